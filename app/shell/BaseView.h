@@ -1,0 +1,31 @@
+#pragma once
+// The base of every full-screen view and the identifiers of the views.
+
+#include <cstdint>
+
+namespace NoctavisTools {
+
+class BaseView {
+public:
+    // Stored in view templates and side-panel buttons: the numbers never change.
+    enum class NoctavisView : int32_t {
+        Unknown = 0,  // no view
+        CharacterList = 1,
+        CharacterCreation = 2,
+        V5Roll2D = 3,
+        Option = 4,
+        ApplicationData = 5,
+        About = 6,
+    };
+
+    virtual ~BaseView() = default;
+
+    // The view's fixed identifier.
+    virtual NoctavisView noctavisView() const = 0;
+
+    // Called once by the view switcher right after the view is placed; views
+    // that build their content on start override it.
+    virtual void SceneStart() {}
+};
+
+}  // namespace NoctavisTools
