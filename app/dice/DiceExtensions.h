@@ -3,7 +3,6 @@
 
 #include "app/dice/IDice.h"
 
-#include <concepts>
 #include <cstdint>
 #include <ranges>
 #include <type_traits>

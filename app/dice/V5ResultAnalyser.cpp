@@ -38,7 +38,7 @@ public:
     void Take(const PositionList& list) {
         const auto available = std::min(static_cast<std::size_t>(list.count), MAX_TAKEN);
         for (std::size_t i = 0; i < available && _dices.size() < MAX_TAKEN; ++i) {
-            // Normal-typed positions are normal dice for every die kind the app has.
+            // Only normal dice can be rerolled; a die that merely reports the normal type is left out.
             if (auto* normal = dynamic_cast<Simple2DV5NormalDice*>(_dice[static_cast<std::size_t>(list.first[i])]))
                 _dices.push_back(normal);
         }
