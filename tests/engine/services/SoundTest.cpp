@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -150,4 +152,40 @@ TEST(AudioMixer, StopAndRestartUnderTheSameId) {
     mixer.Stop(7);
     mixer.Mix(out.data(), 1, 1.f);
     EXPECT_EQ(out[0], 0.f);
+}
+
+TEST(AudioDevice, MixesPlayingSourcesIntoTheOutputAtTheMasterVolume) {
+    // SDL's file-writing driver stands in for a sound card, so the real output path runs.
+    TempFolder folder;
+    auto output = folder / "output.raw";
+    ScopedEnv headless("NOCTAVIS_HEADLESS", nullptr);
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", output.c_str());
+    ScopedEnv delay("SDL_DISKAUDIODELAY", "2");
+    AudioDevice::Open();
+    ASSERT_FALSE(AudioDevice::isSilent());
+    AudioDevice::SetMasterVolume(0.5f);
+
+    AudioSource first, second;
+    first.SetClip(AudioClip::FromSamples("a", std::vector<float>(2 * 4800, 0.25f)));
+    second.SetClip(AudioClip::FromSamples("b", std::vector<float>(2 * 2400, 0.5f)));
+    first.Play();
+    second.Play();
+    // Wait (bounded) until the output has gone past both clips and back to silence.
+    std::vector<float> samples;
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        ::usleep(10000);
+        auto bytes = Storage::ReadFile(output).value_or("");
+        samples.resize(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0.f; });
+        if (last != samples.rbegin() && std::distance(samples.rbegin(), last) > 4096) break;
+    }
+    AudioDevice::Close();
+    AudioDevice::SetMasterVolume(1.f);
+
+    size_t both = std::count_if(samples.begin(), samples.end(), [](float s) { return std::abs(s - 0.375f) < 1e-4f; });
+    size_t firstOnly = std::count_if(samples.begin(), samples.end(), [](float s) { return std::abs(s - 0.125f) < 1e-4f; });
+    EXPECT_EQ(both, 2u * 2400) << "both clips together, summed, at half volume";
+    EXPECT_EQ(firstOnly, 2u * 2400) << "the rest of the longer clip";
 }
