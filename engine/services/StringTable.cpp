@@ -17,7 +17,8 @@ StringTable StringTable::Parse(std::string_view text, std::string_view sourceNam
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
+        bool blank = line.find_first_not_of(" \t") == std::string_view::npos;
+        if (blank || line.front() == '#') continue;
         size_t tab = line.find('\t');
         if (tab == std::string_view::npos || tab == 0) {
             Log::Warning("Skipped string table line without key and TAB : " + std::string(sourceName) + " line " +

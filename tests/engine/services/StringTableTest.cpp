@@ -27,8 +27,7 @@ TEST(StringTable, ParsesEntriesSkippingCommentsAndBlankLines) {
     EXPECT_EQ(table.Find("HASH"), "# not a comment");
     EXPECT_FALSE(table.Find("# a comment"));
     EXPECT_FALSE(table.Find("title")) << "keys are case-sensitive";
-    // The line of spaces has no TAB: it is reported, not taken as a key.
-    EXPECT_EQ(log.Count("test line 4"), 1u);
+    EXPECT_TRUE(log.Lines().empty()) << "a line of spaces is blank, not a broken entry";
     EXPECT_EQ(table.size(), 4u);
 }
 
