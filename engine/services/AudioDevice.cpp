@@ -15,6 +15,11 @@ namespace Engine {
 
 namespace {
 struct Output {
+    // The callback must stop before the mixer it reads goes away, also when the app
+    // exits without Close.
+    ~Output() {
+        if (device) SDL_CloseAudioDevice(device);
+    }
     bool opened = false;  // Open was tried
     SDL_AudioDeviceID device = 0;
     AudioMixer mixer;
