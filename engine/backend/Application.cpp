@@ -48,7 +48,7 @@ int RunApplication(const ApplicationOptions& options, const std::function<void(W
     World world;
     if (!HeadlessRequested()) {
         WindowBackend window;
-        if (window.Open({options.title, options.width, options.height, options.maxFrames})) {
+        if (window.Open(options)) {
             setup(world);
             window.Run(world);
             return 0;

@@ -8,6 +8,26 @@
 
 namespace Engine {
 
+namespace {
+
+InputEvent PointerEvent(InputEventType type, Vector2 position, int button) {
+    InputEvent e;
+    e.type = type;
+    e.position = position;
+    e.button = button;
+    return e;
+}
+
+InputEvent KeyEvent(InputEventType type, KeyCode key, int modifiers) {
+    InputEvent e;
+    e.type = type;
+    e.key = key;
+    e.modifiers = modifiers;
+    return e;
+}
+
+}  // namespace
+
 HeadlessBackend::HeadlessBackend(World& world, float width, float height, float scaleFactor, float fixedDeltaTime)
     : _world(world), _fixedDeltaTime(1.f / 60.f) {
     SetFixedDeltaTime(fixedDeltaTime);
@@ -65,43 +85,22 @@ int HeadlessBackend::RunUntilIdle(int maxFrames) {
 void HeadlessBackend::QueueEvent(InputEvent event) { Input::Push(std::move(event)); }
 
 void HeadlessBackend::QueuePointerDown(Vector2 position, int button) {
-    InputEvent e;
-    e.type = InputEventType::PointerDown;
-    e.position = position;
-    e.button = button;
-    QueueEvent(std::move(e));
+    QueueEvent(PointerEvent(InputEventType::PointerDown, position, button));
 }
 
 void HeadlessBackend::QueuePointerUp(Vector2 position, int button) {
-    InputEvent e;
-    e.type = InputEventType::PointerUp;
-    e.position = position;
-    e.button = button;
-    QueueEvent(std::move(e));
+    QueueEvent(PointerEvent(InputEventType::PointerUp, position, button));
 }
 
 void HeadlessBackend::QueuePointerMove(Vector2 position) {
-    InputEvent e;
-    e.type = InputEventType::PointerMove;
-    e.position = position;
-    QueueEvent(std::move(e));
+    QueueEvent(PointerEvent(InputEventType::PointerMove, position, 0));
 }
 
 void HeadlessBackend::QueueKeyDown(KeyCode key, int modifiers) {
-    InputEvent e;
-    e.type = InputEventType::KeyDown;
-    e.key = key;
-    e.modifiers = modifiers;
-    QueueEvent(std::move(e));
+    QueueEvent(KeyEvent(InputEventType::KeyDown, key, modifiers));
 }
 
-void HeadlessBackend::QueueKeyUp(KeyCode key, int modifiers) {
-    InputEvent e;
-    e.type = InputEventType::KeyUp;
-    e.key = key;
-    e.modifiers = modifiers;
-    QueueEvent(std::move(e));
-}
+void HeadlessBackend::QueueKeyUp(KeyCode key, int modifiers) { QueueEvent(KeyEvent(InputEventType::KeyUp, key, modifiers)); }
 
 void HeadlessBackend::QueueText(std::string_view utf8) { Input::PushText(utf8); }
 
@@ -129,9 +128,7 @@ void HeadlessBackend::Drag(Vector2 from, Vector2 to, int steps) {
 
 void HeadlessBackend::Scroll(Vector2 position, Vector2 delta) {
     QueuePointerMove(position);
-    InputEvent e;
-    e.type = InputEventType::Wheel;
-    e.position = position;
+    InputEvent e = PointerEvent(InputEventType::Wheel, position, 0);
     e.wheel = delta;
     QueueEvent(std::move(e));
     RunFrame();

@@ -1,7 +1,11 @@
 #include "engine/core/Screen.h"
 
 #include <cmath>
+#include <exception>
 #include <map>
+#include <string>
+
+#include "engine/services/Log.h"
 
 namespace Engine {
 
@@ -70,8 +74,14 @@ bool Screen::DispatchChanges() {
     if (now != s.dispatchedOrientation) {
         s.dispatchedOrientation = now;
         auto listeners = s.listeners;  // listeners may add or remove listeners
-        for (auto& [id, listener] : listeners)
-            if (State().listeners.count(id)) listener(now);
+        for (auto& [id, listener] : listeners) {
+            if (!State().listeners.count(id)) continue;
+            try {
+                listener(now);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("Exception in orientation listener : ") + e.what());
+            }
+        }
     }
     return resized;
 }

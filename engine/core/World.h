@@ -79,7 +79,6 @@ private:
     friend class Element;
     friend class Component;
     friend class TemplateBuild;
-    friend void detail::Suspend(detail::RoutineState*, detail::RoutineWait, std::coroutine_handle<>);
     friend void Destroy(Element&);
     friend void Destroy(Component&);
     friend void DestroyImmediate(Element&);

@@ -185,13 +185,16 @@ TEST_F(HeadlessBackendTest, OrientationListenersHearEachChangeOnce) {
     EXPECT_EQ(heard.size(), 3u);
 }
 
-TEST_F(HeadlessBackendTest, ResizeMarksTheLayoutDirty) {
+TEST_F(HeadlessBackendTest, ResizeMarksTheLayoutDirtyAndRunUntilIdleStopsOnceNothingIsDue) {
     int layouts = 0;
     world.SetLayoutPass([&] { ++layouts; });
-    backend.RunFrames(2);
+    world.SetPaintPass([](PixelBuffer&) {});
+    EXPECT_EQ(backend.RunUntilIdle(), 1);
     backend.SetScreenSize(410, 300);
     backend.RunFrames(2);
     EXPECT_EQ(layouts, 2);
+    EXPECT_EQ(backend.paintedFrames(), 2);
+    EXPECT_EQ(backend.RunUntilIdle(), 0);
 }
 
 TEST(ClipboardTest, InMemoryClipboardKeepsTheLastText) {
