@@ -156,6 +156,40 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheOthers) {
     EXPECT_EQ(root.componentCount(), 1);
 }
 
+// Unregisters a partner when it goes, as listeners on longer-lived objects do.
+class Partner : public Component {
+public:
+    Element* partner = nullptr;
+
+protected:
+    void OnDestroy() override {
+        if (partner) Destroy(*partner);
+    }
+};
+
+TEST_F(LifecycleTest, DestructionRequestedFromOnDestroyHappensInTheSameFrame) {
+    Element& a = root.AddChild("a");
+    Element& b = root.AddChild("b");
+    b.AddComponent<Recorder>(&journal, "b");
+    a.AddComponent<Partner>().partner = &b;
+    backend.RunFrame();
+    journal.Clear();
+    Destroy(a);
+    backend.RunFrame();
+    EXPECT_EQ(root.childCount(), 0);
+    EXPECT_THAT(journal.lines, ElementsAre("b.Update", "b.OnDisable", "b.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, FailingBuilderIsLoggedAndWhatItMadeStillAwakes) {
+    Element& made = Instantiate(world, "Broken", [&](Element& e) {
+        e.AddComponent<Recorder>(&journal, "made");
+        throw std::runtime_error("missing picture");
+    });
+    EXPECT_EQ(world.GetRoot(world.rootCount() - 1), &made);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Exception in template of Broken : missing picture"));
+    EXPECT_THAT(journal.lines, ElementsAre("made.Awake", "made.OnEnable"));
+}
+
 TEST_F(LifecycleTest, NeverAwokenComponentsGetNoOnDestroy) {
     Element& hidden = root.AddChild("hidden");
     hidden.SetActive(false);
