@@ -149,6 +149,10 @@ Element& Instantiate(Element& parent, std::string name, const std::function<void
 // The same for a new root element.
 Element& Instantiate(World& world, std::string name, const std::function<void(Element&)>& build);
 
+// A template kept in an editor field (a list of view templates, a button template):
+// one of the builders above, called with the parent that receives the copy.
+using Template = std::function<Element&(Element& parent)>;
+
 // Searches every root of the current world, depth-first, in sibling order.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
