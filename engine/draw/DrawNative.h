@@ -24,6 +24,7 @@ struct Picture::Data {
     std::string path;
     RsvgHandle* handle = nullptr;  // owned
     double naturalWidth = 0.0, naturalHeight = 0.0;
+    mutable bool renderFailed = false;  // logged once, then drawn as nothing
     ~Data() {
         if (handle) g_object_unref(handle);
     }
@@ -34,6 +35,9 @@ struct Picture::Data {
 // The surface stays valid until the next call.
 cairo_surface_t* PictureRaster(const Picture& picture, int width, int height, const Material* material,
                                const Color& tint);
+
+// Shows a text layout at its place in the box (cairo's current source is its colour).
+void PaintLayout(cairo_t* cr, const TextLayout& layout, const PaintRect& box);
 
 // The shared pango context every text layout is made in (fonts configured once).
 PangoContext* SharedTextContext();

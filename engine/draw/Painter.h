@@ -40,6 +40,8 @@ public:
     // Drops every pushed clip, transform and alpha (a frame starts from here).
     void Reset();
     Canvas& canvas() const { return _canvas; }
+    // Finishes pending drawing into the canvas memory (before a backend presents it).
+    void Flush();
 
     // Replaces every pixel of the canvas (clips and alpha do not apply).
     void Clear(const Color& color = Color::Clear());

@@ -58,6 +58,7 @@ public:
     Native& native() const { return *_native; }  // for the drawing layer's own sources
 
 private:
+    void ShowPlain(const std::string& text);
     std::unique_ptr<Native> _native;
 };
 
