@@ -248,4 +248,21 @@ int TextLayout::IndexAt(Vector2 point, const PaintRect& box) const {
 
 int TextLayout::unknownGlyphCount() const { return pango_layout_get_unknown_glyphs_count(_native->layout); }
 
+std::string TextLayout::ResolveFamily(std::string_view family) {
+    PangoContext* context = SharedTextContext();
+    PangoFontDescription* request = pango_font_description_new();
+    const std::string name(family);
+    pango_font_description_set_family(request, name.c_str());
+    pango_font_description_set_absolute_size(request, 16 * PANGO_SCALE);
+    std::string resolved;
+    if (PangoFont* font = pango_context_load_font(context, request)) {
+        PangoFontDescription* described = pango_font_describe(font);
+        if (const char* found = pango_font_description_get_family(described)) resolved = found;
+        pango_font_description_free(described);
+        g_object_unref(font);
+    }
+    pango_font_description_free(request);
+    return resolved;
+}
+
 }  // namespace Engine
