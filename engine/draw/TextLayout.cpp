@@ -41,10 +41,6 @@ struct TextContext {
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(context, FALSE);
     }
-    ~TextContext() {
-        g_object_unref(context);
-        g_object_unref(fontMap);
-    }
 };
 
 double ToUnits(float value) { return static_cast<double>(value) * PANGO_SCALE; }
@@ -52,9 +48,24 @@ float FromUnits(int value) { return static_cast<float>(value) / PANGO_SCALE; }
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+#define NOCTAVIS_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NOCTAVIS_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef NOCTAVIS_LEAK_CHECKED
+// fontconfig keeps the parts of its patterns as encoded offsets, which the leak checker
+// cannot follow: every font pango holds would be reported as lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 PangoContext* SharedTextContext() {
-    static TextContext shared;
-    return shared.context;
+    // Kept for the whole process: pango's font caches hold fontconfig data that is only
+    // released consistently by never tearing the font map down at exit.
+    static TextContext* const shared = new TextContext();
+    return shared->context;
 }
 
 struct TextLayout::Native {
@@ -130,8 +141,10 @@ struct TextLayout::Native {
     }
 
     // Offset of the layout's origin inside a box, from the alignments.
+    // Also leaves the layout at the box's width, ready to paint or hit-test.
     Vector2 Origin(const PaintRect& box) {
         const PangoRectangle logical = Extents(box.width);
+        SetWidth(box.width);
         const float height = FromUnits(logical.height);
         float y = box.y;
         if (style.verticalAlignment == VerticalAlignment::Middle) y += (box.height - height) * 0.5f;

@@ -152,6 +152,19 @@ TEST(TextLayout, PaintsInItsColourAlignedInTheBox) {
     EXPECT_FALSE(HasInkOf(canvas, RED));  // the colour given to DrawText wins over the style's
 }
 
+TEST(TextLayout, PaintsAtTheBoxWidthWhateverWasMeasuredBefore) {
+    Canvas canvas(300, 120);
+    Painter painter(canvas);
+    TextLayout layout(Style());
+    layout.SetPlainText("Hunger dice replace normal dice one for one");
+    const float height = layout.Measure(120.f).y;
+    layout.Measure();  // a layout pass asking for the preferred width in between
+    painter.DrawText(layout, {0, 0, 120, 120});
+    const auto [left, right] = InkColumns(canvas, 0, 120);
+    EXPECT_LT(right, 121);
+    EXPECT_GT(InkColumns(canvas, static_cast<int>(height) - 20, static_cast<int>(height)).second, 0);  // last line drawn
+}
+
 TEST(TextLayout, ColourSpansAndFadesPaint) {
     Canvas canvas(240, 40);
     Painter painter(canvas);
