@@ -22,7 +22,8 @@ struct Canvas::Native {
 
 struct Picture::Data {
     std::string path;
-    RsvgHandle* handle = nullptr;  // owned
+    std::string svg;               // the file's text: each material render parses its own copy
+    RsvgHandle* handle = nullptr;  // owned; never given a stylesheet (librsvg keeps its effects)
     double naturalWidth = 0.0, naturalHeight = 0.0;
     mutable bool renderFailed = false;  // logged once, then drawn as nothing
     ~Data() {

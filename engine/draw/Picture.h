@@ -12,6 +12,7 @@
 //   <circle class="Color_1" color="#808080" fill="none" stroke="currentColor" .../>
 //
 // Single-colour pictures are drawn white and tinted (the tint multiplies every pixel).
+// Pictures are self-contained: references to other files are not followed.
 
 #include <memory>
 #include <string>

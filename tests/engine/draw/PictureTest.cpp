@@ -68,8 +68,8 @@ TEST_F(PictureTest, MaterialColoursReachTheirOwnLayers) {
         m.SetColor(1, GREEN);
         return m;
     }();
-    painter.DrawPicture(two, {0, 60, 40, 40});
     painter.DrawPicture(two, {60, 60, 40, 40}, {.material = &onlySecond});
+    painter.DrawPicture(two, {0, 60, 40, 40});  // rendered after the material: its colours must not linger
     EXPECT_PIXEL(canvas, 10, 80, WHITE);
     EXPECT_PIXEL(canvas, 30, 80, GREY);
     EXPECT_PIXEL(canvas, 70, 80, WHITE);

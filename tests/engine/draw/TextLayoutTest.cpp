@@ -46,6 +46,11 @@ TEST(TextLayout, MeasuresGrowWithTextAndSize) {
     EXPECT_NEAR(layout.Measure().y, small.y * 2.f, small.y * 0.1f);
     layout.SetPlainText("one\ntwo");
     EXPECT_EQ(layout.LineCount(), 2);
+    const float twoLines = layout.Measure().y;
+    TextStyle spaced = Style(32.f);
+    spaced.lineSpacing = 1.5f;
+    layout.SetStyle(spaced);
+    EXPECT_GT(layout.Measure().y, twoLines * 1.2f);
     layout.SetPlainText("");
     EXPECT_EQ(layout.Measure().x, 0.f);
 }
@@ -95,7 +100,7 @@ TEST(TextLayout, TheAppFontsResolveAndMissingCharactersFallBack) {
     EXPECT_EQ(TextLayout::ResolveFamily("EB Garamond"), "EB Garamond");
     EXPECT_EQ(TextLayout::ResolveFamily("Blankenburg"), "Blankenburg_UNZ1A");
     EXPECT_EQ(TextLayout::ResolveFamily("Noto Sans"), "Noto Sans");
-    for (const char* family : {"DejaVu Sans", "EB Garamond", "Blankenburg"}) {
+    for (const char* family : {"DejaVu Sans", "EB Garamond", "Blankenburg", "No Such Family", ""}) {
         TextStyle style = Style();
         style.fontFamily = family;
         TextLayout layout(style);
