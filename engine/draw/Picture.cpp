@@ -187,6 +187,12 @@ cairo_surface_t* Render(const Picture::Data& data, int width, int height, const 
 }  // namespace
 
 Picture Picture::Load(std::string_view assetRelativePath) {
+    // Loads of one path share their data, so twenty dice share one raster per look.
+    static std::unordered_map<std::string, std::weak_ptr<const Data>> loaded;
+    const std::string key(assetRelativePath);
+    if (auto found = loaded.find(key); found != loaded.end()) {
+        if (auto alive = found->second.lock()) return Picture(std::move(alive));
+    }
     auto data = std::make_shared<Data>();
     data->path = std::string(assetRelativePath);
     const std::filesystem::path file = AssetPath::Of(assetRelativePath);
@@ -216,6 +222,7 @@ Picture Picture::Load(std::string_view assetRelativePath) {
     }
     data->naturalWidth = width;
     data->naturalHeight = height;
+    loaded[key] = data;
     return Picture(std::move(data));
 }
 

@@ -26,7 +26,8 @@ class Picture {
 public:
     Picture() = default;  // none: draws nothing
 
-    // Parses the SVG at once. A missing or unreadable file logs one error and gives none.
+    // Parses the SVG at once; loads of a path already loaded share it. A missing or
+    // unreadable file logs one error (at each load) and gives none.
     static Picture Load(std::string_view assetRelativePath);
 
     bool IsValid() const { return _data != nullptr; }
@@ -38,7 +39,7 @@ public:
     // naturalSize().x / naturalSize().y, 1 for none.
     float aspectRatio() const;
 
-    // Two handles are equal when they come from the same load (or are both none).
+    // Two handles are equal when they share their data (or are both none).
     friend bool operator==(const Picture& a, const Picture& b) { return a._data == b._data; }
 
     // Forgets every cached raster (they are rebuilt on demand).
