@@ -240,7 +240,7 @@ float TextLayout::PreferredWidth() const { return Measure(0.f).x; }
 float TextLayout::PreferredHeight(float width) const { return Measure(width).y; }
 
 int TextLayout::LineCount(float width) const {
-    _native->Extents(width);
+    _native->SetWidth(width);
     return pango_layout_get_line_count(_native->layout);
 }
 

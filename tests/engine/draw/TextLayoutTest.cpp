@@ -66,6 +66,10 @@ TEST(TextLayout, WrapsUnderAWidthAndEllipsisKeepsOneLine) {
     EXPECT_NEAR(narrow.y, oneLine.y * static_cast<float>(wrapped.LineCount(120.f)), 1.f);
     EXPECT_EQ(wrapped.PreferredWidth(), oneLine.x);
     EXPECT_EQ(wrapped.PreferredHeight(120.f), narrow.y);
+    const int lines = wrapped.LineCount(120.f);
+    wrapped.Measure();  // measures are remembered: the count must not read a stale layout
+    EXPECT_EQ(wrapped.LineCount(120.f), lines);
+    EXPECT_EQ(wrapped.LineCount(), 1);
 
     TextLayout cut(Style(16.f, TextWrap::Ellipsis));
     cut.SetPlainText(text);
