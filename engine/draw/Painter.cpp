@@ -327,10 +327,10 @@ void Painter::DrawText(const TextLayout& layout, const PaintRect& box, const Col
         return;
     }
     // Colour spans carry their own opaque colour: fade the whole text as one group,
-    // kept to the box (with room for overhanging glyphs) so the group stays small.
-    const float margin = layout.style().fontSize;
+    // kept to the glyphs' bounds so the group stays small.
+    const PaintRect ink = LayoutInkBounds(layout, box);
     cairo_save(cr);
-    cairo_rectangle(cr, box.x - margin, box.y - margin, box.width + 2.f * margin, box.height + 2.f * margin);
+    cairo_rectangle(cr, ink.x - 1.f, ink.y - 1.f, ink.width + 2.f, ink.height + 2.f);
     cairo_clip(cr);
     cairo_push_group(cr);
     SetColor(cr, opaque, 1.f);

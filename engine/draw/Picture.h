@@ -13,6 +13,7 @@
 //
 // Single-colour pictures are drawn white and tinted (the tint multiplies every pixel).
 // Pictures are self-contained: references to other files are not followed.
+// Like all drawing, pictures are used from the main thread only.
 
 #include <memory>
 #include <string>

@@ -99,6 +99,23 @@ TEST(TextLayout, RichTagsAreNotShownButPlainTextShowsThem) {
     EXPECT_LT(reused.Measure().x, bold);
 }
 
+TEST(TextLayout, EveryRichTagGivesMarkupPangoAccepts) {
+    const char* texts[] = {"<color=#ff0000>(5 + 2)</color>", "<color=#0000ff80>half</color>", "<b>a<i>b</b>c</i>",
+                           "<size=32>H</size>", "<size=50%>H</size>", "<u>line</u><br>next", "<color=#ff0000>open",
+                           "a < b & c", "</i>stray"};
+    LogCapture log;
+    for (const char* text : texts) {
+        TextLayout layout(Style());
+        layout.SetRichText(text);
+        EXPECT_GT(layout.charCount(), 0) << text;
+    }
+    EXPECT_FALSE(log.Contains("Could not read rich text"));
+    TextLayout normal(Style()), big(Style());
+    normal.SetRichText("H");
+    big.SetRichText("<size=32>H</size>");
+    EXPECT_NEAR(big.Measure().x, normal.Measure().x * 2.f, normal.Measure().x * 0.1f);
+}
+
 TEST(TextLayout, TheAppFontsResolveAndMissingCharactersFallBack) {
     EXPECT_EQ(TextLayout::ResolveFamily("DejaVu Sans"), "DejaVu Sans");
     EXPECT_EQ(TextLayout::ResolveFamily("EB Garamond"), "EB Garamond");
