@@ -340,12 +340,12 @@ void Painter::DrawText(const TextLayout& layout, const PaintRect& box, const Col
     cairo_restore(cr);
 }
 
-void Painter::PushClip(const PaintRect& rect) {
+void Painter::PushClip(const PaintRect& rect, float cornerRadius) {
     cairo_t* cr = _native->cr;
     cairo_save(cr);
     ++_native->saves;
     _states.push_back({StateKind::Clip, _alpha});
-    if (Finite(rect) && rect.width > 0.f && rect.height > 0.f) cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    if (Finite(rect) && rect.width > 0.f && rect.height > 0.f) RoundedRectPath(cr, rect, Finite(cornerRadius) ? cornerRadius : 0.f);
     else cairo_rectangle(cr, 0, 0, 0, 0);  // clips everything away
     cairo_clip(cr);
 }

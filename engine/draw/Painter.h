@@ -76,8 +76,9 @@ public:
     void DrawText(const TextLayout& layout, const PaintRect& box);
     void DrawText(const TextLayout& layout, const PaintRect& box, const Color& color);
 
-    // Later drawing is limited to the rectangle (intersected with the current clip).
-    void PushClip(const PaintRect& rect);
+    // Later drawing is limited to the rectangle (intersected with the current clip);
+    // a corner radius rounds it (a rounded mask).
+    void PushClip(const PaintRect& rect, float cornerRadius = 0.f);
     void PopClip();
     // Later drawing is translated, then scaled about the new origin.
     void PushTransform(Vector2 translation, Vector2 scale = {1.f, 1.f});
