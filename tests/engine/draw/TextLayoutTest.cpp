@@ -151,6 +151,23 @@ TEST(TextLayout, CaretPositionsAndIndicesAreInverse) {
     EXPECT_EQ(layout.IndexAt({500, 20}, box), 5);
 }
 
+TEST(TextLayout, CaretFollowsTheAlignmentInEveryWrapMode) {
+    const PaintRect box{20, 0, 300, 40};
+    for (TextWrap wrap : {TextWrap::Wrap, TextWrap::Ellipsis, TextWrap::NoWrap}) {
+        TextStyle style = Style(16.f, wrap);
+        style.horizontalAlignment = HorizontalAlignment::Center;
+        style.verticalAlignment = VerticalAlignment::Middle;
+        TextLayout layout(style);
+        layout.SetPlainText("Willpower");
+        const Vector2 size = layout.Measure(box.width);
+        const PaintRect first = layout.CaretRect(0, box);
+        EXPECT_NEAR(first.x, box.x + (box.width - size.x) / 2.f, 0.5f) << static_cast<int>(wrap);
+        EXPECT_NEAR(first.y, box.y + (box.height - size.y) / 2.f, 0.5f) << static_cast<int>(wrap);
+        EXPECT_NEAR(layout.CaretRect(layout.charCount(), box).x, first.x + size.x, 0.5f);
+        EXPECT_EQ(layout.IndexAt({first.x - 5.f, 20.f}, box), 0);
+    }
+}
+
 TEST(TextLayout, PaintsInItsColourAlignedInTheBox) {
     Canvas canvas(200, 60);
     Painter painter(canvas);
