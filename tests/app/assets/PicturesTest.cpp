@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -87,13 +86,30 @@ const std::string* Inherited(const std::vector<Element>& elements, int index, co
     return nullptr;
 }
 
+// The layer number of a class "Color_<n>", or -1 for any other class.
+int LayerNumber(const std::string& className) {
+    if (className.size() < 7 || className.rfind("Color_", 0) != 0) return -1;
+    const std::string digits = className.substr(6);
+    if (digits.size() > 3 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return std::stoi(digits);
+}
+
 std::set<int> LayerClasses(const std::vector<Element>& elements) {
-    static const std::regex LAYER("Color_([0-9]+)");
     std::set<int> classes;
     for (const auto& element : elements)
-        if (const auto* value = element.Get("class"); value && std::regex_match(*value, LAYER))
-            classes.insert(std::stoi(value->substr(6)));
+        if (const auto* value = element.Get("class"); value && LayerNumber(*value) >= 0) classes.insert(LayerNumber(*value));
     return classes;
+}
+
+// The ids named by url(#id) references in an attribute value.
+std::vector<std::string> UrlReferences(const std::string& value) {
+    std::vector<std::string> ids;
+    for (size_t at = value.find("url(#"); at != std::string::npos; at = value.find("url(#", at + 1)) {
+        const size_t end = value.find(')', at);
+        ids.push_back(value.substr(at + 5, end == std::string::npos ? std::string::npos : end - at - 5));
+    }
+    return ids;
 }
 
 bool IsWhiteOrNone(const std::string& value) {
@@ -110,21 +126,20 @@ std::vector<std::string> PictureProblems(const std::string& text) {
         if (const auto* id = element.Get("id")) ids.insert(*id);
     const bool multiColour = !LayerClasses(elements).empty();
     static const std::set<std::string> SHAPES = {"path", "rect", "circle", "ellipse", "polygon", "polyline", "line"};
-    static const std::regex URL(R"(url\(#([^)]*)\))");
     for (int index = 0; index < static_cast<int>(elements.size()); ++index) {
         const Element& element = elements[static_cast<size_t>(index)];
         const std::string where = "<" + element.name + "> ";
         if (element.name == "text" || element.name == "image" || element.name == "style")
             problems.push_back(where + "is not allowed: pictures draw shapes only");
         for (const auto& [key, value] : element.attributes) {
-            for (std::sregex_iterator url(value.begin(), value.end(), URL), end; url != end; ++url)
-                if (!ids.count((*url)[1].str())) problems.push_back(where + key + " refers to a missing #" + (*url)[1].str());
+            for (const auto& id : UrlReferences(value))
+                if (!ids.count(id)) problems.push_back(where + key + " refers to a missing #" + id);
             const bool reference = key == "href" || key == "xlink:href";
             if (reference && (value.empty() || value[0] != '#' || !ids.count(value.substr(1))))
                 problems.push_back(where + "refers outside the file: " + value);
         }
         if (const auto* layer = element.Get("class")) {
-            if (!std::regex_match(*layer, std::regex("Color_[0-5]")))
+            if (const int number = LayerNumber(*layer); number < 0 || number > 5)
                 problems.push_back(where + "class \"" + *layer + "\" is not a layer Color_0 to Color_5");
             if (!element.Get("color")) problems.push_back(where + "layer " + *layer + " has no color of its own");
             bool paints = false;
