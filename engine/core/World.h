@@ -79,7 +79,6 @@ private:
     friend class Element;
     friend class Component;
     friend class TemplateBuild;
-    friend void detail::Suspend(detail::RoutineState*, detail::RoutineWait, std::coroutine_handle<>);
     friend void Destroy(Element&);
     friend void Destroy(Component&);
     friend void DestroyImmediate(Element&);
@@ -149,6 +148,10 @@ private:
 Element& Instantiate(Element& parent, std::string name, const std::function<void(Element&)>& build);
 // The same for a new root element.
 Element& Instantiate(World& world, std::string name, const std::function<void(Element&)>& build);
+
+// A template kept in an editor field (a list of view templates, a button template):
+// one of the builders above, called with the parent that receives the copy.
+using Template = std::function<Element&(Element& parent)>;
 
 // Searches every root of the current world, depth-first, in sibling order.
 template <class T>
