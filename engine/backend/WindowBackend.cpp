@@ -197,21 +197,21 @@ void WindowBackend::Run(World& world) {
     bool first = true;
     int frames = 0;
     while (!impl.quit && !world.quitRequested()) {
+        SDL_Event event;
         if (!first) {
             // Sleep in the event wait until a frame is due; an idle world waits for input only.
             double due = std::max(world.SecondsUntilNextFrame(), MIN_FRAME_INTERVAL);
             double remaining = due - (impl.Now() - lastFrame);
-            SDL_Event event;
             if (remaining > 0.0) {
                 int timeout = std::isinf(remaining) ? -1 : static_cast<int>(std::ceil(remaining * 1000.0));
                 bool got = timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
                 if (got) impl.Handle(event, world);
             }
-            while (SDL_PollEvent(&event)) impl.Handle(event, world);
-            if (impl.quit) break;
-            // Input that came before the frame interval ended waits for the frame to be due.
-            if (impl.Now() - lastFrame < MIN_FRAME_INTERVAL) continue;
         }
+        while (SDL_PollEvent(&event)) impl.Handle(event, world);
+        if (impl.quit) break;
+        // Input that came before the frame interval ended waits for the frame to be due.
+        if (!first && impl.Now() - lastFrame < MIN_FRAME_INTERVAL) continue;
         first = false;
         double now = impl.Now();
         world.RunFrame(static_cast<float>(now - lastFrame), now, this);

@@ -392,6 +392,10 @@ void World::RunUpdates() {
 }
 
 void World::RunFrame(float deltaTime, double realTime, FrameSurface* surface) {
+    if (_phase != FramePhase::Idle) {
+        Log::Error("RunFrame refused : a frame is already running");
+        return;
+    }
     if (!std::isfinite(deltaTime) || deltaTime < 0.f) deltaTime = 0.f;
     _gameTime += deltaTime;
     _lastRealTime = realTime;

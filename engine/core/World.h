@@ -6,8 +6,10 @@
 //   then the input pass) → Start of new components, then Update → routines → layout
 //   pass (when the layout is dirty) → paint pass (only when a repaint was requested) →
 //   end-of-frame routines → deferred destruction.
-// The UI toolkit installs the input, layout and paint passes. An idle world (nothing to
-// paint, no routine, no pending Start or destruction) asks its backend for no frame.
+// The UI toolkit installs the input, layout and paint passes; painting and hit tests
+// skip elements that are not activeInHierarchy (which covers those being destroyed).
+// An idle world (nothing to paint, no routine, no pending Start or destruction) asks
+// its backend for no frame.
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +34,7 @@ enum class FramePhase { Idle, Input, Update, Routines, Layout, Paint, EndOfFrame
 
 class World {
 public:
-    World();  // becomes the current world; resets the clocks and the input state
+    World();  // becomes the current world; resets the clocks, the input state and the screen
     ~World(); // destroys every element (OnDestroy runs)
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -50,6 +52,7 @@ public:
 
     // --- frame ---
     // Runs one frame; game time advances by `deltaTime`, real time is given by the backend.
+    // Refused (logged) from inside a frame.
     void RunFrame(float deltaTime, double realTime, FrameSurface* surface = nullptr);
     FramePhase phase() const { return _phase; }
 

@@ -129,6 +129,13 @@ TEST_F(FrameLoopTest, ClocksAdvanceByTheFixedStepAndStayConstantWithinAFrame) {
     EXPECT_DOUBLE_EQ(Time::time(), 1.5);
 }
 
+TEST_F(FrameLoopTest, AFrameCannotBeRunFromInsideAFrame) {
+    root.AddComponent<Recorder>().onUpdate = [&](Recorder&) { backend.RunFrame(); };
+    backend.RunFrame();
+    EXPECT_EQ(Time::frameCount(), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "RunFrame refused : a frame is already running"));
+}
+
 TEST_F(FrameLoopTest, ExceptionInAPassIsLoggedAndTheFrameGoesOn) {
     world.SetLayoutPass([] { throw std::runtime_error("bad layout"); });
     backend.RunFrame();
