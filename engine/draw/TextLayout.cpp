@@ -41,10 +41,6 @@ struct TextContext {
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(context, FALSE);
     }
-    ~TextContext() {
-        g_object_unref(context);
-        g_object_unref(fontMap);
-    }
 };
 
 double ToUnits(float value) { return static_cast<double>(value) * PANGO_SCALE; }
@@ -52,9 +48,24 @@ float FromUnits(int value) { return static_cast<float>(value) / PANGO_SCALE; }
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+#define NOCTAVIS_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NOCTAVIS_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef NOCTAVIS_LEAK_CHECKED
+// fontconfig keeps the parts of its patterns as encoded offsets, which the leak checker
+// cannot follow: every font pango holds would be reported as lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 PangoContext* SharedTextContext() {
-    static TextContext shared;
-    return shared.context;
+    // Kept for the whole process: pango's font caches hold fontconfig data that is only
+    // released consistently by never tearing the font map down at exit.
+    static TextContext* const shared = new TextContext();
+    return shared->context;
 }
 
 struct TextLayout::Native {
@@ -130,8 +141,10 @@ struct TextLayout::Native {
     }
 
     // Offset of the layout's origin inside a box, from the alignments.
+    // Also leaves the layout at the box's width, ready to paint or hit-test.
     Vector2 Origin(const PaintRect& box) {
         const PangoRectangle logical = Extents(box.width);
+        SetWidth(box.width);
         const float height = FromUnits(logical.height);
         float y = box.y;
         if (style.verticalAlignment == VerticalAlignment::Middle) y += (box.height - height) * 0.5f;
@@ -247,5 +260,22 @@ int TextLayout::IndexAt(Vector2 point, const PaintRect& box) const {
 }
 
 int TextLayout::unknownGlyphCount() const { return pango_layout_get_unknown_glyphs_count(_native->layout); }
+
+std::string TextLayout::ResolveFamily(std::string_view family) {
+    PangoContext* context = SharedTextContext();
+    PangoFontDescription* request = pango_font_description_new();
+    const std::string name(family);
+    pango_font_description_set_family(request, name.c_str());
+    pango_font_description_set_absolute_size(request, 16 * PANGO_SCALE);
+    std::string resolved;
+    if (PangoFont* font = pango_context_load_font(context, request)) {
+        PangoFontDescription* described = pango_font_describe(font);
+        if (const char* found = pango_font_description_get_family(described)) resolved = found;
+        pango_font_description_free(described);
+        g_object_unref(font);
+    }
+    pango_font_description_free(request);
+    return resolved;
+}
 
 }  // namespace Engine

@@ -54,6 +54,9 @@ public:
     // Characters that no installed font could show (drawn as boxes).
     int unknownGlyphCount() const;
 
+    // The installed family a requested one resolves to ("Blankenburg" → the face's own name).
+    static std::string ResolveFamily(std::string_view family);
+
     struct Native;
     Native& native() const { return *_native; }  // for the drawing layer's own sources
 
