@@ -1,0 +1,15 @@
+#pragma once
+// A font of the asset tables: a fontconfig family name. An empty name is "none".
+
+#include <string>
+
+namespace NoctavisTools {
+
+struct FontAsset {
+    std::string family;  // e.g. "EB Garamond"
+
+    bool IsNone() const { return family.empty(); }
+    friend bool operator==(const FontAsset&, const FontAsset&) = default;
+};
+
+}  // namespace NoctavisTools
