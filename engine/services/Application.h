@@ -1,0 +1,15 @@
+#pragma once
+// What the app says about itself.
+
+#include <string_view>
+
+namespace Engine {
+
+class Application {
+public:
+    static constexpr std::string_view productName() { return "NoctavisTools"; }
+    // The build's version, e.g. "0.1.0".
+    static constexpr std::string_view version() { return NOCTAVIS_VERSION; }
+};
+
+}  // namespace Engine
