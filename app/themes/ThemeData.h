@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/data/FontAsset.h"
 #include "app/data/FontKey.h"
 #include "engine/core/Color.h"
 #include "vyrspace/json/EnumTraits.h"
@@ -66,6 +67,9 @@ public:
 
     // An unknown slot logs an error and gives black.
     Engine::Color GetColor(ThemeDataColor slot) const;
+    // The font of the role from the root service object's font table; an unknown role
+    // logs an error and gives the Default font; none without a root object.
+    FontAsset GetFont(ThemeDataPolice police) const;
 
     VyrSpace::Dictionary ToDictionary() const;
     // Missing entries and short colour lists fall back; the type tags are not checked here.
