@@ -15,5 +15,5 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
 mkdir -p "$out/corpus"  # new inputs grow here; the committed corpus stays small
 root="$PWD"
 cd "$out"  # parallel jobs (-jobs=N) write their fuzz-N.log files here
-./json_reader_fuzz corpus "$root/tests/fuzz/corpus" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+./json_reader_fuzz corpus "$root/tests/fuzz/corpus" "$root/tests/vyrjson/data/fuzz" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
   -max_len=65536 -artifact_prefix="$root/tests/fuzz/artifacts/" -print_final_stats=1 "$@"
