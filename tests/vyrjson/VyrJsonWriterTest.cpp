@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "engine/services/Log.h"
 
@@ -113,6 +118,71 @@ TEST(VyrJsonWriter, NonFiniteNumbersBecomeTheNearestFiniteValueWithAWarning) {
     // What is written reads back as a number.
     Value back = VyrJson::Deserialize("[3.40282347E+38]");
     EXPECT_FLOAT_EQ(static_cast<float>(back.AsList()[0].AsDouble()), std::numeric_limits<float>::max());
+}
+
+}  // namespace
+
+namespace {
+
+// Significant digits of a number text, without sign, point, exponent and the
+// zeros that carry no digit.
+std::string SignificantDigits(std::string text) {
+    if (auto e = text.find_first_of("eE"); e != std::string::npos) text.resize(e);
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return digits.empty() ? "0" : digits;
+}
+
+// The rule as stated: 7 significant digits when they read back, else 9.
+std::string ReferenceDigits(float f) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(f));
+    if (std::strtof(buffer, nullptr) != f) std::snprintf(buffer, sizeof buffer, "%.8e", static_cast<double>(f));
+    return SignificantDigits(buffer);
+}
+
+TEST(VyrJsonWriter, FloatDigitsFollowTheSevenOrNineRuleOverManyValues) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<uint32_t> bits;
+    std::vector<float> values;
+    for (int k = 0; k <= 255; ++k) values.push_back(static_cast<float>(k) / 255.f);
+    for (int i = 0; i < 200000; ++i) {
+        uint32_t b = bits(rng);
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        if (std::isfinite(f)) values.push_back(f);
+    }
+    // Around powers of two just above 8.4 x 10^n the shortest digits may not be the rounded ones.
+    for (int e = -30; e <= 30; ++e) {
+        float p = std::ldexp(1.f, e * 3);
+        values.push_back(p);
+        values.push_back(std::nextafter(p, 2 * p));
+    }
+    for (float f : values) {
+        std::string text = VyrJson::Serialize(Value(f), false);
+        ASSERT_EQ(std::strtof(text.c_str(), nullptr), f) << text;
+        ASSERT_EQ(SignificantDigits(text), ReferenceDigits(f)) << text;
+    }
+}
+
+TEST(VyrJsonWriter, DoubleDigitsFollowTheFifteenOrSeventeenRuleOverManyValues) {
+    std::mt19937_64 rng(11);
+    for (int i = 0; i < 100000; ++i) {
+        uint64_t b = rng();
+        double d;
+        std::memcpy(&d, &b, sizeof d);
+        if (i % 2) d = static_cast<double>(static_cast<float>(std::fmod(d, 1e30)));  // the doubles read from float text
+        if (!std::isfinite(d)) continue;
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.14e", d);
+        if (std::strtod(buffer, nullptr) != d) std::snprintf(buffer, sizeof buffer, "%.16e", d);
+        std::string text = VyrJson::Serialize(Value(d), false);
+        ASSERT_EQ(std::strtod(text.c_str(), nullptr), d) << text;
+        ASSERT_EQ(SignificantDigits(text), SignificantDigits(buffer)) << text;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace VyrSpace::NumberText {
 
@@ -235,6 +236,14 @@ void RoundTrip(std::string& out, T value, int shortPrecision, int longPrecision)
     T magnitude = std::fabs(value);
     Digits shortest;
     ShortestDigits(magnitude, shortest);
+    // For normal doubles, and normal floats whose leading digit is below 8, a
+    // 15 (7) digit grid point is unique within the value's rounding interval,
+    // so the shortest digits are the rounded ones.
+    bool unique = std::isnormal(magnitude) && (std::is_same_v<T, double> || shortest.digits[0] < '8');
+    if (shortest.count <= shortPrecision && unique) {
+        Layout(out, value < 0, shortest, shortPrecision, ".", "-");
+        return;
+    }
     Digits d;
     int precision = longPrecision;
     if (shortest.count <= shortPrecision) {

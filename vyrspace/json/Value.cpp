@@ -1,12 +1,18 @@
 #include "vyrspace/json/Value.h"
 
-#include <functional>
 #include <stdexcept>
 #include <utility>
 
 namespace VyrSpace {
 
 namespace {
+
+// FNV-1a: keys are short, and this beats the general string hash on them.
+size_t HashKey(std::string_view key) noexcept {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
 
 [[noreturn]] void WrongKind(const char* wanted) { throw std::logic_error(std::string("Value is not ") + wanted); }
 
@@ -153,6 +159,22 @@ Value& Dictionary::Set(std::string key, Value value) {
     return _entries.back().value;
 }
 
+void Dictionary::SetAll(Entry* first, Entry* last) {
+    _entries.reserve(_entries.size() + static_cast<size_t>(last - first));
+    for (Entry* e = first; e != last; ++e) {
+        size_t i = IndexOf(e->key);
+        if (i < _entries.size()) {
+            _entries[i].value = std::move(e->value);
+            continue;
+        }
+        _entries.push_back(std::move(*e));
+        if (!_slots.empty())
+            AddToIndex(_entries.size() - 1);
+        else if (_entries.size() > LINEAR_LIMIT)
+            RebuildIndex();
+    }
+}
+
 const Value* Dictionary::Find(std::string_view key) const noexcept {
     size_t i = IndexOf(key);
     return i < _entries.size() ? &_entries[i].value : nullptr;
@@ -184,7 +206,7 @@ size_t Dictionary::IndexOf(std::string_view key) const noexcept {
         return _entries.size();
     }
     size_t mask = _slots.size() - 1;
-    for (size_t s = std::hash<std::string_view>{}(key) & mask;; s = (s + 1) & mask) {
+    for (size_t s = HashKey(key) & mask;; s = (s + 1) & mask) {
         uint32_t slot = _slots[s];
         if (slot == 0) return _entries.size();
         if (_entries[slot - 1].key == key) return slot - 1;
@@ -197,7 +219,7 @@ void Dictionary::AddToIndex(size_t entry) {
         return;
     }
     size_t mask = _slots.size() - 1;
-    size_t s = std::hash<std::string_view>{}(_entries[entry].key) & mask;
+    size_t s = HashKey(_entries[entry].key) & mask;
     while (_slots[s] != 0) s = (s + 1) & mask;
     _slots[s] = static_cast<uint32_t>(entry + 1);
 }
@@ -208,7 +230,7 @@ void Dictionary::RebuildIndex() {
     _slots.assign(capacity, 0);
     size_t mask = capacity - 1;
     for (size_t i = 0; i < _entries.size(); ++i) {
-        size_t s = std::hash<std::string_view>{}(_entries[i].key) & mask;
+        size_t s = HashKey(_entries[i].key) & mask;
         while (_slots[s] != 0) s = (s + 1) & mask;
         _slots[s] = static_cast<uint32_t>(i + 1);
     }

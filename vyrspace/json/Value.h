@@ -53,7 +53,9 @@ public:
     Value(Value&& other) noexcept;
     Value& operator=(const Value& other);
     Value& operator=(Value&& other) noexcept;
-    ~Value() { Release(); }
+    ~Value() {
+        if (_kind >= Kind::String) Release();
+    }
 
     Kind kind() const noexcept { return _kind; }
     bool IsNull() const noexcept { return _kind == Kind::Null; }
@@ -142,6 +144,8 @@ public:
     bool Remove(std::string_view key);
     void Clear() noexcept;
     void Reserve(size_t n) { _entries.reserve(n); }
+    // Sets each entry in turn, as Set would (the entries are moved from).
+    void SetAll(Entry* first, Entry* last);
 
     size_t size() const noexcept { return _entries.size(); }
     bool empty() const noexcept { return _entries.empty(); }

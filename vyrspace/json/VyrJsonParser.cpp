@@ -2,11 +2,13 @@
 // parse, so both give the same value by construction; containers are kept on
 // an explicit stack, so nesting costs no native stack.
 
+#include <charconv>
 #include <cstdint>
+#include <iterator>
+#include <system_error>
 #include <vector>
 
 #include "engine/services/Log.h"
-#include "vyrspace/json/NumberText.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace VyrSpace {
@@ -34,8 +36,6 @@ int MultiByteSpace(const unsigned char* p, const unsigned char* end) {
     return 0;
 }
 
-bool IsAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Length of the valid UTF-8 sequence at p (lead byte >= 0x80), else 0.
 int Utf8Length(const unsigned char* p, const unsigned char* end) {
     auto cont = [&](int i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
@@ -61,6 +61,19 @@ struct PlainTable {
     }
 };
 constexpr PlainTable STRING_PLAIN;
+
+// Character classes of the reader: 0 word character, 1 ASCII white space,
+// 2 a break mark ({}[],:"), 3 a byte that may start multi-byte white space.
+struct ClassTable {
+    unsigned char kind[256];
+    constexpr ClassTable() : kind() {
+        for (int c = '\t'; c <= '\r'; ++c) kind[c] = 1;
+        kind[static_cast<int>(' ')] = 1;
+        for (char c : {'{', '}', '[', ']', ',', ':', '"'}) kind[static_cast<unsigned char>(c)] = 2;
+        for (int c : {0xC2, 0xE1, 0xE2, 0xE3}) kind[c] = 3;
+    }
+};
+constexpr ClassTable CLASS;
 
 int HexDigit(unsigned char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -91,11 +104,11 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 
 struct VyrJson::Routine::Machine {
     enum class Phase { Start, BeginValue, InContainer, Done };
+    // An open container. Its elements or members wait on the shared stacks
+    // from `start` on and move into the container, sized once, when it closes.
     struct Frame {
-        Value container;
-        List* list = nullptr;
-        Dictionary* dic = nullptr;
-        std::string key;
+        bool isObject;
+        size_t start;
     };
 
     Machine(std::string_view text, int cycle_, int64_t counter_, bool pausing_)
@@ -136,7 +149,7 @@ struct VyrJson::Routine::Machine {
     bool StepContainer() {
         Frame& frame = stack.back();
         Token token = ReadToken();
-        if (frame.list) {
+        if (!frame.isObject) {
             switch (token) {
             case Token::NONE:
             case Token::COLON: Fail(); return false;  // a colon has no place in an array
@@ -152,8 +165,8 @@ struct VyrJson::Routine::Machine {
         default: break;
         }
         // The name is read from here whatever the token was.
-        frame.key.clear();
-        if (!ParseString(frame.key) || ReadToken() != Token::COLON) {
+        Dictionary::Entry& member = members.emplace_back();
+        if (!ParseString(member.key) || ReadToken() != Token::COLON) {
             Fail();
             return false;
         }
@@ -172,14 +185,8 @@ struct VyrJson::Routine::Machine {
                 return;
             }
             ++p;
-            Frame& frame = stack.emplace_back();
-            if (token == Token::CURLY_OPEN) {
-                frame.container = Dictionary();
-                frame.dic = frame.container.GetDictionary();
-            } else {
-                frame.container = List();
-                frame.list = frame.container.GetList();
-            }
+            bool isObject = token == Token::CURLY_OPEN;
+            stack.push_back({isObject, isObject ? members.size() : elements.size()});
             phase = Phase::InContainer;
             return;
         }
@@ -201,22 +208,36 @@ struct VyrJson::Routine::Machine {
             phase = Phase::Done;
             return;
         }
-        Frame& frame = stack.back();
-        if (frame.list)
-            frame.list->push_back(std::move(value));
+        if (stack.back().isObject)
+            members.back().value = std::move(value);  // its name was read before
         else
-            frame.dic->Set(std::move(frame.key), std::move(value));
+            elements.push_back(std::move(value));
         phase = Phase::InContainer;
     }
 
     void Finish() {
-        Value done = std::move(stack.back().container);
+        Frame frame = stack.back();
         stack.pop_back();
-        Deliver(std::move(done));
+        if (frame.isObject) {
+            Dictionary dic;
+            dic.SetAll(members.data() + frame.start, members.data() + members.size());
+            members.resize(frame.start);
+            Deliver(Value(std::move(dic)));
+        } else {
+            auto first = elements.begin() + static_cast<std::ptrdiff_t>(frame.start);
+            List list(std::make_move_iterator(first), std::make_move_iterator(elements.end()));
+            elements.erase(first, elements.end());
+            Deliver(Value(std::move(list)));
+        }
     }
 
     void Fail() {
+        Frame frame = stack.back();
         stack.pop_back();
+        if (frame.isObject)
+            members.resize(frame.start);
+        else
+            elements.resize(frame.start);
         Deliver(Value());
     }
 
@@ -238,9 +259,10 @@ struct VyrJson::Routine::Machine {
 
     void EatWhitespaces() {
         while (p < end) {
-            if (IsAsciiSpace(*p)) {
+            unsigned char kind = CLASS.kind[*p];
+            if (kind == 1) {
                 ++p;
-            } else if (*p >= 0x80) {
+            } else if (kind == 3) {
                 int n = MultiByteSpace(p, end);
                 if (n == 0) return;
                 p += n;
@@ -251,9 +273,8 @@ struct VyrJson::Routine::Machine {
     }
 
     bool IsWordBreak(const unsigned char* at) const {
-        unsigned char c = *at;
-        if (c >= 0x80) return MultiByteSpace(at, end) != 0;
-        return IsAsciiSpace(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
+        unsigned char kind = CLASS.kind[*at];
+        return kind == 1 || kind == 2 || (kind == 3 && MultiByteSpace(at, end) != 0);
     }
 
     std::string_view ReadWord() {
@@ -355,21 +376,51 @@ struct VyrJson::Routine::Machine {
         return ok;
     }
 
+    // The word has no white space, group separator or plus sign at its start,
+    // so the invariant rules come down to what from_chars reads: an optional
+    // minus, digits, the point, digits, an exponent. Anything else is 0.
     Value ParseNumber() {
-        std::string_view word = ReadWord();
-        const Culture& invariant = Culture::Invariant();
-        if (word.find('.') == std::string_view::npos) {
-            auto n = NumberText::ParseInteger(word, invariant, INT64_MIN, INT64_MAX);
-            return Value(static_cast<long long>(n.ok() ? n.value : 0));
+        // Most numbers are plain integers: read their digits straight away.
+        {
+            const unsigned char* q = p;
+            bool negative = *q == '-';
+            if (negative) ++q;
+            const unsigned char* digits = q;
+            uint64_t magnitude = 0;
+            while (q < end && q - digits < 18 && *q >= '0' && *q <= '9') magnitude = magnitude * 10 + (*q++ - '0');
+            if (q != digits && (q == end || IsWordBreak(q))) {
+                p = q;
+                return Value(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
+            }
         }
-        auto d = NumberText::ParseDouble(word, invariant);
-        return Value(d.ok() ? d.value : 0.0);
+        std::string_view word = ReadWord();
+        const char* first = word.data();
+        const char* last = first + word.size();
+        if (word.find('.') == std::string_view::npos) {
+            bool negative = *first == '-';
+            const char* digits = first + (negative ? 1 : 0);
+            if (digits == last) return Value(0LL);
+            uint64_t magnitude = 0;
+            for (const char* d = digits; d < last; ++d) {
+                unsigned digit = static_cast<unsigned char>(*d) - '0';
+                if (digit > 9 || magnitude > (UINT64_MAX - digit) / 10) return Value(0LL);
+                magnitude = magnitude * 10 + digit;
+            }
+            if (magnitude > (negative ? uint64_t{1} << 63 : uint64_t{INT64_MAX})) return Value(0LL);
+            return Value(negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude));
+        }
+        double value = 0;
+        auto read = std::from_chars(first, last, value);
+        if (read.ec != std::errc() || read.ptr != last) return Value(0.0);  // malformed, or beyond the double range
+        return Value(value);
     }
 
     const unsigned char* p = nullptr;
     const unsigned char* end = nullptr;
     std::string ownedText;  // the stepwise parse keeps its own copy of the text
     std::vector<Frame> stack;
+    std::vector<Value> elements;
+    std::vector<Dictionary::Entry> members;
     Value root;
     Phase phase = Phase::Start;
     int cycle;
