@@ -6,6 +6,7 @@
 #include "app/shell/ApplicationManager.h"
 #include "app/themes/ApplicationThemeData.h"
 #include "app/themes/ThemeData.h"
+#include "vyrspace/json/VyrConvert.h"
 
 namespace NoctavisTools {
 

@@ -82,6 +82,7 @@ public:
     // Absent, null or not a dictionary gives no rolls; a null roll reads as an unknown kind;
     // a roll that is neither a dictionary nor null throws std::runtime_error.
     static FavRollDictionary FromValue(const VyrSpace::Value* value);
+};
 
 }  // namespace NoctavisTools
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/data/GameDataManager.h"
+#include "tests/app/data/RollAccess.h"
 #include "tests/app/data/StoreFixture.h"
+#include "vyrspace/json/VyrJson.h"
 
 namespace NoctavisTools {
 namespace {
@@ -141,7 +143,8 @@ TEST_F(GameDataManagerTest, SettingsOfAnotherKindAreKeptToo) {
     Put("Application/applicationData.json", R"({"dataType":"Something","applicationType":"Else"})");
     const auto store = Load();
     EXPECT_FALSE(Exists("Application/applicationData.json"));
-    EXPECT_EQ(std::count_if(Tree().begin(), Tree().end(),
+    const auto tree = Tree();
+    EXPECT_EQ(std::count_if(tree.begin(), tree.end(),
                             [](const std::string& n) { return n.find(".damaged-") != std::string::npos; }),
               1);
 }
@@ -275,8 +278,9 @@ TEST_F(GameDataManagerTest, FavouriteRollsOfTheSettings) {
     EXPECT_EQ(Get("Application/applicationData.json"), written);
 
     auto clone = store->GetFavRollDatasClone();
-    static_cast<FavFixedRollData&>(**clone.Find("Six")).nbDices = 1;
-    EXPECT_EQ(static_cast<const FavFixedRollData&>(**store->GetFavRollDatasClone().Find("Six")).nbDices, 6);
+    RollAs<FavFixedRollData>(clone, "Six").nbDices = 1;
+    const FavRollDictionary again = store->GetFavRollDatasClone();
+    EXPECT_EQ(RollAs<FavFixedRollData>(again, "Six").nbDices, 6);
 
     std::filesystem::remove(Path("Application/applicationData.json"));
     EXPECT_FALSE(store->DeleteFavRollData("Absent", true));

@@ -67,7 +67,8 @@ TEST(PathToolsTest, NumberingSkipsEveryTakenName) {
         {"Ann9", {"Ann9.json"}, "Ann10.json"},
         {"Ann007", {"Ann007.json"}, "Ann008.json"},
         {"Ann 2", {"Ann 2.json"}, "Ann 3.json"},
-        {"Ann\xC2\xB2", {"Ann\xC2\xB2.json"}, "Ann\xC2\xB2" "2.json"},
+        {"Ann\xC2\xB2", {"Ann.json"}, "Ann2.json"},                         // a superscript is no digit
+        {"Ann\xD9\xA3", {"Ann\xD9\xA3.json"}, "Ann\xD9\xA3" "2.json"},  // an Arabic-Indic digit is kept, not counted
         {"?!", {}, "Character.json"},
         {"   ", {"Character.json"}, "Character2.json"},
         {"O'Neil", {"ONeil.json"}, "ONeil2.json"},

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Unknown and lower-case font names, a font by number, short and long colour
         // lists, missing slots and the type-secondary defaults.
         RoundTrip{"theme_sparse.json", "theme_sparse.expected.json", &THEME}),
-    [](const auto& info) {
-        std::string name = info.param.input;
+    [](const auto& test) {
+        std::string name = test.param.input;
         return name.substr(0, name.find('.'));
     });
 

@@ -11,6 +11,7 @@
 #include "app/data/ColorData.h"
 #include "app/data/DiceData.h"
 #include "app/data/FavRollData.h"
+#include "tests/app/data/RollAccess.h"
 #include "app/themes/ApplicationThemeData.h"
 #include "engine/services/Log.h"
 #include "vyrspace/json/VyrJson.h"
@@ -117,10 +118,12 @@ TEST(FavRollDataTest, DeepCloneMakesNewRecords) {
     source.Set("Five", std::make_unique<FavFixedRollData>(5));
     source.Set("Punch", std::make_unique<FavStatRollData>("STRENGHT", "BRAWL", std::nullopt, std::nullopt, "0"));
     FavRollDictionary clone = FavRollDataExtentions::DeepClone(source);
-    static_cast<FavFixedRollData&>(**clone.Find("Five")).nbDices = 9;
-    static_cast<FavStatRollData&>(**clone.Find("Punch")).stats.Set("SKILLS", "MELEE");
-    EXPECT_EQ(static_cast<const FavFixedRollData&>(**source.Find("Five")).nbDices, 5);
-    EXPECT_EQ(*static_cast<const FavStatRollData&>(**source.Find("Punch")).stats.Find("SKILLS"), "BRAWL");
+    RollAs<FavFixedRollData>(clone, "Five").nbDices = 9;
+    RollAs<FavStatRollData>(clone, "Punch").stats.Set("SKILLS", "MELEE");
+    EXPECT_EQ(RollAs<FavFixedRollData>(source, "Five").nbDices, 5);
+    EXPECT_EQ(VyrSpace::VyrJson::Serialize(RollAs<FavStatRollData>(source, "Punch").ToDictionary(), false),
+              R"({"saveVersion":1,"favRollType":"CharacterStats","stats":{"ATTRIBUTES":"STRENGHT","SKILLS":"BRAWL",)"
+              R"("DISCIPLINES":null,"ADVANTAGES":null,"SITUATIONAL":"0"}})");
     EXPECT_EQ(Write(FavRollDataExtentions::ToDictionary(clone)),
               R"({"Five":{"saveVersion":1,"favRollType":"Dices","nbDices":9},"Punch":{"saveVersion":1,)"
               R"("favRollType":"CharacterStats","stats":{"ATTRIBUTES":"STRENGHT","SKILLS":"MELEE",)"
