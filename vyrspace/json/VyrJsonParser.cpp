@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <system_error>
 #include <vector>
@@ -74,6 +75,21 @@ struct ClassTable {
     }
 };
 constexpr ClassTable CLASS;
+
+// The first byte from p on that is a quote, a backslash or >= 0x80; eight
+// bytes at a time while they are all plain.
+const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end) {
+    constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
+    auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
+    while (end - p >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        if ((w & HIGH) | hasZero(w ^ (ONES * '"')) | hasZero(w ^ (ONES * '\\'))) break;
+        p += 8;
+    }
+    while (p < end && STRING_PLAIN.plain[*p]) ++p;
+    return p;
+}
 
 int HexDigit(unsigned char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -331,7 +347,7 @@ struct VyrJson::Routine::Machine {
         }
         while (p < end) {
             const unsigned char* run = p;
-            while (p < end && STRING_PLAIN.plain[*p]) ++p;
+            p = SkipPlain(p, end);
             if (p != run) out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
             if (p == end) break;
             unsigned char c = *p;

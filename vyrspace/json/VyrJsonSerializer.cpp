@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/services/Log.h"
@@ -20,6 +21,24 @@ struct PlainTable {
     }
 };
 constexpr PlainTable WRITE_PLAIN;
+
+// The first byte from p on that must be escaped; eight bytes at a time while
+// they are all plain.
+const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end) {
+    constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
+    auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
+    auto hasBelow = [](uint64_t v, uint64_t n) { return (v - ONES * n) & ~v & HIGH; };
+    while (end - p >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        if ((w & HIGH) | hasBelow(w, 0x20) | hasZero(w ^ (ONES * 0x7F)) | hasZero(w ^ (ONES * '"')) |
+            hasZero(w ^ (ONES * '\\')))
+            break;
+        p += 8;
+    }
+    while (p < end && WRITE_PLAIN.plain[*p]) ++p;
+    return p;
+}
 
 void AppendUnitEscape(std::string& out, uint32_t unit) {
     static constexpr char HEX[] = "0123456789abcdef";
@@ -137,7 +156,7 @@ void VyrJson::Serializer::SerializeString(std::string_view text) {
     auto end = p + text.size();
     while (p < end) {
         const unsigned char* run = p;
-        while (p < end && WRITE_PLAIN.plain[*p]) ++p;
+        p = SkipPlain(p, end);
         if (p != run) _builder.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
         if (p == end) break;
         unsigned char c = *p;
