@@ -42,6 +42,15 @@ List Colour(std::mt19937& rng) {
     return List{channel(rng) / 255.f, channel(rng) / 255.f, channel(rng) / 255.f, 1.f};
 }
 
+std::string Notes(std::mt19937& rng) {
+    static const char* const PHRASES[] = {"Sired in 1923 \xe2\x80\x94 ", "caf\xc3\xa9 \xc3\xa0 l'\xc5\x93il, ", "\"the Prince\" ",
+                                          "haven: 12 rue de la Paix\n", "\tdebt to the Nosferatu; ", "\xf0\x9f\xa9\xb8 hunger rising. "};
+    std::uniform_int_distribution<int> count(16, 46), pick(0, 5);
+    std::string notes;
+    for (int i = 0, n = count(rng); i < n; ++i) notes += PHRASES[pick(rng)];
+    return notes;
+}
+
 Dictionary Ratings(std::mt19937& rng, int count) {
     Dictionary ratings;
     std::uniform_int_distribution<int> dots(0, 5);
@@ -57,7 +66,7 @@ Value Character(std::mt19937& rng, int index) {
                       {"name", std::string(NAMES[index % 7]) + " " + std::to_string(index)},
                       {"kClan", "TOREADOR"},
                       {"generation", 13},
-                      {"notes", "Line one\nLine two\tindented \xe2\x80\x94 caf\xc3\xa9 \xc3\xa0 l'\xc5\x93il"}};
+                      {"notes", Notes(rng)}};
     record.Set("kAttributes", Ratings(rng, 9));
     record.Set("kSkills", Ratings(rng, 15 + small(rng) * 2));
     record.Set("kDisciplines", Ratings(rng, small(rng)));
@@ -65,8 +74,9 @@ Value Character(std::mt19937& rng, int index) {
     for (int i = 0; i < 5 + small(rng); ++i) colours.push_back(Colour(rng));
     record.Set("diceColors", Dictionary{{"useClanDice", "APP_DEFAULT"}, {"colors", colours}});
     record.Set("color", Dictionary{{"colorType", "CUSTOM"}, {"value", Colour(rng)}});
+    std::uniform_int_distribution<int> rollCount(12, 30);
     List rolls;
-    for (int i = 0; i < small(rng); ++i)
+    for (int i = 0, n = rollCount(rng); i < n; ++i)
         rolls.push_back(Dictionary{{"favRollType", "Stat"}, {"name", std::string("Jet n\xc2\xb0") + std::to_string(i)},
                                    {"kAttribute", KEYS[i % 9]}, {"kSkill", KEYS[9 + i % 14]}, {"hunger", i % 4},
                                    {"bonus", -1}, {"useHunger", i % 2 == 0}, {"extra", nullptr}});

@@ -99,21 +99,35 @@ int HexDigit(unsigned char c) {
 }
 
 void AppendUtf8(std::string& out, uint32_t cp) {
+    char bytes[4];
+    size_t n;
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        bytes[0] = static_cast<char>(cp);
+        n = 1;
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+        bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 2;
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+        bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 3;
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        bytes[0] = static_cast<char>(0xF0 | (cp >> 18));
+        bytes[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        bytes[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        bytes[3] = static_cast<char>(0x80 | (cp & 0x3F));
+        n = 4;
     }
+    out.append(bytes, n);
+}
+
+// Where the string starting at p (after its opening quote) ends, for sizing
+// its buffer once: the decoded text is never longer than its source.
+const unsigned char* StringEnd(const unsigned char* p, const unsigned char* end) {
+    while (p < end && *p != '"') p += (*p == '\\' && end - p > 1) ? 2 : 1;
+    return p;
 }
 
 }  // namespace
@@ -345,9 +359,14 @@ struct VyrJson::Routine::Machine {
             int n = *p >= 0x80 ? Utf8Length(p, end) : 1;
             p += n > 0 ? n : 1;
         }
+        bool sized = false;
         while (p < end) {
             const unsigned char* run = p;
             p = SkipPlain(p, end);
+            if (!sized && (p == end || *p != '"')) {
+                out.reserve(out.size() + static_cast<size_t>(StringEnd(p, end) - run));
+                sized = true;
+            }
             if (p != run) out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
             if (p == end) break;
             unsigned char c = *p;
