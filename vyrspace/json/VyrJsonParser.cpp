@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/services/Log.h"
+#include "vyrspace/json/TextTools.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace VyrSpace {
@@ -96,31 +97,6 @@ int HexDigit(unsigned char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    char bytes[4];
-    size_t n;
-    if (cp < 0x80) {
-        bytes[0] = static_cast<char>(cp);
-        n = 1;
-    } else if (cp < 0x800) {
-        bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
-        bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
-        n = 2;
-    } else if (cp < 0x10000) {
-        bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
-        bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
-        n = 3;
-    } else {
-        bytes[0] = static_cast<char>(0xF0 | (cp >> 18));
-        bytes[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        bytes[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        bytes[3] = static_cast<char>(0x80 | (cp & 0x3F));
-        n = 4;
-    }
-    out.append(bytes, n);
 }
 
 // Where the string starting at p (after its opening quote) ends, for sizing
@@ -341,11 +317,11 @@ struct VyrJson::Routine::Machine {
         if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHigh != 0 && out.size() == pendingHighEnd) {
             uint32_t cp = 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00);
             out.resize(out.size() - 3);
-            AppendUtf8(out, cp);
+            TextTools::AppendUtf8(out, cp);
             pendingHigh = 0;
             return;
         }
-        AppendUtf8(out, unit);  // a lone surrogate keeps its three-byte form
+        TextTools::AppendUtf8(out, unit);  // a lone surrogate keeps its three-byte form
         pendingHigh = unit >= 0xD800 && unit <= 0xDBFF ? unit : 0;
         pendingHighEnd = out.size();
     }

@@ -7,6 +7,7 @@
 
 #include "engine/services/Log.h"
 #include "vyrspace/json/NumberText.h"
+#include "vyrspace/json/TextTools.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace VyrSpace {
@@ -44,27 +45,6 @@ void AppendUnitEscape(std::string& out, uint32_t unit) {
     static constexpr char HEX[] = "0123456789abcdef";
     char buffer[6] = {'\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF], HEX[unit & 0xF]};
     out.append(buffer, 6);
-}
-
-// Decodes the character at p (lead byte >= 0x80); lone surrogates in their
-// three-byte form are accepted so that what the reader made writes back.
-// Returns the bytes used, 0 for a byte that starts no character.
-int DecodeUtf8(const unsigned char* p, const unsigned char* end, uint32_t& cp) {
-    auto cont = [&](int i) { return end - p > i && (p[i] & 0xC0) == 0x80; };
-    unsigned char c = p[0];
-    if (c >= 0xC2 && c <= 0xDF && cont(1)) {
-        cp = ((c & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-        return 2;
-    }
-    if (c >= 0xE0 && c <= 0xEF && cont(1) && cont(2)) {
-        cp = ((c & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
-        return cp >= 0x800 ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4 && cont(1) && cont(2) && cont(3)) {
-        cp = ((c & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
-        return cp >= 0x10000 && cp <= 0x10FFFF ? 4 : 0;
-    }
-    return 0;
 }
 
 template <class T>
@@ -175,7 +155,7 @@ void VyrJson::Serializer::SerializeString(std::string_view text) {
             continue;
         }
         uint32_t cp = 0;
-        int n = DecodeUtf8(p, end, cp);
+        int n = TextTools::DecodeUtf8(p, end, cp);
         if (n == 0) {
             AppendUnitEscape(_builder, 0xFFFD);  // a byte that is no UTF-8: the replacement character
             ++p;
