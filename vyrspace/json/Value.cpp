@@ -202,8 +202,16 @@ Value& Dictionary::Set(std::string key, Value value) {
 
 void Dictionary::SetAll(Entry* first, Entry* last) {
     _entries.reserve(_entries.size() + static_cast<size_t>(last - first));
+    // While the keys are few and scanned, a key whose length-and-letters bit
+    // was never seen is new without a scan.
+    uint64_t seen = 0;
+    bool filtering = _entries.empty();
     for (Entry* e = first; e != last; ++e) {
-        size_t i = IndexOf(e->key);
+        const std::string& key = e->key;
+        uint64_t bit = uint64_t{1} << ((key.size() * 7 + (key.empty() ? 0 : static_cast<unsigned char>(key.back()))) & 63);
+        bool known = !filtering || _slots || (seen & bit) != 0;
+        seen |= bit;
+        size_t i = known ? IndexOf(key) : _entries.size();
         if (i < _entries.size()) {
             _entries[i].value = std::move(e->value);
             continue;
