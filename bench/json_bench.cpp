@@ -2,17 +2,21 @@
 // character-like records (3-8 KB, compact, written by VyrJson itself), one
 // 10 MB file, and a folder of 10,000 records loaded from disk. Prints the
 // ratio of each VyrJson figure to RapidJSON's, and fails loudly when VyrJson
-// does not write the corpus back byte for byte.
+// does not write the corpus back byte for byte. On a busy machine compare
+// like with like:
+//   json_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,6 +46,15 @@ List Colour(std::mt19937& rng) {
     return List{channel(rng) / 255.f, channel(rng) / 255.f, channel(rng) / 255.f, 1.f};
 }
 
+std::string Notes(std::mt19937& rng) {
+    static const char* const PHRASES[] = {"Sired in 1923 \xe2\x80\x94 ", "caf\xc3\xa9 \xc3\xa0 l'\xc5\x93il, ", "\"the Prince\" ",
+                                          "haven: 12 rue de la Paix\n", "\tdebt to the Nosferatu; ", "\xf0\x9f\xa9\xb8 hunger rising. "};
+    std::uniform_int_distribution<int> count(16, 46), pick(0, 5);
+    std::string notes;
+    for (int i = 0, n = count(rng); i < n; ++i) notes += PHRASES[pick(rng)];
+    return notes;
+}
+
 Dictionary Ratings(std::mt19937& rng, int count) {
     Dictionary ratings;
     std::uniform_int_distribution<int> dots(0, 5);
@@ -57,7 +70,7 @@ Value Character(std::mt19937& rng, int index) {
                       {"name", std::string(NAMES[index % 7]) + " " + std::to_string(index)},
                       {"kClan", "TOREADOR"},
                       {"generation", 13},
-                      {"notes", "Line one\nLine two\tindented \xe2\x80\x94 caf\xc3\xa9 \xc3\xa0 l'\xc5\x93il"}};
+                      {"notes", Notes(rng)}};
     record.Set("kAttributes", Ratings(rng, 9));
     record.Set("kSkills", Ratings(rng, 15 + small(rng) * 2));
     record.Set("kDisciplines", Ratings(rng, small(rng)));
@@ -65,8 +78,9 @@ Value Character(std::mt19937& rng, int index) {
     for (int i = 0; i < 5 + small(rng); ++i) colours.push_back(Colour(rng));
     record.Set("diceColors", Dictionary{{"useClanDice", "APP_DEFAULT"}, {"colors", colours}});
     record.Set("color", Dictionary{{"colorType", "CUSTOM"}, {"value", Colour(rng)}});
+    std::uniform_int_distribution<int> rollCount(12, 30);
     List rolls;
-    for (int i = 0; i < small(rng); ++i)
+    for (int i = 0, n = rollCount(rng); i < n; ++i)
         rolls.push_back(Dictionary{{"favRollType", "Stat"}, {"name", std::string("Jet n\xc2\xb0") + std::to_string(i)},
                                    {"kAttribute", KEYS[i % 9]}, {"kSkill", KEYS[9 + i % 14]}, {"hunger", i % 4},
                                    {"bonus", -1}, {"useHunger", i % 2 == 0}, {"extra", nullptr}});
@@ -238,15 +252,30 @@ BENCHMARK(LoadFolder<Vyr>)->Name("LoadFolder/VyrJson")->Unit(benchmark::kMillise
 BENCHMARK(LoadFolder<Rapid>)->Name("LoadFolder/RapidJSON")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadFolderOnly)->Name("LoadFolder/ReadOnly")->Unit(benchmark::kMillisecond);
 
-// Keeps every run's time so that the ratios can be printed at the end.
+// Keeps every run's time so that the ratios (of medians, when repeated) can be
+// printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const auto& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Iteration)
+                _runs[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            else if (run.aggregate_name == "median")  // when only aggregates are reported
+                _runs[run.run_name.function_name] = {run.GetAdjustedRealTime()};
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::optional<double> Median(const std::string& name) const {
+        auto found = _runs.find(name);
+        if (found == _runs.end() || found->second.empty()) return std::nullopt;
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
+private:
+    std::map<std::string, std::vector<double>> _runs;
 };
 
 }  // namespace
@@ -258,15 +287,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nSpeed of VyrJson relative to RapidJSON (1.0 = as fast, higher is faster):\n");
     for (const char* name : {"Parse/corpus", "Parse/10MB", "RoundTrip/corpus", "RoundTrip/10MB", "LoadFolder"}) {
-        auto vyr = reporter.times.find(std::string(name) + "/VyrJson");
-        auto rapid = reporter.times.find(std::string(name) + "/RapidJSON");
-        if (vyr != reporter.times.end() && rapid != reporter.times.end())
-            std::printf("  %-18s %.2fx\n", name, rapid->second / vyr->second);
+        auto vyr = reporter.Median(std::string(name) + "/VyrJson");
+        auto rapid = reporter.Median(std::string(name) + "/RapidJSON");
+        if (vyr && rapid) std::printf("  %-18s %.2fx\n", name, *rapid / *vyr);
     }
-    auto read = reporter.times.find("LoadFolder/ReadOnly");
-    auto load = reporter.times.find("LoadFolder/VyrJson");
-    if (read != reporter.times.end() && load != reporter.times.end())
-        std::printf("  reading alone is %.0f%% of a VyrJson folder load\n", 100.0 * read->second / load->second);
+    auto read = reporter.Median("LoadFolder/ReadOnly");
+    auto load = reporter.Median("LoadFolder/VyrJson");
+    if (read && load) std::printf("  reading alone is %.0f%% of a VyrJson folder load\n", 100.0 * *read / *load);
     std::error_code ignored;
     fs::remove_all(Shared().folder, ignored);
     benchmark::Shutdown();

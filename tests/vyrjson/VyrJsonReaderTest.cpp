@@ -93,6 +93,28 @@ TEST(VyrJsonReader, ReadsWhatTheWriterWrote) {
     EXPECT_EQ(VyrJson::Deserialize(VyrJson::Serialize(back, true)), back);
 }
 
+TEST(VyrJsonReader, RepeatedKeysKeepTheirFirstPlaceInSmallAndLargeObjects) {
+    for (int size : {3, 8, 9, 40}) {
+        std::string text = "{";
+        auto member = [&](int key, int value) {
+            text.append("\"k").append(std::to_string(key)).append("\":").append(std::to_string(value)).append(",");
+        };
+        for (int i = 0; i < size; ++i) member(i, i);
+        member(1, -1);
+        member(size - 1, -2);
+        text.append("\"new\":0}");
+        Value v = VyrJson::Deserialize(text);
+        ASSERT_TRUE(v.IsDictionary()) << size;
+        const Dictionary& dic = v.AsDictionary();
+        ASSERT_EQ(dic.size(), static_cast<size_t>(size + 1)) << size;
+        EXPECT_EQ(dic.EntryAt(1).key, "k1");
+        EXPECT_EQ(dic.EntryAt(1).value, Value(-1LL));
+        EXPECT_EQ(dic.EntryAt(static_cast<size_t>(size - 1)).value, Value(-2LL));
+        EXPECT_EQ(dic.EntryAt(static_cast<size_t>(size)).key, "new");
+        for (int i = 0; i < size; ++i) EXPECT_NE(dic.Find(std::string("k").append(std::to_string(i))), nullptr);
+    }
+}
+
 TEST(VyrJsonReader, LoneSurrogatesSurviveARoundTrip) {
     for (std::string text : {R"("\ud800")", R"("\udc00x")", R"("\ud83d\ud83d")", R"("\ude00\ud83d")"}) {
         Value v = VyrJson::Deserialize(text);

@@ -5,6 +5,7 @@
 
 #include "engine/services/Log.h"
 #include "vyrspace/json/ConversionError.h"
+#include "vyrspace/json/TextTools.h"
 
 namespace VyrSpace {
 
@@ -37,9 +38,7 @@ size_t Utf16Length(std::string_view s) {
 }
 
 int HexByte(std::string_view pair, std::string_view whole) {
-    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!pair.empty() && space(pair.front())) pair.remove_prefix(1);
-    while (!pair.empty() && space(pair.back())) pair.remove_suffix(1);
+    pair = TextTools::TrimSpace(pair);
     int value = 0;
     for (char c : pair) {
         int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;

@@ -8,11 +8,13 @@
 #include <system_error>
 #include <type_traits>
 
+#include "vyrspace/json/TextTools.h"
+
 namespace VyrSpace::NumberText {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+using TextTools::IsAsciiSpace;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool StartsWith(std::string_view text, size_t at, std::string_view prefix) {
@@ -21,7 +23,7 @@ bool StartsWith(std::string_view text, size_t at, std::string_view prefix) {
 
 // Reads [ws][sign] and returns whether the number is negative; `i` moves past them.
 bool ReadSign(std::string_view text, size_t& i, const Culture& culture) {
-    while (i < text.size() && IsSpace(text[i])) ++i;
+    while (i < text.size() && IsAsciiSpace(text[i])) ++i;
     if (StartsWith(text, i, culture.minusSign)) {
         i += culture.minusSign.size();
         return true;
@@ -31,7 +33,7 @@ bool ReadSign(std::string_view text, size_t& i, const Culture& culture) {
 }
 
 bool OnlySpaceFrom(std::string_view text, size_t i) {
-    while (i < text.size() && IsSpace(text[i])) ++i;
+    while (i < text.size() && IsAsciiSpace(text[i])) ++i;
     return i == text.size();
 }
 

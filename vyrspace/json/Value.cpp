@@ -1,5 +1,6 @@
 #include "vyrspace/json/Value.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -14,12 +15,17 @@ size_t HashKey(std::string_view key) noexcept {
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
+// Most keys differ in length or first letter: look there before comparing all.
+bool SameKey(const std::string& a, std::string_view b) noexcept {
+    return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), b.size()) == 0));
+}
+
 [[noreturn]] void WrongKind(const char* wanted) { throw std::logic_error(std::string("Value is not ") + wanted); }
 
 }  // namespace
 
-Value::Value(List list) : _kind(Kind::Array) { _u.list = new List(std::move(list)); }
-Value::Value(Dictionary dictionary) : _kind(Kind::Object) { _u.dic = new Dictionary(std::move(dictionary)); }
+Value::Value(List list) : _kind(Kind::Array) { new (&_u.list) List(std::move(list)); }
+Value::Value(Dictionary dictionary) : _kind(Kind::Object) { new (&_u.dic) Dictionary(std::move(dictionary)); }
 
 Value Value::Enum(std::string memberName) {
     Value v(std::move(memberName));
@@ -40,6 +46,10 @@ Value& Value::operator=(const Value& other) {
 }
 
 Value& Value::operator=(Value&& other) noexcept {
+    if (_kind < Kind::String) {  // nothing owned here, so other cannot live inside
+        MoveFrom(std::move(other));
+        return *this;
+    }
     if (this != &other) {
         Value taken(std::move(other));  // other may live inside this value
         Release();
@@ -52,8 +62,8 @@ void Value::Release() noexcept {
     switch (_kind) {
     case Kind::String:
     case Kind::Enum: _u.s.~basic_string(); break;
-    case Kind::Array: delete _u.list; break;
-    case Kind::Object: delete _u.dic; break;
+    case Kind::Array: _u.list.~List(); break;
+    case Kind::Object: _u.dic.~Dictionary(); break;
     default: break;
     }
     _kind = Kind::Null;
@@ -64,19 +74,29 @@ void Value::CopyFrom(const Value& other) {
     switch (other._kind) {
     case Kind::String:
     case Kind::Enum: new (&_u.s) std::string(other._u.s); break;
-    case Kind::Array: _u.list = new List(*other._u.list); break;
-    case Kind::Object: _u.dic = new Dictionary(*other._u.dic); break;
+    case Kind::Array: new (&_u.list) List(other._u.list); break;
+    case Kind::Object: new (&_u.dic) Dictionary(other._u.dic); break;
     default: _u.u64 = other._u.u64; break;
     }
     _kind = other._kind;
 }
 
 void Value::MoveFrom(Value&& other) noexcept {
-    if (other._kind == Kind::String || other._kind == Kind::Enum) {
+    switch (other._kind) {
+    case Kind::String:
+    case Kind::Enum:
         new (&_u.s) std::string(std::move(other._u.s));
         other._u.s.~basic_string();
-    } else {
-        _u.u64 = other._u.u64;  // scalars and the list / dictionary pointer
+        break;
+    case Kind::Array:
+        new (&_u.list) List(std::move(other._u.list));
+        other._u.list.~List();
+        break;
+    case Kind::Object:
+        new (&_u.dic) Dictionary(std::move(other._u.dic));
+        other._u.dic.~Dictionary();
+        break;
+    default: _u.u64 = other._u.u64; break;
     }
     _kind = other._kind;
     other._kind = Kind::Null;
@@ -98,19 +118,19 @@ const std::string& Value::AsString() const {
 
 List& Value::AsList() {
     if (!IsList()) WrongKind("a list");
-    return *_u.list;
+    return _u.list;
 }
 const List& Value::AsList() const {
     if (!IsList()) WrongKind("a list");
-    return *_u.list;
+    return _u.list;
 }
 Dictionary& Value::AsDictionary() {
     if (!IsDictionary()) WrongKind("a dictionary");
-    return *_u.dic;
+    return _u.dic;
 }
 const Dictionary& Value::AsDictionary() const {
     if (!IsDictionary()) WrongKind("a dictionary");
-    return *_u.dic;
+    return _u.dic;
 }
 
 bool operator==(const Value& a, const Value& b) {
@@ -126,13 +146,34 @@ bool operator==(const Value& a, const Value& b) {
     case Value::Kind::Char: return a._u.c == b._u.c;
     case Value::Kind::String:
     case Value::Kind::Enum: return a._u.s == b._u.s;
-    case Value::Kind::Array: return *a._u.list == *b._u.list;
-    case Value::Kind::Object: return *a._u.dic == *b._u.dic;
+    case Value::Kind::Array: return a._u.list == b._u.list;
+    case Value::Kind::Object: return a._u.dic == b._u.dic;
     }
     return false;
 }
 
 // ---- Dictionary ----
+
+Dictionary::Dictionary() noexcept = default;
+Dictionary::Dictionary(Dictionary&& other) noexcept = default;
+Dictionary& Dictionary::operator=(Dictionary&& other) noexcept = default;
+Dictionary::~Dictionary() = default;
+
+Dictionary::Dictionary(const Dictionary& other) : _entries(other._entries) {
+    if (other._slots) RebuildIndex();
+}
+
+Dictionary& Dictionary::operator=(const Dictionary& other) {
+    if (this != &other) {
+        Dictionary copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+bool operator==(const Dictionary& a, const Dictionary& b) { return a._entries == b._entries; }
+
+void Dictionary::Reserve(size_t n) { _entries.reserve(n); }
 
 Dictionary::Dictionary(std::initializer_list<Entry> entries) {
     _entries.reserve(entries.size());
@@ -152,7 +193,7 @@ Value& Dictionary::Set(std::string key, Value value) {
         return _entries[i].value;
     }
     _entries.push_back({std::move(key), std::move(value)});
-    if (!_slots.empty())
+    if (_slots)
         AddToIndex(_entries.size() - 1);
     else if (_entries.size() > LINEAR_LIMIT)
         RebuildIndex();
@@ -161,14 +202,22 @@ Value& Dictionary::Set(std::string key, Value value) {
 
 void Dictionary::SetAll(Entry* first, Entry* last) {
     _entries.reserve(_entries.size() + static_cast<size_t>(last - first));
+    // While the keys are few and scanned, a key whose length-and-letters bit
+    // was never seen is new without a scan.
+    uint64_t seen = 0;
+    bool filtering = _entries.empty();
     for (Entry* e = first; e != last; ++e) {
-        size_t i = IndexOf(e->key);
+        const std::string& key = e->key;
+        uint64_t bit = uint64_t{1} << ((key.size() * 7 + (key.empty() ? 0 : static_cast<unsigned char>(key.back()))) & 63);
+        bool known = !filtering || _slots || (seen & bit) != 0;
+        seen |= bit;
+        size_t i = known ? IndexOf(key) : _entries.size();
         if (i < _entries.size()) {
             _entries[i].value = std::move(e->value);
             continue;
         }
         _entries.push_back(std::move(*e));
-        if (!_slots.empty())
+        if (_slots)
             AddToIndex(_entries.size() - 1);
         else if (_entries.size() > LINEAR_LIMIT)
             RebuildIndex();
@@ -189,50 +238,51 @@ bool Dictionary::Remove(std::string_view key) {
     size_t i = IndexOf(key);
     if (i >= _entries.size()) return false;
     _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
-    _slots.clear();
+    _slots.reset();
     if (_entries.size() > LINEAR_LIMIT) RebuildIndex();
     return true;
 }
 
 void Dictionary::Clear() noexcept {
     _entries.clear();
-    _slots.clear();
+    _slots.reset();
 }
 
 size_t Dictionary::IndexOf(std::string_view key) const noexcept {
-    if (_slots.empty()) {
+    if (!_slots) {
         for (size_t i = 0; i < _entries.size(); ++i)
-            if (_entries[i].key == key) return i;
+            if (SameKey(_entries[i].key, key)) return i;
         return _entries.size();
     }
-    size_t mask = _slots.size() - 1;
+    size_t mask = _slots[0] - 1;
     for (size_t s = HashKey(key) & mask;; s = (s + 1) & mask) {
-        uint32_t slot = _slots[s];
+        uint32_t slot = _slots[s + 1];
         if (slot == 0) return _entries.size();
-        if (_entries[slot - 1].key == key) return slot - 1;
+        if (SameKey(_entries[slot - 1].key, key)) return slot - 1;
     }
 }
 
 void Dictionary::AddToIndex(size_t entry) {
-    if ((_entries.size()) * 2 > _slots.size()) {
+    if (_entries.size() * 2 > _slots[0]) {
         RebuildIndex();
         return;
     }
-    size_t mask = _slots.size() - 1;
+    size_t mask = _slots[0] - 1;
     size_t s = HashKey(_entries[entry].key) & mask;
-    while (_slots[s] != 0) s = (s + 1) & mask;
-    _slots[s] = static_cast<uint32_t>(entry + 1);
+    while (_slots[s + 1] != 0) s = (s + 1) & mask;
+    _slots[s + 1] = static_cast<uint32_t>(entry + 1);
 }
 
 void Dictionary::RebuildIndex() {
     size_t capacity = 32;
     while (capacity < _entries.size() * 4) capacity *= 2;
-    _slots.assign(capacity, 0);
+    _slots = std::make_unique<uint32_t[]>(capacity + 1);  // zeroed
+    _slots[0] = static_cast<uint32_t>(capacity);
     size_t mask = capacity - 1;
     for (size_t i = 0; i < _entries.size(); ++i) {
         size_t s = HashKey(_entries[i].key) & mask;
-        while (_slots[s] != 0) s = (s + 1) & mask;
-        _slots[s] = static_cast<uint32_t>(i + 1);
+        while (_slots[s + 1] != 0) s = (s + 1) & mask;
+        _slots[s + 1] = static_cast<uint32_t>(i + 1);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,56 @@
 namespace VyrSpace {
 
 class Value;
-class Dictionary;
 using List = std::vector<Value>;
+
+// String keys in insertion order; setting an existing key replaces its value
+// and keeps its place.
+class Dictionary {
+public:
+    struct Entry;  // {std::string key; Value value;}, defined below Value
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    Dictionary() noexcept;
+    Dictionary(std::initializer_list<Entry> entries);
+    Dictionary(const Dictionary& other);
+    Dictionary(Dictionary&& other) noexcept;
+    Dictionary& operator=(const Dictionary& other);
+    Dictionary& operator=(Dictionary&& other) noexcept;
+    ~Dictionary();
+
+    // The value under the key, a null value appended first when absent.
+    Value& operator[](std::string_view key);
+    Value& Set(std::string key, Value value);
+    // Sets each entry in turn, as Set would (the entries are moved from).
+    void SetAll(Entry* first, Entry* last);
+    // nullptr when absent.
+    const Value* Find(std::string_view key) const noexcept;
+    Value* Find(std::string_view key) noexcept;
+    bool Contains(std::string_view key) const noexcept { return Find(key) != nullptr; }
+    bool Remove(std::string_view key);
+    void Clear() noexcept;
+    void Reserve(size_t n);
+
+    size_t size() const noexcept;
+    bool empty() const noexcept;
+    const_iterator begin() const noexcept;
+    const_iterator end() const noexcept;
+    const Entry& EntryAt(size_t i) const;
+    Value& ValueAt(size_t i);
+
+    friend bool operator==(const Dictionary& a, const Dictionary& b);
+
+private:
+    static constexpr size_t LINEAR_LIMIT = 8;  // up to this many keys a scan beats hashing
+    size_t IndexOf(std::string_view key) const noexcept;  // size() when absent
+    void AddToIndex(size_t entry);
+    void RebuildIndex();
+
+    std::vector<Entry> _entries;
+    // Open addressing over the entries once there are more than LINEAR_LIMIT:
+    // [0] holds the slot count, then entry index + 1 per slot, 0 = free.
+    std::unique_ptr<uint32_t[]> _slots;
+};
 
 class Value {
 public:
@@ -90,10 +139,10 @@ public:
     const Dictionary& AsDictionary() const;
 
     // The list or dictionary, or nullptr for a value of another kind.
-    List* GetList() noexcept { return IsList() ? _u.list : nullptr; }
-    const List* GetList() const noexcept { return IsList() ? _u.list : nullptr; }
-    Dictionary* GetDictionary() noexcept { return IsDictionary() ? _u.dic : nullptr; }
-    const Dictionary* GetDictionary() const noexcept { return IsDictionary() ? _u.dic : nullptr; }
+    List* GetList() noexcept { return IsList() ? &_u.list : nullptr; }
+    const List* GetList() const noexcept { return IsList() ? &_u.list : nullptr; }
+    Dictionary* GetDictionary() noexcept { return IsDictionary() ? &_u.dic : nullptr; }
+    const Dictionary* GetDictionary() const noexcept { return IsDictionary() ? &_u.dic : nullptr; }
 
     // Same kind and same content, recursively; dictionaries compare in order.
     friend bool operator==(const Value& a, const Value& b);
@@ -115,55 +164,22 @@ private:
         double d;
         char16_t c;
         std::string s;  // String and Enum
-        List* list;
-        Dictionary* dic;
+        List list;
+        Dictionary dic;
     } _u;
 };
 
-// String keys in insertion order; setting an existing key replaces its value
-// and keeps its place.
-class Dictionary {
-public:
-    struct Entry {
-        std::string key;
-        Value value;
-        friend bool operator==(const Entry&, const Entry&) = default;
-    };
-    using const_iterator = std::vector<Entry>::const_iterator;
-
-    Dictionary() = default;
-    Dictionary(std::initializer_list<Entry> entries);
-
-    // The value under the key, a null value appended first when absent.
-    Value& operator[](std::string_view key);
-    Value& Set(std::string key, Value value);
-    // nullptr when absent.
-    const Value* Find(std::string_view key) const noexcept;
-    Value* Find(std::string_view key) noexcept;
-    bool Contains(std::string_view key) const noexcept { return Find(key) != nullptr; }
-    bool Remove(std::string_view key);
-    void Clear() noexcept;
-    void Reserve(size_t n) { _entries.reserve(n); }
-    // Sets each entry in turn, as Set would (the entries are moved from).
-    void SetAll(Entry* first, Entry* last);
-
-    size_t size() const noexcept { return _entries.size(); }
-    bool empty() const noexcept { return _entries.empty(); }
-    const_iterator begin() const noexcept { return _entries.begin(); }
-    const_iterator end() const noexcept { return _entries.end(); }
-    const Entry& EntryAt(size_t i) const { return _entries.at(i); }
-    Value& ValueAt(size_t i) { return _entries.at(i).value; }
-
-    friend bool operator==(const Dictionary& a, const Dictionary& b) { return a._entries == b._entries; }
-
-private:
-    static constexpr size_t LINEAR_LIMIT = 8;  // below this a scan beats hashing
-    size_t IndexOf(std::string_view key) const noexcept;  // size() when absent
-    void AddToIndex(size_t entry);
-    void RebuildIndex();
-
-    std::vector<Entry> _entries;
-    std::vector<uint32_t> _slots;  // open addressing: entry index + 1, 0 = free
+struct Dictionary::Entry {
+    std::string key;
+    Value value;
+    friend bool operator==(const Entry&, const Entry&) = default;
 };
+
+inline size_t Dictionary::size() const noexcept { return _entries.size(); }
+inline bool Dictionary::empty() const noexcept { return _entries.empty(); }
+inline Dictionary::const_iterator Dictionary::begin() const noexcept { return _entries.begin(); }
+inline Dictionary::const_iterator Dictionary::end() const noexcept { return _entries.end(); }
+inline const Dictionary::Entry& Dictionary::EntryAt(size_t i) const { return _entries.at(i); }
+inline Value& Dictionary::ValueAt(size_t i) { return _entries.at(i).value; }
 
 }  // namespace VyrSpace

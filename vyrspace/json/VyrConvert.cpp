@@ -8,6 +8,7 @@
 #include "vyrspace/json/ConversionError.h"
 #include "vyrspace/json/Culture.h"
 #include "vyrspace/json/NumberText.h"
+#include "vyrspace/json/TextTools.h"
 
 namespace VyrSpace {
 
@@ -93,14 +94,6 @@ T FloatingFrom(const Value& v, const Culture& culture, const char* type) {
     }
 }
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -120,7 +113,7 @@ bool BoolFrom(const Value& v) {
     case Value::Kind::Double: return v.AsDouble() != 0;
     case Value::Kind::String:
     case Value::Kind::Enum: {
-        std::string_view text = Trim(v.AsString());
+        std::string_view text = TextTools::TrimSpace(v.AsString());
         if (EqualsNoCase(text, "true")) return true;
         if (EqualsNoCase(text, "false")) return false;
         throw FormatError("String '" + v.AsString() + "' was not recognized as a valid Boolean");
@@ -131,26 +124,12 @@ bool BoolFrom(const Value& v) {
 
 // The one UTF-16 unit a text holds, if it holds exactly one.
 std::optional<char16_t> SingleUnit(std::string_view s) {
-    auto u = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    if (s.size() == 1 && u(0) < 0x80) return static_cast<char16_t>(u(0));
-    if (s.size() == 2 && (u(0) & 0xE0) == 0xC0 && (u(1) & 0xC0) == 0x80)
-        return static_cast<char16_t>(((u(0) & 0x1F) << 6) | (u(1) & 0x3F));
-    if (s.size() == 3 && (u(0) & 0xF0) == 0xE0 && (u(1) & 0xC0) == 0x80 && (u(2) & 0xC0) == 0x80)
-        return static_cast<char16_t>(((u(0) & 0x0F) << 12) | ((u(1) & 0x3F) << 6) | (u(2) & 0x3F));
-    return std::nullopt;
-}
-
-void AppendUnit(std::string& out, char16_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    if (s.size() == 1 && static_cast<unsigned char>(s[0]) < 0x80) return static_cast<char16_t>(s[0]);
+    auto p = reinterpret_cast<const unsigned char*>(s.data());
+    uint32_t cp = 0;
+    if (s.size() < 2 || TextTools::DecodeUtf8(p, p + s.size(), cp) != static_cast<int>(s.size()) || cp > 0xFFFF)
+        return std::nullopt;
+    return static_cast<char16_t>(cp);
 }
 
 // Runs `convert` with the current culture, then once more with the invariant
@@ -167,7 +146,7 @@ auto WithRetry(const Value& v, bool logFirstFailure, F convert) {
 
 std::optional<VyrConvert::DateTime> ParseDate(std::string_view text) {
     using namespace std::chrono;
-    text = Trim(text);
+    text = TextTools::TrimSpace(text);
     size_t i = 0;
     auto number = [&](int minDigits, int maxDigits, int& out) {
         int n = 0, digits = 0;
@@ -297,7 +276,7 @@ std::string VyrConvert::TextForm(const Value& oValue, const Culture& culture) {
     case Value::Kind::UInt64: integer(oValue.AsUInt64(), false); break;
     case Value::Kind::Float: NumberText::AppendGeneral(out, oValue.AsFloat(), 7, culture); break;
     case Value::Kind::Double: NumberText::AppendGeneral(out, oValue.AsDouble(), 15, culture); break;
-    case Value::Kind::Char: AppendUnit(out, oValue.AsChar()); break;
+    case Value::Kind::Char: TextTools::AppendUtf8(out, oValue.AsChar()); break;
     case Value::Kind::String:
     case Value::Kind::Enum: out = oValue.AsString(); break;
     case Value::Kind::Array: out = "List"; break;

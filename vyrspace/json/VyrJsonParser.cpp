@@ -4,11 +4,13 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "engine/services/Log.h"
+#include "vyrspace/json/TextTools.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace VyrSpace {
@@ -75,6 +77,21 @@ struct ClassTable {
 };
 constexpr ClassTable CLASS;
 
+// The first byte from p on that is a quote, a backslash or >= 0x80; eight
+// bytes at a time while they are all plain.
+const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end) {
+    constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
+    auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
+    while (end - p >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        if ((w & HIGH) | hasZero(w ^ (ONES * '"')) | hasZero(w ^ (ONES * '\\'))) break;
+        p += 8;
+    }
+    while (p < end && STRING_PLAIN.plain[*p]) ++p;
+    return p;
+}
+
 int HexDigit(unsigned char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -82,22 +99,11 @@ int HexDigit(unsigned char c) {
     return -1;
 }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+// Where the string starting at p (after its opening quote) ends, for sizing
+// its buffer once: the decoded text is never longer than its source.
+const unsigned char* StringEnd(const unsigned char* p, const unsigned char* end) {
+    while (p < end && *p != '"') p += (*p == '\\' && end - p > 1) ? 2 : 1;
+    return p;
 }
 
 }  // namespace
@@ -311,11 +317,11 @@ struct VyrJson::Routine::Machine {
         if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHigh != 0 && out.size() == pendingHighEnd) {
             uint32_t cp = 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00);
             out.resize(out.size() - 3);
-            AppendUtf8(out, cp);
+            TextTools::AppendUtf8(out, cp);
             pendingHigh = 0;
             return;
         }
-        AppendUtf8(out, unit);  // a lone surrogate keeps its three-byte form
+        TextTools::AppendUtf8(out, unit);  // a lone surrogate keeps its three-byte form
         pendingHigh = unit >= 0xD800 && unit <= 0xDBFF ? unit : 0;
         pendingHighEnd = out.size();
     }
@@ -329,9 +335,14 @@ struct VyrJson::Routine::Machine {
             int n = *p >= 0x80 ? Utf8Length(p, end) : 1;
             p += n > 0 ? n : 1;
         }
+        bool sized = false;
         while (p < end) {
             const unsigned char* run = p;
-            while (p < end && STRING_PLAIN.plain[*p]) ++p;
+            p = SkipPlain(p, end);
+            if (!sized && (p == end || *p != '"')) {
+                out.reserve(out.size() + static_cast<size_t>(StringEnd(p, end) - run));
+                sized = true;
+            }
             if (p != run) out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
             if (p == end) break;
             unsigned char c = *p;

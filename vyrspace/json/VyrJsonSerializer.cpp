@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/services/Log.h"
 #include "vyrspace/json/NumberText.h"
+#include "vyrspace/json/TextTools.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace VyrSpace {
@@ -21,31 +23,28 @@ struct PlainTable {
 };
 constexpr PlainTable WRITE_PLAIN;
 
+// The first byte from p on that must be escaped; eight bytes at a time while
+// they are all plain.
+const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end) {
+    constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
+    auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
+    auto hasBelow = [](uint64_t v, uint64_t n) { return (v - ONES * n) & ~v & HIGH; };
+    while (end - p >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        if ((w & HIGH) | hasBelow(w, 0x20) | hasZero(w ^ (ONES * 0x7F)) | hasZero(w ^ (ONES * '"')) |
+            hasZero(w ^ (ONES * '\\')))
+            break;
+        p += 8;
+    }
+    while (p < end && WRITE_PLAIN.plain[*p]) ++p;
+    return p;
+}
+
 void AppendUnitEscape(std::string& out, uint32_t unit) {
     static constexpr char HEX[] = "0123456789abcdef";
     char buffer[6] = {'\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF], HEX[unit & 0xF]};
     out.append(buffer, 6);
-}
-
-// Decodes the character at p (lead byte >= 0x80); lone surrogates in their
-// three-byte form are accepted so that what the reader made writes back.
-// Returns the bytes used, 0 for a byte that starts no character.
-int DecodeUtf8(const unsigned char* p, const unsigned char* end, uint32_t& cp) {
-    auto cont = [&](int i) { return end - p > i && (p[i] & 0xC0) == 0x80; };
-    unsigned char c = p[0];
-    if (c >= 0xC2 && c <= 0xDF && cont(1)) {
-        cp = ((c & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-        return 2;
-    }
-    if (c >= 0xE0 && c <= 0xEF && cont(1) && cont(2)) {
-        cp = ((c & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
-        return cp >= 0x800 ? 3 : 0;
-    }
-    if (c >= 0xF0 && c <= 0xF4 && cont(1) && cont(2) && cont(3)) {
-        cp = ((c & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
-        return cp >= 0x10000 && cp <= 0x10FFFF ? 4 : 0;
-    }
-    return 0;
 }
 
 template <class T>
@@ -137,7 +136,7 @@ void VyrJson::Serializer::SerializeString(std::string_view text) {
     auto end = p + text.size();
     while (p < end) {
         const unsigned char* run = p;
-        while (p < end && WRITE_PLAIN.plain[*p]) ++p;
+        p = SkipPlain(p, end);
         if (p != run) _builder.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
         if (p == end) break;
         unsigned char c = *p;
@@ -156,7 +155,7 @@ void VyrJson::Serializer::SerializeString(std::string_view text) {
             continue;
         }
         uint32_t cp = 0;
-        int n = DecodeUtf8(p, end, cp);
+        int n = TextTools::DecodeUtf8(p, end, cp);
         if (n == 0) {
             AppendUnitEscape(_builder, 0xFFFD);  // a byte that is no UTF-8: the replacement character
             ++p;

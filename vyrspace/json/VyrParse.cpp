@@ -38,17 +38,10 @@ double VyrParse::ParseDoubleSafe(std::string_view sValue, double fDefault) {
 bool VyrParse::ParseBoolSafe(std::string_view sValue, bool bDefault) {
     if (sValue == "0") return false;
     if (sValue == "1") return true;
-    std::string lowered = LowerInvariant(TrimSpace(sValue));
+    std::string lowered = LowerInvariant(TextTools::TrimSpace(sValue));
     if (lowered == "true") return true;
     if (lowered == "false") return false;
     return bDefault;
-}
-
-std::string_view VyrParse::TrimSpace(std::string_view text) {
-    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 bool VyrParse::ReadEnumNumber(std::string_view text, bool isSigned, int64_t& value) {

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "vyrspace/json/EnumTraits.h"
+#include "vyrspace/json/TextTools.h"
 
 namespace VyrSpace {
 
@@ -41,7 +42,6 @@ public:
     static T ParseEnumSafeNoCase(std::string_view sEnum, T eDefault);
 
 private:
-    static std::string_view TrimSpace(std::string_view text);
     static bool ReadEnumNumber(std::string_view text, bool isSigned, int64_t& value);
     static std::string LowerInvariant(std::string_view text);
 };
@@ -50,7 +50,7 @@ template <NamedEnum T>
 bool VyrParse::TryParseEnum(std::string_view sEnum, T& eResult) {
     using U = std::underlying_type_t<T>;
     eResult = T{};
-    std::string_view text = TrimSpace(sEnum);
+    std::string_view text = TextTools::TrimSpace(sEnum);
     if (text.empty()) return false;
     if ((text[0] >= '0' && text[0] <= '9') || text[0] == '-' || text[0] == '+') {
         int64_t number = 0;
@@ -64,7 +64,7 @@ bool VyrParse::TryParseEnum(std::string_view sEnum, T& eResult) {
     U combined = 0;
     while (true) {
         size_t comma = text.find(',');
-        std::string_view name = TrimSpace(text.substr(0, comma));
+        std::string_view name = TextTools::TrimSpace(text.substr(0, comma));
         bool found = false;
         for (const auto& member : EnumTraits<T>::members) {
             if (member.name == name) {
