@@ -1,5 +1,5 @@
 // The widget gallery: every kind of widget of the UI toolkit on one phone screen.
-//   gallery                                   opens a window
+//   gallery [--frames N]                          opens a window (closing after N frames when given)
 //   gallery --headless --frames N --png out.png   runs N frames without a window and saves the last
 #include <cstdlib>
 #include <iostream>
@@ -17,7 +17,7 @@ namespace {
 
 struct Options {
     bool headless = false;
-    int frames = 3;
+    int frames = 0;  // 0: headless 3, window until closed
     std::string png;
 };
 
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         Engine::UISystem ui(world);
         ui.SetClearColor(Backdrop());
         Engine::WidgetGallery::Build(world);
-        backend.RunFrames(options.frames);
+        backend.RunFrames(options.frames > 0 ? options.frames : 3);
         if (!options.png.empty()) {
             backend.CaptureFrame();
             if (!Engine::WritePng(backend.frame(), options.png)) return 1;
@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     Engine::WindowBackend window;
     Engine::WindowOptions windowOptions;
     windowOptions.title = "NoctavisTools widget gallery";
+    windowOptions.maxFrames = options.frames;
     if (!window.Open(windowOptions)) return 1;
     Engine::UISystem ui(world);
     ui.SetClearColor(Backdrop());
