@@ -70,7 +70,12 @@ public:
             int from = std::min(f->_anchorPosition, f->_focusPosition);
             int to = std::max(f->_anchorPosition, f->_focusPosition);
             PaintRect a = layout.CaretRect(from, box), b = layout.CaretRect(to, box);
-            painter.FillRect({a.x, a.y, b.x - a.x, a.height}, f->_selectionColor);
+            PaintRect selection{a.x, a.y, b.x - a.x, a.height};
+            painter.FillRect(selection, f->_selectionColor);
+            // The selected characters again over their highlight, so it does not dim them.
+            painter.PushClip(selection);
+            painter.DrawText(layout, box, label->paintColor());
+            painter.PopClip();
         } else if (f->_caretVisible) {
             PaintRect c = layout.CaretRect(f->_focusPosition, box);
             if (c.height <= 0.f) c.height = label->style().fontSize * 1.2f;
@@ -93,6 +98,7 @@ void InputField::SetTextComponent(Label* label) {
         _caret.Reset();
     }
     _textComponent = label;
+    if (label) label->SetWrap(TextWrap::NoWrap);  // one line, scrolled sideways
     if (label && !_caret) {
         Element& holder = label->element().AddChild("Caret");
         holder.Stretch();
@@ -298,8 +304,7 @@ void InputField::HandleKey(const InputEvent& event) {
 void InputField::OnUpdateSelected(const InputEvent& event) {
     if (!_focused) return;
     if (event.type == InputEventType::Text) {
-        // Typed text with Ctrl or Cmd held is a shortcut, already handled by its key.
-        if ((event.modifiers & (MODIFIER_CTRL | MODIFIER_COMMAND)) == 0) Insert(event.text);
+        Insert(event.text);
         return;
     }
     if (event.type == InputEventType::KeyDown) HandleKey(event);
