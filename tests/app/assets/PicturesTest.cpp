@@ -86,6 +86,13 @@ const std::string* Inherited(const std::vector<Element>& elements, int index, co
     return nullptr;
 }
 
+// Whether the element at `index` lies inside the one at `ancestor`.
+bool IsInside(const std::vector<Element>& elements, int index, int ancestor) {
+    for (int at = elements[static_cast<size_t>(index)].parent; at >= 0; at = elements[static_cast<size_t>(at)].parent)
+        if (at == ancestor) return true;
+    return false;
+}
+
 // The layer number of a class "Color_<n>", or -1 for any other class.
 int LayerNumber(const std::string& className) {
     if (className.size() < 7 || className.rfind("Color_", 0) != 0) return -1;
@@ -142,9 +149,13 @@ std::vector<std::string> PictureProblems(const std::string& text) {
             if (const int number = LayerNumber(*layer); number < 0 || number > 5)
                 problems.push_back(where + "class \"" + *layer + "\" is not a layer Color_0 to Color_5");
             if (!element.Get("color")) problems.push_back(where + "layer " + *layer + " has no color of its own");
+            // The layer paints with currentColor itself or through one of its shapes.
             bool paints = false;
-            for (const char* key : {"fill", "stroke", "stop-color"})
-                if (const auto* value = Inherited(elements, index, key); value && *value == "currentColor") paints = true;
+            for (int inner = index; inner < static_cast<int>(elements.size()) && !paints; ++inner) {
+                if (inner != index && !IsInside(elements, inner, index)) continue;
+                for (const char* key : {"fill", "stroke", "stop-color"})
+                    if (const auto* value = Inherited(elements, inner, key); value && *value == "currentColor") paints = true;
+            }
             if (!paints) problems.push_back(where + "layer " + *layer + " does not paint with currentColor");
         }
         if (multiColour || InsideMask(elements, index)) continue;
