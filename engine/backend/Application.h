@@ -4,18 +4,14 @@
 // the SDL window otherwise.
 
 #include <functional>
-#include <string>
 
+#include "engine/backend/WindowBackend.h"
 #include "engine/core/World.h"
 
 namespace Engine {
 
-struct ApplicationOptions {
-    std::string title = "NoctavisTools";
-    int width = 540;    // logical units
-    int height = 960;
-    int maxFrames = 0;  // 0: until closed (window) or idle (headless)
-};
+// Headless, maxFrames 0 runs until the world only waits for input.
+using ApplicationOptions = WindowOptions;
 
 bool HeadlessRequested();
 

@@ -68,6 +68,7 @@ private:
     bool _awoken = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _started = false;
+    bool _awakeDeferred = false;  // made inside a template that is still being built
     bool _destroyed = false;      // OnDestroy ran (or the component is past it)
 };
 

@@ -14,6 +14,10 @@
 // in the end-of-frame phase). A routine stops when asked, when its owner is destroyed
 // or deactivated, and when an exception escapes it (logged as an error; other
 // routines go on). An exception escaping a sub-routine reaches the routine awaiting it.
+//
+// A coroutine keeps references, not copies, of a lambda's captures: make routines from
+// member functions, from lambdas that outlive them, or pass what they need as
+// parameters (parameters are copied into the routine).
 
 #include <coroutine>
 #include <cstdint>

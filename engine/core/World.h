@@ -6,8 +6,10 @@
 //   then the input pass) → Start of new components, then Update → routines → layout
 //   pass (when the layout is dirty) → paint pass (only when a repaint was requested) →
 //   end-of-frame routines → deferred destruction.
-// The UI toolkit installs the input, layout and paint passes. An idle world (nothing to
-// paint, no routine, no pending Start or destruction) asks its backend for no frame.
+// The UI toolkit installs the input, layout and paint passes; painting and hit tests
+// skip elements that are not activeInHierarchy (which covers those being destroyed).
+// An idle world (nothing to paint, no routine, no pending Start or destruction) asks
+// its backend for no frame.
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +34,7 @@ enum class FramePhase { Idle, Input, Update, Routines, Layout, Paint, EndOfFrame
 
 class World {
 public:
-    World();  // becomes the current world; resets the clocks and the input state
+    World();  // becomes the current world; resets the clocks, the input state and the screen
     ~World(); // destroys every element (OnDestroy runs)
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -50,6 +52,7 @@ public:
 
     // --- frame ---
     // Runs one frame; game time advances by `deltaTime`, real time is given by the backend.
+    // Refused (logged) from inside a frame.
     void RunFrame(float deltaTime, double realTime, FrameSurface* surface = nullptr);
     FramePhase phase() const { return _phase; }
 
@@ -79,7 +82,6 @@ private:
     friend class Element;
     friend class Component;
     friend class TemplateBuild;
-    friend void detail::Suspend(detail::RoutineState*, detail::RoutineWait, std::coroutine_handle<>);
     friend void Destroy(Element&);
     friend void Destroy(Component&);
     friend void DestroyImmediate(Element&);
@@ -149,6 +151,10 @@ private:
 Element& Instantiate(Element& parent, std::string name, const std::function<void(Element&)>& build);
 // The same for a new root element.
 Element& Instantiate(World& world, std::string name, const std::function<void(Element&)>& build);
+
+// A template kept in an editor field (a list of view templates, a button template):
+// one of the builders above, called with the parent that receives the copy.
+using Template = std::function<Element&(Element& parent)>;
 
 // Searches every root of the current world, depth-first, in sibling order.
 template <class T>

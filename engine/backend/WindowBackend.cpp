@@ -1,0 +1,251 @@
+#include "engine/backend/WindowBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Clipboard.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/services/Log.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr double MIN_FRAME_INTERVAL = 1.0 / 60.0;  // the window surface has no vertical sync
+
+class SdlClipboard : public Clipboard::Provider {
+public:
+    std::string GetText() override {
+        char* text = SDL_GetClipboardText();
+        std::string result = text ? text : "";
+        SDL_free(text);
+        return result;
+    }
+    void SetText(std::string_view text) override { SDL_SetClipboardText(std::string(text).c_str()); }
+};
+
+KeyCode TranslateKey(SDL_Keycode key) {
+    if (key > 0 && key < 128) return static_cast<KeyCode>(key);  // ASCII, letters lower-case
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (key - SDLK_KP_1));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    switch (key) {
+    case SDLK_KP_0: return KeyCode::Keypad0;
+    case SDLK_KP_PERIOD: return KeyCode::KeypadPeriod;
+    case SDLK_KP_DIVIDE: return KeyCode::KeypadDivide;
+    case SDLK_KP_MULTIPLY: return KeyCode::KeypadMultiply;
+    case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
+    case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
+    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    case SDLK_KP_EQUALS: return KeyCode::KeypadEquals;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_INSERT: return KeyCode::Insert;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_RGUI: return KeyCode::RightCommand;
+    case SDLK_LGUI: return KeyCode::LeftCommand;
+    default: return KeyCode::None;
+    }
+}
+
+int TranslateModifiers(Uint16 mod) {
+    int result = MODIFIER_NONE;
+    if (mod & KMOD_SHIFT) result |= MODIFIER_SHIFT;
+    if (mod & KMOD_CTRL) result |= MODIFIER_CTRL;
+    if (mod & KMOD_ALT) result |= MODIFIER_ALT;
+    if (mod & KMOD_GUI) result |= MODIFIER_COMMAND;
+    return result;
+}
+
+int TranslateButton(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+    }
+}
+
+bool DirectFormat(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888; }
+
+}  // namespace
+
+struct WindowBackend::Impl {
+    WindowOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    std::vector<uint32_t> staging;  // used when the window surface is not 32-bit ARGB
+    bool quit = false;
+    bool sdlStarted = false;
+    Uint64 start = 0;
+
+    double Now() const {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    void UpdateScreen() {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        surface = SDL_GetWindowSurface(window);
+        float scale = surface && width > 0 ? static_cast<float>(surface->w) / static_cast<float>(width) : 1.f;
+        Screen::Set(static_cast<float>(width), static_cast<float>(height), scale);
+    }
+
+    void Handle(const SDL_Event& event, World& world) {
+        InputEvent e;
+        e.modifiers = TranslateModifiers(static_cast<Uint16>(SDL_GetModState()));
+        switch (event.type) {
+        case SDL_QUIT: quit = true; return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                world.RequestRepaint();
+            return;
+        case SDL_MOUSEMOTION:
+            e.type = InputEventType::PointerMove;
+            e.position = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            e.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp;
+            e.position = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+            e.button = TranslateButton(event.button.button);
+            if (e.button < 0) return;
+            break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            e.type = InputEventType::Wheel;
+            e.position = {static_cast<float>(x), static_cast<float>(y)};
+            e.wheel = {flip * static_cast<float>(event.wheel.x), flip * static_cast<float>(event.wheel.y)};
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            e.type = event.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
+            e.key = TranslateKey(event.key.keysym.sym);
+            e.repeat = event.key.repeat != 0;
+            e.modifiers = TranslateModifiers(event.key.keysym.mod);
+            if (e.key == KeyCode::None) return;
+            break;
+        case SDL_TEXTINPUT:
+            e.type = InputEventType::Text;
+            e.text = event.text.text;
+            break;
+        default: return;
+        }
+        Input::Push(std::move(e));
+    }
+};
+
+WindowBackend::WindowBackend() : _impl(std::make_unique<Impl>()) {}
+
+WindowBackend::~WindowBackend() {
+    if (_impl->window) {
+        Clipboard::SetProvider(nullptr);
+        SDL_StopTextInput();
+        SDL_DestroyWindow(_impl->window);
+    }
+    if (_impl->sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowBackend::Open(const WindowOptions& options) {
+    _impl->options = options;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Window refused : ") + SDL_GetError());
+        return false;
+    }
+    _impl->sdlStarted = true;
+    int width = std::max(1, options.width), height = std::max(1, options.height);
+    _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_impl->window) {
+        Log::Error(std::string("Window refused : ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(_impl->window, 240, 240);
+    _impl->UpdateScreen();
+    if (!_impl->surface) {
+        Log::Error(std::string("Window surface refused : ") + SDL_GetError());
+        return false;
+    }
+    SDL_StartTextInput();
+    Clipboard::SetProvider(std::make_unique<SdlClipboard>());
+    _impl->start = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void WindowBackend::Run(World& world) {
+    if (!_impl->window) return;
+    Impl& impl = *_impl;
+    double lastFrame = impl.Now();
+    bool first = true;
+    int frames = 0;
+    while (!impl.quit && !world.quitRequested()) {
+        SDL_Event event;
+        if (!first) {
+            // Sleep in the event wait until a frame is due; an idle world waits for input only.
+            double due = std::max(world.SecondsUntilNextFrame(), MIN_FRAME_INTERVAL);
+            double remaining = due - (impl.Now() - lastFrame);
+            if (remaining > 0.0) {
+                int timeout = std::isinf(remaining) ? -1 : static_cast<int>(std::ceil(remaining * 1000.0));
+                bool got = timeout < 0 ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout) != 0;
+                if (got) impl.Handle(event, world);
+            }
+        }
+        while (SDL_PollEvent(&event)) impl.Handle(event, world);
+        if (impl.quit) break;
+        // Input that came before the frame interval ended waits for the frame to be due.
+        if (!first && impl.Now() - lastFrame < MIN_FRAME_INTERVAL) continue;
+        first = false;
+        double now = impl.Now();
+        world.RunFrame(static_cast<float>(now - lastFrame), now, this);
+        lastFrame = now;
+        if (impl.options.maxFrames > 0 && ++frames >= impl.options.maxFrames) break;
+    }
+}
+
+PixelBuffer WindowBackend::BeginPaint() {
+    Impl& impl = *_impl;
+    impl.surface = SDL_GetWindowSurface(impl.window);
+    SDL_Surface* s = impl.surface;
+    if (!s) return {};
+    if (DirectFormat(s->format->format)) {
+        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+        return {static_cast<uint8_t*>(s->pixels), s->w, s->h, s->pitch};
+    }
+    impl.staging.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+    return {reinterpret_cast<uint8_t*>(impl.staging.data()), s->w, s->h, s->w * 4};
+}
+
+void WindowBackend::EndPaint() {
+    Impl& impl = *_impl;
+    SDL_Surface* s = impl.surface;
+    if (!s) return;
+    if (DirectFormat(s->format->format)) {
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    } else {
+        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+        SDL_ConvertPixels(s->w, s->h, SDL_PIXELFORMAT_ARGB8888, impl.staging.data(), s->w * 4, s->format->format, s->pixels,
+                          s->pitch);
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    }
+    SDL_UpdateWindowSurface(impl.window);
+}
+
+}  // namespace Engine
