@@ -88,7 +88,8 @@ void SoundManager::InnerPlayClip(const SODicesAudioFile::Clip& clip) {
 }
 
 Engine::Routine SoundManager::WaitForEndOfClip(Engine::Handle<SoundSource> source) {
-    co_await Engine::WaitWhile{[source] { return source && source->isPlaying(); }};
+    // A plain frame loop: a WaitWhile holding the handle is freed twice by GCC 12.
+    while (source && source->isPlaying()) co_await Engine::NextFrame{};
     StopSource(source);
 }
 

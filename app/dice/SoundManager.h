@@ -6,9 +6,9 @@
 #include "app/dice/SODicesAudioFile.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/World.h"
 #include "engine/services/AudioSource.h"
 
-#include <functional>
 #include <vector>
 
 namespace NoctavisTools {
@@ -36,7 +36,6 @@ Engine::Element& BuildSoundSource(Engine::Element& parent);
 class SoundManager : public Engine::Component {
 public:
     static inline constexpr const char* USE_SOUND = "USE_SOUND";
-    using SourceTemplate = std::function<Engine::Element&(Engine::Element& parent)>;
 
     // Reads the switch (on when never stored), shows it on the button, applies it and stores it.
     void Initialize();
@@ -56,7 +55,7 @@ public:
     SODicesAudioFile _sOFourDicesAudioFile;
     // Where sources are made; none means under the manager's own element.
     Engine::Handle<Engine::Element> _soundParents;
-    SourceTemplate _audioSourcePrefab = BuildSoundSource;
+    Engine::Template _audioSourcePrefab = BuildSoundSource;
 
 protected:
     // Waits that stop with the manager can no longer hand their sources back.
