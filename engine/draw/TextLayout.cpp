@@ -1,0 +1,289 @@
+#include "engine/draw/TextLayout.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw/DrawNative.h"
+#include "engine/draw/RichText.h"
+#include "engine/services/Log.h"
+
+namespace Engine {
+
+namespace {
+
+// The blackletter face is installed under a longer family name; the app asks for
+// "Blankenburg", so fontconfig learns that alias before pango loads any font.
+constexpr const char* FONT_ALIASES = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <alias binding="same"><family>Blankenburg</family><prefer><family>Blankenburg_UNZ1A</family></prefer></alias>
+</fontconfig>)";
+
+struct TextContext {
+    PangoFontMap* fontMap = nullptr;
+    PangoContext* context = nullptr;
+
+    TextContext() {
+        FcInit();
+        if (!FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(FONT_ALIASES), FcTrue))
+            Log::Warning("Could not register the font aliases");
+        fontMap = pango_cairo_font_map_new();
+        context = pango_font_map_create_context(fontMap);
+        // Unhinted metrics and unrounded positions: a text measures the same at every
+        // scale, so layout in logical units never depends on the screen.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(context, FALSE);
+    }
+};
+
+double ToUnits(float value) { return static_cast<double>(value) * PANGO_SCALE; }
+float FromUnits(int value) { return static_cast<float>(value) / PANGO_SCALE; }
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+#define NOCTAVIS_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NOCTAVIS_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef NOCTAVIS_LEAK_CHECKED
+// fontconfig keeps the parts of its patterns as encoded offsets, which the leak checker
+// cannot follow: every font pango holds would be reported as lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
+PangoContext* SharedTextContext() {
+    // Kept for the whole process: pango's font caches hold fontconfig data that is only
+    // released consistently by never tearing the font map down at exit.
+    static TextContext* const shared = new TextContext();
+    return shared->context;
+}
+
+struct TextLayout::Native {
+    PangoLayout* layout = nullptr;
+    TextStyle style;
+    std::string text;
+    bool rich = false;
+    int charCount = 0;
+    int width = -1;  // pango units currently set, -1 unlimited
+
+    // Measures memoised until the text or style change.
+    mutable bool hasUnlimited = false;
+    mutable PangoRectangle unlimited{};
+    mutable int measuredWidth = -2;
+    mutable PangoRectangle measured{};
+
+    Native() : layout(pango_layout_new(SharedTextContext())) { ApplyStyle(); }
+    ~Native() {
+        if (layout) g_object_unref(layout);
+    }
+
+    void Invalidate() {
+        hasUnlimited = false;
+        measuredWidth = -2;
+        charCount = pango_layout_get_character_count(layout);
+    }
+
+    void ApplyStyle() {
+        PangoFontDescription* font = pango_font_description_new();
+        const std::string families = style.fontFamily.empty()
+                                         ? std::string(TextStyle::FALLBACK_FAMILY)
+                                         : style.fontFamily + "," + TextStyle::FALLBACK_FAMILY;
+        pango_font_description_set_family(font, families.c_str());
+        pango_font_description_set_absolute_size(font, ToUnits(std::max(style.fontSize, 0.1f)));
+        pango_font_description_set_weight(font, static_cast<PangoWeight>(std::clamp(static_cast<int>(style.weight), 100, 1000)));
+        pango_font_description_set_style(font, style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+
+        static constexpr PangoAlignment ALIGNMENTS[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+        pango_layout_set_alignment(layout, ALIGNMENTS[static_cast<int>(style.horizontalAlignment)]);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_ellipsize(layout, style.wrap == TextWrap::Ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+        pango_layout_set_line_spacing(layout, style.lineSpacing == 1.f ? 0.f : std::max(style.lineSpacing, 0.f));
+        Invalidate();
+    }
+
+    // Lays the text out at a width in logical units (<= 0 unlimited). NoWrap text is
+    // always laid out unlimited; the painter aligns it in its box.
+    void SetWidth(float logicalWidth) {
+        int units = logicalWidth > 0.f && style.wrap != TextWrap::NoWrap ? static_cast<int>(ToUnits(logicalWidth)) : -1;
+        if (units == width) return;
+        width = units;
+        pango_layout_set_width(layout, units);
+    }
+
+    PangoRectangle Extents(float logicalWidth) {
+        const bool unlimitedAsked = logicalWidth <= 0.f || style.wrap == TextWrap::NoWrap;
+        if (unlimitedAsked && hasUnlimited) return unlimited;
+        const int units = unlimitedAsked ? -1 : static_cast<int>(ToUnits(logicalWidth));
+        if (!unlimitedAsked && units == measuredWidth) return measured;
+        SetWidth(logicalWidth);
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        if (unlimitedAsked) {
+            unlimited = logical;
+            hasUnlimited = true;
+        } else {
+            measured = logical;
+            measuredWidth = units;
+        }
+        return logical;
+    }
+
+    // Offset of the layout's origin inside a box, from the alignments.
+    // Also leaves the layout at the box's width, ready to paint or hit-test.
+    Vector2 Origin(const PaintRect& box) {
+        const PangoRectangle logical = Extents(box.width);
+        SetWidth(box.width);
+        const float height = FromUnits(logical.height);
+        float y = box.y;
+        if (style.verticalAlignment == VerticalAlignment::Middle) y += (box.height - height) * 0.5f;
+        else if (style.verticalAlignment == VerticalAlignment::Bottom) y += box.height - height;
+        float x = box.x;
+        if (width < 0) {
+            // Unlimited layouts align lines among themselves; the block is aligned here.
+            const float w = FromUnits(logical.width);
+            if (style.horizontalAlignment == HorizontalAlignment::Center) x += (box.width - w) * 0.5f;
+            else if (style.horizontalAlignment == HorizontalAlignment::Right) x += box.width - w;
+            x -= FromUnits(logical.x);
+        }
+        return {x, y};
+    }
+
+    int ByteIndex(int charIndex) const {
+        const char* text_ = pango_layout_get_text(layout);
+        const char* at = g_utf8_offset_to_pointer(text_, std::clamp(charIndex, 0, charCount));
+        return static_cast<int>(at - text_);
+    }
+    int CharIndex(int byteIndex) const {
+        const char* text_ = pango_layout_get_text(layout);
+        return static_cast<int>(g_utf8_pointer_to_offset(text_, text_ + byteIndex));
+    }
+};
+
+void PaintLayout(cairo_t* cr, const TextLayout& layout, const PaintRect& box) {
+    TextLayout::Native& native = layout.native();
+    const Vector2 origin = native.Origin(box);
+    cairo_move_to(cr, origin.x, origin.y);
+    pango_cairo_show_layout(cr, native.layout);
+}
+
+PaintRect LayoutInkBounds(const TextLayout& layout, const PaintRect& box) {
+    TextLayout::Native& native = layout.native();
+    const Vector2 origin = native.Origin(box);
+    PangoRectangle ink;
+    pango_layout_get_extents(native.layout, &ink, nullptr);
+    return {origin.x + FromUnits(ink.x), origin.y + FromUnits(ink.y), FromUnits(ink.width), FromUnits(ink.height)};
+}
+
+TextLayout::TextLayout() : _native(std::make_unique<Native>()) {}
+TextLayout::TextLayout(const TextStyle& style) : TextLayout() { SetStyle(style); }
+TextLayout::~TextLayout() = default;
+TextLayout::TextLayout(TextLayout&&) noexcept = default;
+TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
+
+void TextLayout::SetRichText(std::string_view text) {
+    if (_native->rich && _native->text == text) return;
+    _native->text = std::string(text);
+    _native->rich = true;
+    const std::string markup = RichText::FromRichText(text);
+    PangoAttrList* attributes = nullptr;
+    char* shown = nullptr;
+    GError* error = nullptr;
+    if (pango_parse_markup(markup.c_str(), static_cast<int>(markup.size()), 0, &attributes, &shown, nullptr, &error)) {
+        pango_layout_set_text(_native->layout, shown, -1);
+        pango_layout_set_attributes(_native->layout, attributes);
+        pango_attr_list_unref(attributes);
+        g_free(shown);
+    } else {
+        Log::Error(std::string("Could not read rich text, shown as plain text : ") + error->message);
+        g_error_free(error);
+        ShowPlain(RichText::Sanitize(text));
+    }
+    _native->Invalidate();
+}
+
+void TextLayout::SetPlainText(std::string_view text) {
+    if (!_native->rich && _native->text == text) return;
+    _native->text = std::string(text);
+    _native->rich = false;
+    ShowPlain(RichText::Sanitize(text));
+    _native->Invalidate();
+}
+
+void TextLayout::ShowPlain(const std::string& text) {
+    // set_text keeps the attributes a previous markup left.
+    pango_layout_set_attributes(_native->layout, nullptr);
+    pango_layout_set_text(_native->layout, text.c_str(), static_cast<int>(text.size()));
+}
+
+void TextLayout::SetStyle(const TextStyle& style) {
+    if (style == _native->style) return;
+    _native->style = style;
+    _native->width = -2;  // forces the next SetWidth through
+    _native->ApplyStyle();
+}
+
+const TextStyle& TextLayout::style() const { return _native->style; }
+const std::string& TextLayout::text() const { return _native->text; }
+bool TextLayout::isRichText() const { return _native->rich; }
+int TextLayout::charCount() const { return _native->charCount; }
+
+Vector2 TextLayout::Measure(float width) const {
+    const PangoRectangle logical = _native->Extents(width);
+    return {FromUnits(logical.width), FromUnits(logical.height)};
+}
+
+float TextLayout::PreferredWidth() const { return Measure(0.f).x; }
+float TextLayout::PreferredHeight(float width) const { return Measure(width).y; }
+
+int TextLayout::LineCount(float width) const {
+    _native->SetWidth(width);
+    return pango_layout_get_line_count(_native->layout);
+}
+
+PaintRect TextLayout::CaretRect(int index, const PaintRect& box) const {
+    const Vector2 origin = _native->Origin(box);
+    PangoRectangle strong;
+    pango_layout_get_cursor_pos(_native->layout, _native->ByteIndex(index), &strong, nullptr);
+    return {origin.x + FromUnits(strong.x), origin.y + FromUnits(strong.y), 0.f, FromUnits(strong.height)};
+}
+
+int TextLayout::IndexAt(Vector2 point, const PaintRect& box) const {
+    const Vector2 origin = _native->Origin(box);
+    int byteIndex = 0, trailing = 0;
+    pango_layout_xy_to_index(_native->layout, static_cast<int>(ToUnits(point.x - origin.x)),
+                             static_cast<int>(ToUnits(point.y - origin.y)), &byteIndex, &trailing);
+    return std::min(_native->CharIndex(byteIndex) + trailing, _native->charCount);
+}
+
+int TextLayout::unknownGlyphCount() const { return pango_layout_get_unknown_glyphs_count(_native->layout); }
+
+std::string TextLayout::ResolveFamily(std::string_view family) {
+    PangoContext* context = SharedTextContext();
+    PangoFontDescription* request = pango_font_description_new();
+    const std::string name(family);
+    pango_font_description_set_family(request, name.c_str());
+    pango_font_description_set_absolute_size(request, 16 * PANGO_SCALE);
+    std::string resolved;
+    if (PangoFont* font = pango_context_load_font(context, request)) {
+        PangoFontDescription* described = pango_font_describe(font);
+        if (const char* found = pango_font_description_get_family(described)) resolved = found;
+        pango_font_description_free(described);
+        g_object_unref(font);
+    }
+    pango_font_description_free(request);
+    return resolved;
+}
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#pragma once
+// Turns the frame's pointer, wheel, key and text events into handler calls (see
+// EventHandlers.h). One pointer: the left button (or touch); other buttons only move it.
+//
+// Raycast: the topmost raycast target under the point wins. Targets are the enabled
+// graphics with raycastTarget set, on active elements, in tree order (later children are
+// on top), inside every clipping ancestor and not under a canvas group that blocks no
+// raycasts.
+//
+// Press → the first press handler up from the target (pointerPress); the first drag
+// handler that accepts the drag becomes pointerDrag. Moving further than dragThreshold
+// begins the drag; when the drag goes to another element than the pressed one, the
+// pressed one gets its release at once and no click. Release → release handler, then
+// click on the pressed element when the release is still over it, then end of drag.
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Input.h"
+#include "engine/ui/EventData.h"
+
+namespace Engine {
+
+class Element;
+class Graphic;
+class World;
+
+class EventSystem {
+public:
+    EventSystem();
+    ~EventSystem();
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    // The most recently made event system still alive.
+    static EventSystem* current();
+
+    // The topmost raycast target at the screen point, or nullptr.
+    Graphic* Raycast(Vector2 screenPoint) const;
+    // Every raycast target there, topmost first.
+    std::vector<Graphic*> RaycastAll(Vector2 screenPoint) const;
+
+    // Keyboard focus. Deselects the old element (OnDeselect) before selecting the new one.
+    Element* currentSelected() const { return _selected.get(); }
+    void SetSelected(Element* element);
+
+    float dragThreshold() const { return _dragThreshold; }
+    void SetDragThreshold(float logicalUnits) { _dragThreshold = logicalUnits; }
+
+    // The state of the pointer (for tests and diagnostics).
+    const PointerEventData& pointer() const { return _pointer; }
+    bool isPointerDown() const { return _pointerDown; }
+
+    // The input pass: handles the events of this frame in order.
+    void Process(const std::vector<InputEvent>& events);
+    // Forgets the pointer and the selection (the world is being replaced).
+    void Reset();
+
+private:
+    void OnPointerDown(const InputEvent& event);
+    void OnPointerUp(const InputEvent& event);
+    void OnPointerMove(const InputEvent& event);
+    void OnWheel(const InputEvent& event);
+    void OnKeyOrText(const InputEvent& event);
+    void UpdateHover(Element* target);
+
+    PointerEventData _pointer;
+    bool _pointerDown = false;
+    Handle<Element> _selected;
+    std::vector<Handle<Element>> _hovered;  // the target under the pointer and its ancestors
+    float _dragThreshold = 10.f;
+    EventSystem* _previous = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+// The UI toolkit on a world: installs its input pass (the event system), its layout
+// pass (LayoutRebuilder) and its paint pass (every visible graphic, in tree order,
+// through one Painter at the screen's scale). Make one after the world and keep it
+// while the world runs; destroying it removes the passes.
+//
+// Paint order and effects: an element paints its graphics, then its children in order.
+// Inactive elements, disabled graphics and their subtrees (for elements) are skipped;
+// a RectMask clips its subtree to its rectangle; a CanvasGroup multiplies its subtree's
+// alpha; an element's scale scales what it and its subtree paint.
+
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/core/PixelBuffer.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Engine {
+
+class Canvas;
+class Element;
+class Painter;
+class World;
+
+class UISystem {
+public:
+    explicit UISystem(World& world);
+    ~UISystem();
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    // The most recently made UI system still alive.
+    static UISystem* current();
+
+    World& world() const { return _world; }
+    EventSystem& eventSystem() { return _eventSystem; }
+
+    // What the frame is cleared to before painting.
+    const Color& clearColor() const { return _clearColor; }
+    void SetClearColor(const Color& color);
+
+    // Paints every root of the world (the paint pass; benchmarks call it directly).
+    void PaintWorld(Painter& painter);
+    // Paints one subtree as the paint pass would.
+    static void PaintElement(Painter& painter, Element& element);
+
+private:
+    void PaintFrame(PixelBuffer& buffer);
+
+    World& _world;
+    EventSystem _eventSystem;
+    Color _clearColor = Color::Black();
+    struct Target;
+    std::unique_ptr<Target> _target;  // canvas and painter kept while the frame buffer stays the same
+    UISystem* _previous = nullptr;
+};
+
+}  // namespace Engine
