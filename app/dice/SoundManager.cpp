@@ -23,6 +23,8 @@ Engine::Element& BuildSoundSource(Engine::Element& parent) {
 
 void SoundManager::Initialize() {
     const bool state = Engine::PlayerPrefs::GetInt(USE_SOUND, 1) != 0;
+    if (auto* button = _soundButtionView.get())
+        button->Initialize(Engine::Guarded(*this, [this](bool shown) { OnSoundButton(shown); }), state);
     SetSoundState(state, true);
 }
 
@@ -53,6 +55,7 @@ void SoundManager::PlayClips(const std::vector<SODicesAudioFile::Clip>& clips) {
 
 void SoundManager::SetSoundState(bool state, bool writeToDisk) {
     _useSound = state;
+    if (auto* button = _soundButtionView.get()) button->SetSoundButtonState(state);
     Engine::AudioDevice::SetMasterVolume(state ? 1.f : 0.f);
     if (writeToDisk) Engine::PlayerPrefs::SetInt(USE_SOUND, state ? 1 : 0);
 }

@@ -4,6 +4,7 @@
 // on pooled sources; and the app-wide sound switch, kept in the preferences.
 
 #include "app/dice/SODicesAudioFile.h"
+#include "app/dice/SoundButtonView.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
@@ -53,6 +54,7 @@ public:
     // Editor fields.
     SODicesAudioFile _sOTwoDicesAudioFile;
     SODicesAudioFile _sOFourDicesAudioFile;
+    Engine::Handle<SoundButtonView> _soundButtionView;  // none: no button shows the switch
     // Where sources are made; none means under the manager's own element.
     Engine::Handle<Engine::Element> _soundParents;
     Engine::Template _audioSourcePrefab = BuildSoundSource;

@@ -4,8 +4,8 @@
 #include "engine/services/AudioDevice.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
+#include "tests/app/sound/SoundFixture.h"
 #include "engine/services/Random.h"
-#include "tests/engine/services/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,17 +37,8 @@ struct SourceView {
     bool active;
 };
 
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public SoundFixture {
 protected:
-    void SetUp() override {
-        PlayerPrefs::SetFolder(prefs.path());
-        AudioDevice::SetMasterVolume(1.f);
-    }
-    void TearDown() override {
-        PlayerPrefs::SetFolder({});
-        AudioDevice::SetMasterVolume(1.f);
-    }
-
     // A manager with four 0.3 s two-dice clips and `fourDiceClips` 0.5 s four-dice clips,
     // its sources under `sources` (a root of their own unless told otherwise).
     SoundManager& MakeManager(int fourDiceClips = 4, bool sourcesInside = false) {
@@ -80,7 +71,6 @@ protected:
     }
     static int StoredSwitch() { return PlayerPrefs::GetInt(SoundManager::USE_SOUND, -1); }
 
-    TempFolder prefs;
     Engine::World world;
     Engine::HeadlessBackend backend{world, 540.f, 960.f, 1.f, 0.1f};
     Element* sources = nullptr;
