@@ -40,6 +40,11 @@ void SoundManager::PlaySoundFor(int dices, float /*duration*/) {
 }
 
 void SoundManager::PlayClips(const std::vector<SODicesAudioFile::Clip>& clips) {
+    // Without its end-of-clip waits a source would never come back to the pool.
+    if (!element().activeInHierarchy()) {
+        Engine::Log::Error("PlayClips refused : " + element().name + " is inactive");
+        return;
+    }
     std::erase_if(_audioSourcesAvalables, [](const auto& source) { return !source; });
     const auto wanted = static_cast<size_t>(std::count_if(clips.begin(), clips.end(), [](const auto& c) { return c != nullptr; }));
     while (_audioSourcesAvalables.size() < wanted) {

@@ -235,6 +235,22 @@ TEST_F(SoundManagerTest, LeavingDuringAWaitStopsCleanly) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(SoundManagerTest, InactiveManagerRefusesToPlay) {
+    Engine::LogCapture log;
+    auto& manager = MakeManager();
+    manager.element().SetActive(false);
+    manager.PlaySoundFor(4, 0.2f);
+    EXPECT_TRUE(Sources().empty());
+    EXPECT_EQ(log.Count("PlayClips refused : Sound is inactive", nullptr), 1u);
+
+    manager.element().SetActive(true);
+    manager.PlaySoundFor(4, 0.2f);
+    EXPECT_EQ(Playing().size(), 1u);
+    backend.RunSeconds(1.0);
+    EXPECT_TRUE(Playing().empty());
+    EXPECT_FALSE(Sources()[0].active);
+}
+
 TEST_F(SoundManagerTest, TemplateWithoutSourceLogsAndPlaysNothing) {
     Engine::LogCapture log;
     auto& manager = MakeManager();
