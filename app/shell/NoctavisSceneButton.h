@@ -1,0 +1,44 @@
+#pragma once
+// A side-panel button that opens one view, labelled with the view's name.
+
+#include <functional>
+#include <vector>
+
+#include "app/shell/BaseView.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LocalizeStringEvent.h"
+
+namespace NoctavisTools {
+
+class NoctavisSceneButton : public Engine::Component {
+public:
+    using Callback = std::function<void()>;
+
+    BaseView::NoctavisView view() const { return _view; }
+
+    // Takes over the button's clicks and shows the view's name.
+    void SetupButtonForScene(BaseView::NoctavisView view);
+    // Callbacks run after each click, also when the view was already shown. A callback
+    // is named by the id AddCallback gives; adding the same id twice keeps one.
+    int AddCallback(Callback callback);
+    void RemoveCallback(int id);
+    void RemoveAllCallback();
+
+    // Editor fields.
+    BaseView::NoctavisView _view = BaseView::NoctavisView::Unknown;
+    Engine::Handle<Engine::Button> _button;
+    Engine::Handle<Engine::LocalizeStringEvent> _text;
+
+protected:
+    void Awake() override;
+
+private:
+    void OnClick();
+
+    std::vector<std::pair<int, Callback>> _toNotifyWhenCalled;
+    int _nextCallbackId = 1;
+};
+
+}  // namespace NoctavisTools
