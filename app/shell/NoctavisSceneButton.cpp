@@ -19,6 +19,21 @@ void NoctavisSceneButton::SetupButtonForScene(BaseView::NoctavisView view) {
         _button->onClick.AddListener(Engine::Guarded(*this, [this] { OnClick(); }));
     }
     if (_text) _text->SetStringReference(ApplicationManager::txt().GetSceneName(view));
+    if (_icon && !IconOf(view).empty()) _icon->SetPicture(IconOf(view));
+}
+
+std::string_view NoctavisSceneButton::IconOf(BaseView::NoctavisView view) {
+    using View = BaseView::NoctavisView;
+    switch (view) {
+        case View::CharacterList: return "pictures/icons/people.svg";
+        case View::CharacterCreation: return "pictures/icons/add.svg";
+        case View::V5Roll2D: return "pictures/icons/dice.svg";
+        case View::Option: return "pictures/icons/language.svg";
+        case View::ApplicationData: return "pictures/icons/settings.svg";
+        case View::About: return "pictures/icons/about.svg";
+        case View::Unknown: break;
+    }
+    return {};
 }
 
 int NoctavisSceneButton::AddCallback(Callback callback) {

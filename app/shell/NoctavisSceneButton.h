@@ -2,12 +2,14 @@
 // A side-panel button that opens one view, labelled with the view's name.
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "app/shell/BaseView.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LocalizeStringEvent.h"
 
 namespace NoctavisTools {
@@ -30,6 +32,10 @@ public:
     BaseView::NoctavisView _view = BaseView::NoctavisView::Unknown;
     Engine::Handle<Engine::Button> _button;
     Engine::Handle<Engine::LocalizeStringEvent> _text;
+    Engine::Handle<Engine::Image> _icon;  // none: the button shows no picture
+
+    // The picture of a view's button (assets/pictures/icons), empty for Unknown.
+    static std::string_view IconOf(BaseView::NoctavisView view);
 
 protected:
     void Awake() override;

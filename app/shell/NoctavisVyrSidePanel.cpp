@@ -38,11 +38,14 @@ Engine::Routine NoctavisVyrSidePanel::VersionRoutine() {
         Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { SetVersionText(); }));
 }
 
-void NoctavisVyrSidePanel::SetVersionText() {
-    if (!_appVersionText) return;
+std::string NoctavisVyrSidePanel::VersionLabel() {
     const std::string wording =
         Engine::LocalizeStringEvent::localization().GetString(ApplicationManager::txt().applicationVersion());
-    _appVersionText->SetText(wording + " : " + std::string(Engine::Application::version()));
+    return wording + " : " + std::string(Engine::Application::version());
+}
+
+void NoctavisVyrSidePanel::SetVersionText() {
+    if (_appVersionText) _appVersionText->SetText(VersionLabel());
 }
 
 }  // namespace NoctavisTools

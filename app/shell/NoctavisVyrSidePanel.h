@@ -1,6 +1,7 @@
 #pragma once
 // The app's side panel: one button per view, in display order, and the version label.
 
+#include <string>
 #include <vector>
 
 #include "app/shell/BaseView.h"
@@ -14,6 +15,9 @@ namespace NoctavisTools {
 
 class NoctavisVyrSidePanel : public VyrUI::VyrSidePanel {
 public:
+    // The catalogue's version wording in the current language, " : " and the version.
+    static std::string VersionLabel();
+
     const std::vector<Engine::Handle<NoctavisSceneButton>>& sceneButtons() const { return _noctavisSceneButtons; }
 
     // Editor fields.

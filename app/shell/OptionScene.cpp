@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/shell/ApplicationManager.h"
+#include "app/shell/NoctavisVyrSidePanel.h"
 #include "engine/services/Application.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Log.h"
@@ -46,6 +47,12 @@ void OptionScene::OnLanguageButton(VyrUI::VyrButtonLanguage& tapped) {
 
 void AboutScene::SceneStart() {
     if (_title) _title->SetPlainText(Engine::Application::productName());
+    if (!_version) return;
+    _version->SetText(NoctavisVyrSidePanel::VersionLabel());
+    _languageSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
+        Guard([this](const Engine::LanguageLocale&) {
+            if (_version) _version->SetText(NoctavisVyrSidePanel::VersionLabel());
+        }));
 }
 
 }  // namespace NoctavisTools

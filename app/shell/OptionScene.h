@@ -6,6 +6,8 @@
 
 #include "app/shell/BaseView.h"
 #include "engine/core/World.h"
+#include "engine/services/Localization.h"
+#include "engine/ui/Label.h"
 #include "vyrui/UIElements/VyrButtonLanguage.h"
 
 namespace NoctavisTools {
@@ -36,7 +38,11 @@ public:
 
     // Editor fields.
     Engine::Handle<Engine::Label> _title;
-    Engine::Handle<Engine::Label> _text;  // its content is bound with the template
+    Engine::Handle<Engine::Label> _text;     // its content is bound with the template
+    Engine::Handle<Engine::Label> _version;  // the version line, in the current language
+
+private:
+    Engine::Localization::Subscription _languageSubscription;
 };
 
 }  // namespace NoctavisTools
