@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,8 +60,9 @@ T& Must(T* pointer) {
 
 class AppFixture : public ::testing::Test {
 protected:
-    explicit AppFixture(const char* deviceLocale = "en_GB.UTF-8")
-        : _device(deviceLocale), _localization(Engine::AssetPath::Of("strings")) {
+    explicit AppFixture(const char* deviceLocale = "en_GB.UTF-8",
+                        const std::filesystem::path& strings = Engine::AssetPath::Of("strings"))
+        : _device(deviceLocale), _localization(strings) {
         Engine::Storage::SetPersistentDataPath(_data.path());
         Engine::PlayerPrefs::SetFolder(_config.path());
         Engine::LocalizeStringEvent::SetLocalization(&_localization);
