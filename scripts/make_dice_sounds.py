@@ -96,7 +96,7 @@ def make_clip(seed, dice, latest_throw):
     fade = int(FADE_SECONDS * SAMPLE_RATE)
     for i in range(fade):
         out[len(out) - 1 - i] *= i / fade
-    return out
+    return out, len(events)
 
 
 def rms(samples):
@@ -118,18 +118,18 @@ def main():
     clips = []
     for prefix, dice, latest_throw, seeds in SETS:
         for n, seed in enumerate(seeds, start=1):
-            clips.append((folder / f"{prefix}{n}.wav", make_clip(seed, dice, latest_throw)))
+            clips.append((folder / f"{prefix}{n}.wav", *make_clip(seed, dice, latest_throw)))
 
     target = 10 ** (TARGET_RMS_DBFS / 20)
-    for _, samples in clips:
+    for _, samples, _ in clips:
         peak = max(abs(s) for s in samples)
         target = min(target, PEAK_LIMIT * rms(samples) / peak)
-    for path, samples in clips:
+    for path, samples, clicks in clips:
         gain = target / rms(samples)
         scaled = [s * gain for s in samples]
         write_wav(path, scaled)
         peak = max(abs(s) for s in scaled)
-        print(f"{path.name}: {len(scaled) / SAMPLE_RATE:.3f} s, RMS {20 * math.log10(rms(scaled)):.1f} dBFS, "
+        print(f"{path.name}: {clicks} clicks, {len(scaled) / SAMPLE_RATE:.3f} s, RMS {20 * math.log10(rms(scaled)):.1f} dBFS, "
               f"peak {20 * math.log10(peak):.1f} dBFS")
 
 
