@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Color.h"
 #include "vyrui/UIElements/VyrInputField.h"
@@ -58,6 +60,12 @@ public:
     // Stores the predicate, checks every later change of the text with it and checks the
     // current text at once. Each call adds one more check: set it once per field.
     void SetValidText(ValidateFunc validateFunc);
+    // Any callable predicate (a lambda would otherwise also convert to the flag form).
+    template <class F>
+        requires(std::is_invocable_r_v<bool, F&, const std::string&> && !std::is_same_v<std::decay_t<F>, ValidateFunc>)
+    void SetValidText(F&& validateFunc) {
+        SetValidText(ValidateFunc(std::forward<F>(validateFunc)));
+    }
     // Checks the current text; returns the validity.
     bool PerformValidationTest();
     bool PerformValidationTest(const std::string& text);
