@@ -58,6 +58,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(Element& element) {
 void LayoutRebuilder::RebuildAll(World& world) {
     for (int i = 0; i < world.rootCount(); ++i)
         if (Element* root = world.GetRoot(i)) ForceRebuildLayoutImmediate(*root);
+    // Code reacting to the new rectangles (a scroll view back inside its bounds) runs in the next frame.
+    world.RequestFrame();
 }
 
 }  // namespace Engine

@@ -13,6 +13,8 @@ namespace Engine {
 
 namespace {
 
+constexpr float SNAP_DISTANCE = 0.5f;
+
 float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void Put(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 
@@ -110,7 +112,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     Element* content = _content.get();
     if (data.button != 0 || !content || !isActiveAndEnabled()) return;
-    _pointerStartLocal = data.position;
+    _pointerStartLocal = data.pressPosition;  // the content follows the finger from where it went down
     _contentStartPosition = content->anchoredPosition();
     _dragging = true;
 }
@@ -180,8 +182,14 @@ void ScrollRect::Update() {
             if (_movementType == MovementType::Elastic && off != 0.f) {
                 float speed = Get(_velocity, axis);
                 float p = Get(position, axis);
-                Put(position, axis, SmoothDamp(p, p + off, speed, _elasticity, dt));
-                if (std::abs(speed) < 1.f) speed = 0.f;
+                // The spring only nears its goal: the last fraction of a unit is a snap, so it comes to rest.
+                if (std::abs(off) < SNAP_DISTANCE) {
+                    Put(position, axis, p + off);
+                    speed = 0.f;
+                } else {
+                    Put(position, axis, SmoothDamp(p, p + off, speed, _elasticity, dt));
+                    if (std::abs(speed) < 1.f) speed = 0.f;
+                }
                 Put(_velocity, axis, speed);
             } else if (_inertia) {
                 float speed = Get(_velocity, axis) * std::pow(_decelerationRate, dt);

@@ -18,7 +18,7 @@ bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> on;
     for (const auto& toggle : Toggles())
-        if (toggle->isOn()) on.push_back(toggle.get());
+        if (Toggle* t = toggle.get(); t && t->isOn()) on.push_back(t);
     return on;
 }
 
