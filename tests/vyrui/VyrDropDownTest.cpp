@@ -25,11 +25,8 @@ class DropDownTest : public VyrUITest::WidgetTest {
 protected:
     template <class T>
     T& Make(Engine::Element& (*build)(Engine::Element&, std::string)) {
-        Engine::Element& root = build(screen, "Field");
-        PlaceAt(root, 20.f, 40.f);
-        auto& field = *root.GetComponent<T>();
+        T& field = MakeField<T>(build);
         field.AddListener([this](const VyrObject& pair) { raised.push_back(pair); });
-        backend.RunFrame();
         return field;
     }
     static std::string Caption(const VyrDropDownPopup& field) {
