@@ -1,6 +1,6 @@
 // Full repaints of a synthetic phone screen (540×960 logical): ~60 labels, ~30 rounded
 // panels, 24 pictures (some multi-colour), a clipped scroll area and a side panel with
-// its shadow, at scale 1 and 2. The warm case is the app's steady state (layouts and
+// its shadow, at scale 1 and 2, and the measures a layout pass asks. The warm case is the app's steady state (layouts and
 // rasters cached); the cold case is a first frame. Set NOCTAVIS_PAINT_BENCH_PNG to a
 // folder to also write each scene as PNG for a look.
 
@@ -173,8 +173,19 @@ void BM_RepaintCold(benchmark::State& state) {
     }
 }
 
+// What a layout pass asks of every label each frame once nothing changes.
+void BM_MeasureLabelsWarm(benchmark::State& state) {
+    Scene scene;
+    for (auto _ : state) {
+        float total = 0.f;
+        for (const TextLayout& label : scene.labels) total += label.PreferredWidth() + label.PreferredHeight(148.f);
+        benchmark::DoNotOptimize(total);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_MeasureLabelsWarm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintWarm)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RepaintCold)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -26,8 +26,9 @@ HSV RGBToHSV(const Color& color) {
 }
 
 Color HSVToRGB(float h, float s, float v) {
-    s = std::clamp(s, 0.f, 1.f);
-    v = std::max(v, 0.f);
+    if (!std::isfinite(h)) h = 0.f;
+    s = std::isfinite(s) ? std::clamp(s, 0.f, 1.f) : 0.f;
+    v = std::isfinite(v) ? std::max(v, 0.f) : 0.f;
     if (s <= 0.f) return {v, v, v, 1.f};
     h = h - std::floor(h);
     const float sector = h * 6.f;

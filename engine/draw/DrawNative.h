@@ -22,7 +22,8 @@ struct Canvas::Native {
 
 struct Picture::Data {
     std::string path;
-    RsvgHandle* handle = nullptr;  // owned
+    std::string svg;               // the file's text: each material render parses its own copy
+    RsvgHandle* handle = nullptr;  // owned; never given a stylesheet (librsvg keeps its effects)
     double naturalWidth = 0.0, naturalHeight = 0.0;
     mutable bool renderFailed = false;  // logged once, then drawn as nothing
     ~Data() {
@@ -38,6 +39,8 @@ cairo_surface_t* PictureRaster(const Picture& picture, int width, int height, co
 
 // Shows a text layout at its place in the box (cairo's current source is its colour).
 void PaintLayout(cairo_t* cr, const TextLayout& layout, const PaintRect& box);
+// Where the layout's glyphs fall when shown in the box.
+PaintRect LayoutInkBounds(const TextLayout& layout, const PaintRect& box);
 
 // The shared pango context every text layout is made in (fonts configured once).
 PangoContext* SharedTextContext();

@@ -57,6 +57,43 @@ void FillWith(cairo_t* cr, cairo_pattern_t* pattern, double x, double y, double 
     cairo_pattern_destroy(pattern);
 }
 
+// A rectangle in whole device pixels.
+struct DeviceBox {
+    int x, y, width, height;
+};
+
+// The rectangle on the device, snapped to whole pixels so cached rasters copy 1:1 and stay crisp.
+DeviceBox ToDevice(cairo_t* cr, const PaintRect& rect) {
+    double x0 = rect.x, y0 = rect.y, x1 = rect.xMax(), y1 = rect.yMax();
+    cairo_user_to_device(cr, &x0, &y0);
+    cairo_user_to_device(cr, &x1, &y1);
+    const double left = std::round(std::min(x0, x1)), right = std::round(std::max(x0, x1));
+    const double top = std::round(std::min(y0, y1)), bottom = std::round(std::max(y0, y1));
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+            static_cast<int>(bottom - top)};
+}
+
+// Copies the `from` part of the raster onto `to` (device space, identity matrix), scaled to fit.
+void BlitCell(cairo_t* cr, cairo_surface_t* raster, const DeviceBox& from, const DeviceBox& to, float alpha,
+              cairo_filter_t filter = CAIRO_FILTER_GOOD) {
+    if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, to.x, to.y);
+    if (from.width != to.width || from.height != to.height)
+        cairo_scale(cr, static_cast<double>(to.width) / from.width, static_cast<double>(to.height) / from.height);
+    cairo_set_source_surface(cr, raster, -from.x, -from.y);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    cairo_rectangle(cr, 0, 0, from.width, from.height);
+    if (alpha >= 1.f) {
+        cairo_fill(cr);
+    } else {
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 Painter::Painter(Canvas& canvas, float scale)
@@ -216,31 +253,63 @@ void Painter::DrawPicture(const Picture& picture, const PaintRect& rect, const P
         }
     }
     if (!IsVisible(target)) return;
-    cairo_t* cr = _native->cr;
-    // Whole device pixels, so the cached raster is copied 1:1 and stays crisp.
-    double x0 = target.x, y0 = target.y, x1 = target.xMax(), y1 = target.yMax();
-    cairo_user_to_device(cr, &x0, &y0);
-    cairo_user_to_device(cr, &x1, &y1);
-    const double left = std::round(std::min(x0, x1)), right = std::round(std::max(x0, x1));
-    const double top = std::round(std::min(y0, y1)), bottom = std::round(std::max(y0, y1));
-    const int width = static_cast<int>(right - left), height = static_cast<int>(bottom - top);
-    if (width <= 0 || height <= 0) return;
-    cairo_surface_t* raster = PictureRaster(picture, width, height, style.material, style.tint);
+    if (!style.slice.IsEmpty()) return DrawSlicedPicture(picture, target, style);
+    const DeviceBox box = ToDevice(_native->cr, target);
+    if (box.width <= 0 || box.height <= 0) return;
+    cairo_surface_t* raster = PictureRaster(picture, box.width, box.height, style.material, style.tint);
     if (!raster) return;
+    const int rasterWidth = cairo_image_surface_get_width(raster), rasterHeight = cairo_image_surface_get_height(raster);
+    cairo_t* cr = _native->cr;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_translate(cr, left, top);
-    const int rasterWidth = cairo_image_surface_get_width(raster), rasterHeight = cairo_image_surface_get_height(raster);
-    if (rasterWidth != width || rasterHeight != height)
-        cairo_scale(cr, static_cast<double>(width) / rasterWidth, static_cast<double>(height) / rasterHeight);
-    cairo_set_source_surface(cr, raster, 0, 0);
-    cairo_rectangle(cr, 0, 0, rasterWidth, rasterHeight);
-    if (alpha >= 1.f) {
-        cairo_fill(cr);
-    } else {
-        cairo_clip(cr);
-        cairo_paint_with_alpha(cr, alpha);
-    }
+    BlitCell(cr, raster, {0, 0, rasterWidth, rasterHeight}, box, alpha);
+    cairo_restore(cr);
+}
+
+void Painter::DrawSlicedPicture(const Picture& picture, const PaintRect& rect, const PictureStyle& style) {
+    cairo_t* cr = _native->cr;
+    const DeviceBox box = ToDevice(cr, rect);
+    if (box.width <= 0 || box.height <= 0) return;
+    // One raster at the picture's own size on this screen; its cells are stretched.
+    double unitX = 1.0, unitY = 1.0;
+    cairo_user_to_device_distance(cr, &unitX, &unitY);
+    unitX = std::fabs(unitX), unitY = std::fabs(unitY);
+    const Vector2 natural = picture.naturalSize();
+    const int rasterWidth = std::max(1, static_cast<int>(std::lround(natural.x * unitX)));
+    const int rasterHeight = std::max(1, static_cast<int>(std::lround(natural.y * unitY)));
+    cairo_surface_t* raster = PictureRaster(picture, rasterWidth, rasterHeight, style.material, style.tint);
+    if (!raster) return;
+    const int rw = cairo_image_surface_get_width(raster), rh = cairo_image_surface_get_height(raster);
+    // Borders in raster pixels (never more than the raster), then on screen (never more than the box).
+    auto split = [](double first, double second, int total, int& a, int& b) {
+        a = static_cast<int>(std::lround(std::max(first, 0.0)));
+        b = static_cast<int>(std::lround(std::max(second, 0.0)));
+        if (a + b > total) {
+            const double f = static_cast<double>(total) / (a + b);
+            a = static_cast<int>(std::floor(a * f));
+            b = total - a;
+        }
+    };
+    int srcLeft, srcRight, srcTop, srcBottom;
+    split(style.slice.left * rw / natural.x, style.slice.right * rw / natural.x, rw, srcLeft, srcRight);
+    split(style.slice.top * rh / natural.y, style.slice.bottom * rh / natural.y, rh, srcTop, srcBottom);
+    int dstLeft, dstRight, dstTop, dstBottom;
+    split(srcLeft, srcRight, box.width, dstLeft, dstRight);
+    split(srcTop, srcBottom, box.height, dstTop, dstBottom);
+    const int srcX[] = {0, srcLeft, rw - srcRight, rw};
+    const int srcY[] = {0, srcTop, rh - srcBottom, rh};
+    const int dstX[] = {box.x, box.x + dstLeft, box.x + box.width - dstRight, box.x + box.width};
+    const int dstY[] = {box.y, box.y + dstTop, box.y + box.height - dstBottom, box.y + box.height};
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            BlitCell(cr, raster,
+                     {srcX[column], srcY[row], srcX[column + 1] - srcX[column], srcY[row + 1] - srcY[row]},
+                     {dstX[column], dstY[row], dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]}, _alpha,
+                     // Cells only stretch along what is uniform in a panel; smoothing would pull
+                     // the neighbouring cell's pixels over the border.
+                     CAIRO_FILTER_NEAREST);
     cairo_restore(cr);
 }
 
@@ -258,10 +327,10 @@ void Painter::DrawText(const TextLayout& layout, const PaintRect& box, const Col
         return;
     }
     // Colour spans carry their own opaque colour: fade the whole text as one group,
-    // kept to the box (with room for overhanging glyphs) so the group stays small.
-    const float margin = layout.style().fontSize;
+    // kept to the glyphs' bounds so the group stays small.
+    const PaintRect ink = LayoutInkBounds(layout, box);
     cairo_save(cr);
-    cairo_rectangle(cr, box.x - margin, box.y - margin, box.width + 2.f * margin, box.height + 2.f * margin);
+    cairo_rectangle(cr, ink.x - 1.f, ink.y - 1.f, ink.width + 2.f, ink.height + 2.f);
     cairo_clip(cr);
     cairo_push_group(cr);
     SetColor(cr, opaque, 1.f);
@@ -271,12 +340,12 @@ void Painter::DrawText(const TextLayout& layout, const PaintRect& box, const Col
     cairo_restore(cr);
 }
 
-void Painter::PushClip(const PaintRect& rect) {
+void Painter::PushClip(const PaintRect& rect, float cornerRadius) {
     cairo_t* cr = _native->cr;
     cairo_save(cr);
     ++_native->saves;
     _states.push_back({StateKind::Clip, _alpha});
-    if (Finite(rect) && rect.width > 0.f && rect.height > 0.f) cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+    if (Finite(rect) && rect.width > 0.f && rect.height > 0.f) RoundedRectPath(cr, rect, Finite(cornerRadius) ? cornerRadius : 0.f);
     else cairo_rectangle(cr, 0, 0, 0, 0);  // clips everything away
     cairo_clip(cr);
 }

@@ -21,14 +21,25 @@ enum class PictureFit {
     PreserveAspect,  // the largest rectangle of the picture's aspect, centred; margins untouched
 };
 
+// Widths, in the SVG's own units, of a picture's border for 9-slice drawing.
+struct SliceBorder {
+    float left = 0.f, top = 0.f, right = 0.f, bottom = 0.f;
+    constexpr bool IsEmpty() const { return left <= 0.f && top <= 0.f && right <= 0.f && bottom <= 0.f; }
+};
+
 struct PictureStyle {
     Color tint = Color::White();        // multiplies every pixel (white pictures take its colour)
     const Material* material = nullptr; // recolours the picture's layers; none keeps the SVG's colours
     PictureFit fit = PictureFit::Stretch;
+    // When set, the picture is a panel: corners keep their size (one SVG unit per logical
+    // unit), edges stretch along themselves and the centre both ways, without smoothing
+    // (a panel's edges are uniform along their length); `fit` does not apply.
+    SliceBorder slice{};
 };
 
 class Painter {
 public:
+    // The canvas must outlive the painter.
     explicit Painter(Canvas& canvas, float scale = 1.f);
     ~Painter();
     Painter(const Painter&) = delete;
@@ -65,8 +76,9 @@ public:
     void DrawText(const TextLayout& layout, const PaintRect& box);
     void DrawText(const TextLayout& layout, const PaintRect& box, const Color& color);
 
-    // Later drawing is limited to the rectangle (intersected with the current clip).
-    void PushClip(const PaintRect& rect);
+    // Later drawing is limited to the rectangle (intersected with the current clip);
+    // a corner radius rounds it (a rounded mask).
+    void PushClip(const PaintRect& rect, float cornerRadius = 0.f);
     void PopClip();
     // Later drawing is translated, then scaled about the new origin.
     void PushTransform(Vector2 translation, Vector2 scale = {1.f, 1.f});
@@ -88,6 +100,7 @@ private:
         float previousAlpha;
     };
     void Pop(StateKind kind, const char* operation);
+    void DrawSlicedPicture(const Picture& picture, const PaintRect& rect, const PictureStyle& style);
     void ApplyBaseState();
 
     Canvas& _canvas;

@@ -143,27 +143,37 @@ void MultiplyByTint(cairo_surface_t* surface, const Color& tint) {
     cairo_surface_mark_dirty(surface);
 }
 
+// A handle of its own for a material: a stylesheet once given to a handle cannot be taken back.
+RsvgHandle* StyledHandle(const Picture::Data& data, const Material& material) {
+    GError* error = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.svg.data()), data.svg.size(), &error);
+    if (!handle) {
+        Log::Error("Could not load picture " + data.path + " : " + (error ? error->message : "unknown error"));
+        if (error) g_error_free(error);
+        return nullptr;
+    }
+    const std::string css = MaterialStylesheet(material);
+    if (!rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(css.data()), css.size(), &error)) {
+        Log::Error("Could not apply material to picture " + data.path + " : " + (error ? error->message : "unknown error"));
+        if (error) g_error_free(error);
+    }
+    return handle;
+}
+
 cairo_surface_t* Render(const Picture::Data& data, int width, int height, const Material* material,
                         const Color& tint) {
-    const bool withMaterial = material && !material->IsEmpty();
-    if (withMaterial) {
-        const std::string css = MaterialStylesheet(*material);
-        GError* error = nullptr;
-        rsvg_handle_set_stylesheet(data.handle, reinterpret_cast<const guint8*>(css.data()), css.size(), &error);
-        if (error) {
-            Log::Error("Could not apply material to picture " + data.path + " : " + error->message);
-            g_error_free(error);
-        }
-    }
+    RsvgHandle* handle = material && !material->IsEmpty() ? StyledHandle(data, *material) : data.handle;
+    if (!handle) return nullptr;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     // Rendered at the SVG's own size, scaled to the raster: stretching is the caller's choice.
     cairo_scale(cr, width / data.naturalWidth, height / data.naturalHeight);
     const RsvgRectangle viewport{0.0, 0.0, data.naturalWidth, data.naturalHeight};
     GError* error = nullptr;
-    const bool rendered = rsvg_handle_render_document(data.handle, cr, &viewport, &error);
+    const bool rendered = rsvg_handle_render_document(handle, cr, &viewport, &error);
     cairo_destroy(cr);
-    if (withMaterial) rsvg_handle_set_stylesheet(data.handle, reinterpret_cast<const guint8*>(""), 0, nullptr);
+    if (handle != data.handle) g_object_unref(handle);
     if (!rendered) {
         Log::Error("Could not render picture " + data.path + " : " + (error ? error->message : "unknown error"));
         if (error) g_error_free(error);
@@ -177,11 +187,23 @@ cairo_surface_t* Render(const Picture::Data& data, int width, int height, const 
 }  // namespace
 
 Picture Picture::Load(std::string_view assetRelativePath) {
+    // Loads of one path share their data, so twenty dice share one raster per look.
+    static std::unordered_map<std::string, std::weak_ptr<const Data>> loaded;
+    const std::string key(assetRelativePath);
+    if (auto found = loaded.find(key); found != loaded.end()) {
+        if (auto alive = found->second.lock()) return Picture(std::move(alive));
+    }
     auto data = std::make_shared<Data>();
     data->path = std::string(assetRelativePath);
     const std::filesystem::path file = AssetPath::Of(assetRelativePath);
+    gchar* contents = nullptr;
+    gsize length = 0;
     GError* error = nullptr;
-    data->handle = rsvg_handle_new_from_file(file.c_str(), &error);
+    if (g_file_get_contents(file.c_str(), &contents, &length, &error)) {
+        data->svg.assign(contents, length);
+        g_free(contents);
+        data->handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data->svg.data()), data->svg.size(), &error);
+    }
     if (!data->handle) {
         Log::Error("Could not load picture " + data->path + " : " + (error ? error->message : "unknown error"));
         if (error) g_error_free(error);
@@ -200,6 +222,7 @@ Picture Picture::Load(std::string_view assetRelativePath) {
     }
     data->naturalWidth = width;
     data->naturalHeight = height;
+    loaded[key] = data;
     return Picture(std::move(data));
 }
 

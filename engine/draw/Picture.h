@@ -12,6 +12,8 @@
 //   <circle class="Color_1" color="#808080" fill="none" stroke="currentColor" .../>
 //
 // Single-colour pictures are drawn white and tinted (the tint multiplies every pixel).
+// Pictures are self-contained: references to other files are not followed.
+// Like all drawing, pictures are used from the main thread only.
 
 #include <memory>
 #include <string>
@@ -25,7 +27,8 @@ class Picture {
 public:
     Picture() = default;  // none: draws nothing
 
-    // Parses the SVG at once. A missing or unreadable file logs one error and gives none.
+    // Parses the SVG at once; loads of a path already loaded share it. A missing or
+    // unreadable file logs one error (at each load) and gives none.
     static Picture Load(std::string_view assetRelativePath);
 
     bool IsValid() const { return _data != nullptr; }
@@ -37,7 +40,7 @@ public:
     // naturalSize().x / naturalSize().y, 1 for none.
     float aspectRatio() const;
 
-    // Two handles are equal when they come from the same load (or are both none).
+    // Two handles are equal when they share their data (or are both none).
     friend bool operator==(const Picture& a, const Picture& b) { return a._data == b._data; }
 
     // Forgets every cached raster (they are rebuilt on demand).

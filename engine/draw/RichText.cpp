@@ -110,11 +110,12 @@ struct OpenTag {
     std::string close;   // the pango closing tag
 };
 
-// Turns one tag body ("color=#ff0000", "/b") into markup; false when it is not a tag we know.
+// Writes the markup of the tags it is given and keeps the open ones nested.
 class Converter {
 public:
     explicit Converter(std::string& out) : _out(out) {}
 
+    // One tag body ("color=#ff0000", "/b"); false, writing nothing, when it is not a tag we know.
     bool Tag(std::string_view body) {
         const bool closing = !body.empty() && body.front() == '/';
         if (closing) body.remove_prefix(1);
@@ -122,7 +123,10 @@ public:
         const std::string name = Lower(body.substr(0, equals));
         const std::string_view value = equals == std::string_view::npos ? std::string_view{} : body.substr(equals + 1);
         if (closing) return equals == std::string_view::npos && Close(name);
-        if (name == "br" && equals == std::string_view::npos) return _out += '\n', true;
+        if (name == "br" && equals == std::string_view::npos) {
+            _out += '\n';
+            return true;
+        }
         std::string attributes;
         if (name == "b" || name == "i" || name == "u") {
             if (equals != std::string_view::npos) return false;

@@ -100,7 +100,7 @@ struct TextLayout::Native {
                                          : style.fontFamily + "," + TextStyle::FALLBACK_FAMILY;
         pango_font_description_set_family(font, families.c_str());
         pango_font_description_set_absolute_size(font, ToUnits(std::max(style.fontSize, 0.1f)));
-        pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
+        pango_font_description_set_weight(font, static_cast<PangoWeight>(std::clamp(static_cast<int>(style.weight), 100, 1000)));
         pango_font_description_set_style(font, style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
         pango_layout_set_font_description(layout, font);
         pango_font_description_free(font);
@@ -178,6 +178,14 @@ void PaintLayout(cairo_t* cr, const TextLayout& layout, const PaintRect& box) {
     pango_cairo_show_layout(cr, native.layout);
 }
 
+PaintRect LayoutInkBounds(const TextLayout& layout, const PaintRect& box) {
+    TextLayout::Native& native = layout.native();
+    const Vector2 origin = native.Origin(box);
+    PangoRectangle ink;
+    pango_layout_get_extents(native.layout, &ink, nullptr);
+    return {origin.x + FromUnits(ink.x), origin.y + FromUnits(ink.y), FromUnits(ink.width), FromUnits(ink.height)};
+}
+
 TextLayout::TextLayout() : _native(std::make_unique<Native>()) {}
 TextLayout::TextLayout(const TextStyle& style) : TextLayout() { SetStyle(style); }
 TextLayout::~TextLayout() = default;
@@ -240,7 +248,7 @@ float TextLayout::PreferredWidth() const { return Measure(0.f).x; }
 float TextLayout::PreferredHeight(float width) const { return Measure(width).y; }
 
 int TextLayout::LineCount(float width) const {
-    _native->Extents(width);
+    _native->SetWidth(width);
     return pango_layout_get_line_count(_native->layout);
 }
 

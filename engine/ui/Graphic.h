@@ -46,6 +46,7 @@ private:
 
     Color _color = Color::White();
     Color _crossFade = Color::White();
+    Color _fadeTarget = Color::White();
     bool _raycastTarget = true;
     RoutineHandle _fade;
 };

@@ -21,6 +21,11 @@ public:
     void SetChildForceExpand(bool width, bool height);
     void SetChildControlSize(bool width, bool height);
 
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
     void CalcAlongAxis(int axis);
@@ -41,19 +46,11 @@ private:
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
-    void CalculateLayoutInputHorizontal() override;
-    void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override;
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-    void CalculateLayoutInputHorizontal() override;
-    void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override;
 };
 
 }  // namespace Engine

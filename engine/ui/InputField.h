@@ -6,7 +6,7 @@
 // Ctrl+V through the clipboard. Typing over a selection replaces it. Escape ends the
 // editing too, and is left for every other listener.
 //
-// The text is drawn as plain text by textComponent (the label), scrolled so the caret
+// The text is drawn as plain text on one line by textComponent (the label), scrolled so the caret
 // stays visible; the placeholder is shown while the text is empty. onValueChanged is
 // raised after every change of the text. Positions count characters (code points).
 
@@ -88,21 +88,24 @@ protected:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
+    bool SelectsOnPress() const override { return _focused; }
 
 private:
     class Caret;
     friend class Caret;
 
-    std::string Filter(std::string_view text, int insertAt) const;
+    // The part of `typed` the content type and the limit let in at `insertAt` of `current`.
+    std::string Filter(std::string_view typed, const std::string& current, int insertAt) const;
     void Insert(std::string_view typed);
-    void DeleteSelection();
+    void EraseSelection(std::string& text, int& caret) const;
     bool HasSelection() const { return _anchorPosition != _focusPosition; }
     void MoveCaret(int position, bool extend);
-    void ReplaceText(std::string text, int caret);
+    void ReplaceText(std::string text, int caret, bool notify);
+    void HandleKey(const InputEvent& event);
     void UpdateLabel();
     void KeepCaretVisible();
     int IndexAtScreen(Vector2 screenPoint) const;
-    void StartBlink();
+    void EndEdit();
     Routine Blink();
     int charCount() const;
 
@@ -117,6 +120,7 @@ private:
     Color _selectionColor{0.66f, 0.16f, 0.2f, 0.55f};
     bool _focused = false;
     bool _caretVisible = true;
+    bool _dragSelecting = false;
     int _anchorPosition = 0;
     int _focusPosition = 0;
     RoutineHandle _blink;

@@ -60,7 +60,6 @@ private:
     bool _richText = true;
     TextStyle _style;
     TextLayout _layout;
-    bool _layoutStale = true;
     Vector2 _textOffset;
     float _preferredWidth = 0.f;
     float _preferredHeight = 0.f;

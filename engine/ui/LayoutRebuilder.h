@@ -20,6 +20,10 @@ public:
     static void ForceRebuildLayoutImmediate(Element& element);
     // Lays out every root of the world (the layout pass).
     static void RebuildAll(World& world);
+
+    // One step of the pass over a subtree (axis 0 = horizontal, 1 = vertical).
+    static void CalculateInputs(Element& element, int axis);
+    static void SetLayout(Element& element, int axis);
 };
 
 }  // namespace Engine

@@ -106,7 +106,6 @@ private:
     Vector2 _contentStartPosition;
     Vector2 _prevPosition;
     bool _hasPrevPosition = false;
-    Vector2 _elasticVelocity;
 };
 
 }  // namespace Engine

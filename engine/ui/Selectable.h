@@ -72,6 +72,8 @@ protected:
     // Applies the state's colour; `instant` skips the fade.
     virtual void DoStateTransition(SelectionState state, bool instant);
     void EvaluateAndTransition(bool instant = false);
+    // Whether a press takes the keyboard focus (a text field waits for the click instead).
+    virtual bool SelectsOnPress() const { return true; }
     bool isPointerInside() const { return _pointerInside; }
     bool isPointerDown() const { return _pointerDown; }
     bool hasSelection() const { return _hasSelection; }
@@ -84,7 +86,6 @@ private:
     bool _pointerInside = false;
     bool _pointerDown = false;
     bool _hasSelection = false;
-    bool _lastInteractable = true;
 };
 
 }  // namespace Engine

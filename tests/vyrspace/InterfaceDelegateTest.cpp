@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,16 @@ TEST_F(InterfaceDelegateTest, NestedNotificationsEachSeeRemovals) {
     };
     Notify();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "a", "b", "c", "c"}));
+}
+
+TEST_F(InterfaceDelegateTest, ListenerMayDestroyTheDelegateDuringANotification) {
+    auto owned = std::make_unique<VyrSpace::InterfaceDelegate<IListener>>();
+    owned->AddListener(&a);
+    owned->AddListener(&b);
+    a.reaction = [&owned] { owned.reset(); };  // the popup that owns the list goes away
+    auto* raw = owned.get();
+    raw->Invoke([](IListener& listener) { listener.OnEvent(); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
 }
 
 }  // namespace

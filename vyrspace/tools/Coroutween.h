@@ -32,7 +32,8 @@ public:
     // progress 0 at once, then once per frame with the real time elapsed over `duration`,
     // and last with exactly `easing(1, 0, 1, 1)` once the duration is reached; that final
     // call is the last. A tween of no length (duration <= 0) makes its start and final
-    // calls in its first step. Without an easing function the progress is linear.
+    // calls in its first step. Without an easing function the progress is linear (with a
+    // delay, name it: Animate(d, f, &Easing::Linear, delay)).
     static Engine::Routine Animate(double duration, UpdateCallback onUpdate, EasingFunction easing = {},
                                    double delay = 0.0);
     // The same with a curve evaluated at the progress.

@@ -3,9 +3,7 @@
 // its creation step destroys the element of every other T made at an earlier game time.
 // An element made by the lookup is a persistent root of its own. Lookup as in Singleton.h.
 
-#include "engine/core/Component.h"
 #include "engine/core/Element.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "vyrspace/tools/SingletonLookup.h"
@@ -13,28 +11,24 @@
 namespace VyrSpace {
 
 template <class T>
-class PersistentHumbleSingleton : public Engine::Component {
+class PersistentHumbleSingleton : public detail::SingleInstance<T, true> {
 public:
-    static T* Instance() { return detail::FindOrCreate<T>(_instance, true); }
-    static bool existInstance() { return static_cast<bool>(_instance); }
-
     // Game time of the creation step.
     float InitializationTime() const { return _initializationTime; }
 
 protected:
-    void Awake() override { InitializeSingleton(); }
-    virtual void InitializeSingleton() {
-        T* self = static_cast<T*>(this);
+    void InitializeSingleton() override {
+        T* self = this->Self();
         _initializationTime = static_cast<float>(Engine::Time::time());
-        world().DontDestroyOnLoad(element());
+        this->world().DontDestroyOnLoad(this->element());
         for (T* other : Engine::FindObjectsOfType<T>())
-            if (other != self && &other->element() != &element() && other->InitializationTime() < _initializationTime)
+            if (other != self && &other->element() != &this->element() &&
+                other->InitializationTime() < _initializationTime)
                 Engine::Destroy(other->element());
-        if (!_instance) _instance = self;
+        if (!this->_instance) this->_instance = self;
     }
 
     float _initializationTime = 0.f;
-    static inline Engine::Handle<T> _instance;
 };
 
 }  // namespace VyrSpace

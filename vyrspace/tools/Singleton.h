@@ -11,24 +11,14 @@
 //
 // Singleton: the newest component becomes the instance, replacing any other.
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "vyrspace/tools/SingletonLookup.h"
 
 namespace VyrSpace {
 
 template <class T>
-class Singleton : public Engine::Component {
-public:
-    static T* Instance() { return detail::FindOrCreate<T>(_instance, false); }
-    // An instance is known and not destroyed.
-    static bool existInstance() { return static_cast<bool>(_instance); }
-
+class Singleton : public detail::SingleInstance<T, false> {
 protected:
-    void Awake() override { InitializeSingleton(); }
-    virtual void InitializeSingleton() { _instance = static_cast<T*>(this); }
-
-    static inline Engine::Handle<T> _instance;
+    void InitializeSingleton() override { this->_instance = this->Self(); }
 };
 
 }  // namespace VyrSpace

@@ -1,10 +1,11 @@
 #pragma once
-// What the three single-instance bases share: the lookup of `Instance` when no
-// instance is known.
+// What the three single-instance bases share: the instance handle, its lookup and
+// the creation step run from Awake.
 
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
@@ -37,5 +38,22 @@ T* FindOrCreate(Engine::Handle<T>& instance, bool persistent) {
     if (!instance) instance = &made;
     return instance.get();
 }
+
+// The common base; each kind supplies its creation step. Lookup-made elements are
+// persistent roots from the start when MAKE_PERSISTENT.
+template <class T, bool MAKE_PERSISTENT>
+class SingleInstance : public Engine::Component {
+public:
+    static T* Instance() { return FindOrCreate<T>(_instance, MAKE_PERSISTENT); }
+    // An instance is known and not destroyed.
+    static bool existInstance() { return static_cast<bool>(_instance); }
+
+protected:
+    void Awake() override { InitializeSingleton(); }
+    virtual void InitializeSingleton() = 0;
+    T* Self() { return static_cast<T*>(this); }
+
+    static inline Engine::Handle<T> _instance;
+};
 
 }  // namespace VyrSpace::detail

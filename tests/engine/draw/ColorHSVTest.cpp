@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/draw/ColorHSV.h"
 #include "tests/engine/draw/DrawTestSupport.h"
 
@@ -45,6 +47,8 @@ TEST(ColorHSV, HueWrapsAndAlphaIsOne) {
     EXPECT_TRUE(NearColor(HSVToRGB(1.f + 1.f / 3.f, 1.f, 1.f), {0.f, 1.f, 0.f, 1.f}, 1e-5f));
     EXPECT_TRUE(NearColor(HSVToRGB(-1.f / 3.f, 1.f, 1.f), {0.f, 0.f, 1.f, 1.f}, 1e-5f));
     EXPECT_EQ(RGBToHSV({1.f, 0.f, 0.f, 0.2f}).v, 1.f);
+    EXPECT_TRUE(NearColor(HSVToRGB(std::nanf(""), 1.f, 1.f), {1.f, 0.f, 0.f, 1.f}, 1e-5f));
+    EXPECT_TRUE(NearColor(HSVToRGB(0.5f, std::nanf(""), 0.5f), {0.5f, 0.5f, 0.5f, 1.f}, 1e-5f));
 }
 
 }  // namespace

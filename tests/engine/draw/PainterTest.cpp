@@ -64,6 +64,16 @@ TEST_F(PainterTest, ClipLimitsDrawingUntilPopped) {
     EXPECT_PIXEL(canvas, 55, 55, GREEN);
 }
 
+TEST_F(PainterTest, RoundedClipMasksTheCorners) {
+    painter.PushClip({10, 10, 40, 40}, 20.f);  // a circle
+    painter.FillRect({0, 0, 100, 80}, RED);
+    painter.PopClip();
+    EXPECT_PIXEL(canvas, 30, 30, RED);
+    EXPECT_PIXEL(canvas, 30, 11, RED);
+    EXPECT_PIXEL(canvas, 13, 13, TRANSPARENT);
+    EXPECT_PIXEL(canvas, 47, 47, TRANSPARENT);
+}
+
 TEST_F(PainterTest, TransformsTranslateThenScaleAndNest) {
     painter.PushTransform({10, 20}, {2.f, 2.f});
     painter.PushTransform({5, 0});

@@ -68,8 +68,8 @@ TEST_F(PictureTest, MaterialColoursReachTheirOwnLayers) {
         m.SetColor(1, GREEN);
         return m;
     }();
-    painter.DrawPicture(two, {0, 60, 40, 40});
     painter.DrawPicture(two, {60, 60, 40, 40}, {.material = &onlySecond});
+    painter.DrawPicture(two, {0, 60, 40, 40});  // rendered after the material: its colours must not linger
     EXPECT_PIXEL(canvas, 10, 80, WHITE);
     EXPECT_PIXEL(canvas, 30, 80, GREY);
     EXPECT_PIXEL(canvas, 70, 80, WHITE);
@@ -126,6 +126,34 @@ TEST(PictureScale, RendersAtDevicePixelsSoHiDpiStaysCrisp) {
     EXPECT_PIXEL(canvas, 49, 50, WHITE);
     EXPECT_PIXEL(canvas, 50, 50, GREY);
     EXPECT_EQ(Picture::rasterCacheBytes(), 100u * 100u * 4u);
+}
+
+TEST_F(PictureTest, SlicedPanelKeepsItsBorderAndStretchesTheRest) {
+    const Picture frame = Picture::Load("pictures/test/frame.svg");
+    const PictureStyle sliced{.slice = {10, 10, 10, 10}};
+    painter.DrawPicture(frame, {0, 0, 100, 40}, sliced);
+    EXPECT_PIXEL(canvas, 50, 20, BLUE);  // centre stretched both ways
+    EXPECT_PIXEL(canvas, 11, 20, BLUE);
+    EXPECT_PIXEL(canvas, 88, 29, BLUE);
+    EXPECT_PIXEL(canvas, 8, 20, RED);    // the border stays 10 wide
+    EXPECT_PIXEL(canvas, 91, 20, RED);
+    EXPECT_PIXEL(canvas, 50, 8, RED);
+    EXPECT_PIXEL(canvas, 50, 31, RED);
+    EXPECT_PIXEL(canvas, 5, 35, RED);
+    // A box smaller than both borders shares the room between them.
+    canvas.Clear();
+    painter.DrawPicture(frame, {0, 60, 12, 12}, sliced);
+    EXPECT_PIXEL(canvas, 3, 63, RED);
+    EXPECT_PIXEL(canvas, 12, 66, TRANSPARENT);
+}
+
+TEST_F(PictureTest, LoadsOfOnePathShareTheirRasters) {
+    const Picture first = Picture::Load("pictures/test/ring.svg");
+    const Picture second = Picture::Load("pictures/test/ring.svg");
+    EXPECT_EQ(first, second);
+    painter.DrawPicture(first, {0, 0, 48, 48});
+    painter.DrawPicture(second, {50, 0, 48, 48});
+    EXPECT_EQ(Picture::rasterCacheCount(), 1u);
 }
 
 }  // namespace

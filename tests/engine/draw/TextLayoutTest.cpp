@@ -46,6 +46,11 @@ TEST(TextLayout, MeasuresGrowWithTextAndSize) {
     EXPECT_NEAR(layout.Measure().y, small.y * 2.f, small.y * 0.1f);
     layout.SetPlainText("one\ntwo");
     EXPECT_EQ(layout.LineCount(), 2);
+    const float twoLines = layout.Measure().y;
+    TextStyle spaced = Style(32.f);
+    spaced.lineSpacing = 1.5f;
+    layout.SetStyle(spaced);
+    EXPECT_GT(layout.Measure().y, twoLines * 1.2f);
     layout.SetPlainText("");
     EXPECT_EQ(layout.Measure().x, 0.f);
 }
@@ -61,6 +66,10 @@ TEST(TextLayout, WrapsUnderAWidthAndEllipsisKeepsOneLine) {
     EXPECT_NEAR(narrow.y, oneLine.y * static_cast<float>(wrapped.LineCount(120.f)), 1.f);
     EXPECT_EQ(wrapped.PreferredWidth(), oneLine.x);
     EXPECT_EQ(wrapped.PreferredHeight(120.f), narrow.y);
+    const int lines = wrapped.LineCount(120.f);
+    wrapped.Measure();  // measures are remembered: the count must not read a stale layout
+    EXPECT_EQ(wrapped.LineCount(120.f), lines);
+    EXPECT_EQ(wrapped.LineCount(), 1);
 
     TextLayout cut(Style(16.f, TextWrap::Ellipsis));
     cut.SetPlainText(text);
@@ -90,12 +99,29 @@ TEST(TextLayout, RichTagsAreNotShownButPlainTextShowsThem) {
     EXPECT_LT(reused.Measure().x, bold);
 }
 
+TEST(TextLayout, EveryRichTagGivesMarkupPangoAccepts) {
+    const char* texts[] = {"<color=#ff0000>(5 + 2)</color>", "<color=#0000ff80>half</color>", "<b>a<i>b</b>c</i>",
+                           "<size=32>H</size>", "<size=50%>H</size>", "<u>line</u><br>next", "<color=#ff0000>open",
+                           "a < b & c", "</i>stray"};
+    LogCapture log;
+    for (const char* text : texts) {
+        TextLayout layout(Style());
+        layout.SetRichText(text);
+        EXPECT_GT(layout.charCount(), 0) << text;
+    }
+    EXPECT_FALSE(log.Contains("Could not read rich text"));
+    TextLayout normal(Style()), big(Style());
+    normal.SetRichText("H");
+    big.SetRichText("<size=32>H</size>");
+    EXPECT_NEAR(big.Measure().x, normal.Measure().x * 2.f, normal.Measure().x * 0.1f);
+}
+
 TEST(TextLayout, TheAppFontsResolveAndMissingCharactersFallBack) {
     EXPECT_EQ(TextLayout::ResolveFamily("DejaVu Sans"), "DejaVu Sans");
     EXPECT_EQ(TextLayout::ResolveFamily("EB Garamond"), "EB Garamond");
     EXPECT_EQ(TextLayout::ResolveFamily("Blankenburg"), "Blankenburg_UNZ1A");
     EXPECT_EQ(TextLayout::ResolveFamily("Noto Sans"), "Noto Sans");
-    for (const char* family : {"DejaVu Sans", "EB Garamond", "Blankenburg"}) {
+    for (const char* family : {"DejaVu Sans", "EB Garamond", "Blankenburg", "No Such Family", ""}) {
         TextStyle style = Style();
         style.fontFamily = family;
         TextLayout layout(style);
@@ -123,6 +149,23 @@ TEST(TextLayout, CaretPositionsAndIndicesAreInverse) {
     EXPECT_EQ(layout.CaretRect(99, box), layout.CaretRect(5, box));
     EXPECT_EQ(layout.IndexAt({0, 0}, box), 0);
     EXPECT_EQ(layout.IndexAt({500, 20}, box), 5);
+}
+
+TEST(TextLayout, CaretFollowsTheAlignmentInEveryWrapMode) {
+    const PaintRect box{20, 0, 300, 40};
+    for (TextWrap wrap : {TextWrap::Wrap, TextWrap::Ellipsis, TextWrap::NoWrap}) {
+        TextStyle style = Style(16.f, wrap);
+        style.horizontalAlignment = HorizontalAlignment::Center;
+        style.verticalAlignment = VerticalAlignment::Middle;
+        TextLayout layout(style);
+        layout.SetPlainText("Willpower");
+        const Vector2 size = layout.Measure(box.width);
+        const PaintRect first = layout.CaretRect(0, box);
+        EXPECT_NEAR(first.x, box.x + (box.width - size.x) / 2.f, 0.5f) << static_cast<int>(wrap);
+        EXPECT_NEAR(first.y, box.y + (box.height - size.y) / 2.f, 0.5f) << static_cast<int>(wrap);
+        EXPECT_NEAR(layout.CaretRect(layout.charCount(), box).x, first.x + size.x, 0.5f);
+        EXPECT_EQ(layout.IndexAt({first.x - 5.f, 20.f}, box), 0);
+    }
 }
 
 TEST(TextLayout, PaintsInItsColourAlignedInTheBox) {

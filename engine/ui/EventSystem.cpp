@@ -1,0 +1,272 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/Handle.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+
+namespace Engine {
+
+namespace {
+
+EventSystem* g_current = nullptr;
+constexpr double DOUBLE_CLICK_SECONDS = 0.3;
+
+// The live, enabled components of the element that implement I.
+template <class I>
+std::vector<Handle<Component>> HandlersOn(const Element& element) {
+    std::vector<Handle<Component>> found;
+    if (!element.activeInHierarchy()) return found;
+    for (int i = 0; i < element.componentCount(); ++i) {
+        Component* c = element.GetComponentAt(i);
+        if (c && c->alive() && c->enabled() && dynamic_cast<I*>(c)) found.emplace_back(c);
+    }
+    return found;
+}
+
+template <class I>
+Element* FindHandler(Element* start) {
+    for (Element* e = start; e; e = e->parent())
+        if (!HandlersOn<I>(*e).empty()) return e;
+    return nullptr;
+}
+
+// Calls every handler of the element; a handler may destroy the others.
+template <class I, class F>
+void Execute(Element* element, F&& call) {
+    if (!element) return;
+    for (const auto& handle : HandlersOn<I>(*element))
+        if (Component* c = handle.get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<I*>(c));
+}
+
+template <class I, class F>
+Element* ExecuteHierarchy(Element* start, F&& call) {
+    Element* target = FindHandler<I>(start);
+    Execute<I>(target, call);
+    return target;
+}
+
+void CollectHits(Element& element, Vector2 point, bool raycastsAllowed, std::vector<Graphic*>& hits) {
+    if (!element.activeSelf() || !element.alive()) return;
+    for (int i = 0; i < element.componentCount(); ++i) {
+        Component* c = element.GetComponentAt(i);
+        if (!c || !c->alive() || !c->enabled()) continue;
+        if (dynamic_cast<RectMask*>(c) && !element.screenRect().Contains(point)) return;
+        if (auto* group = dynamic_cast<CanvasGroup*>(c); group && !group->blocksRaycasts()) raycastsAllowed = false;
+    }
+    if (raycastsAllowed) {
+        for (int i = 0; i < element.componentCount(); ++i) {
+            auto* graphic = dynamic_cast<Graphic*>(element.GetComponentAt(i));
+            if (graphic && graphic->alive() && graphic->enabled() && graphic->raycastTarget() &&
+                element.ContainsScreenPoint(point) && graphic->IsRaycastLocationValid(point))
+                hits.push_back(graphic);
+        }
+    }
+    for (int i = 0; i < element.childCount(); ++i)
+        if (Element* child = element.GetChild(i)) CollectHits(*child, point, raycastsAllowed, hits);
+}
+
+}  // namespace
+
+EventSystem::EventSystem() : _previous(g_current) { g_current = this; }
+
+EventSystem::~EventSystem() {
+    if (g_current == this) g_current = _previous;
+}
+
+EventSystem* EventSystem::current() { return g_current; }
+
+std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    std::vector<Graphic*> hits;
+    World* world = World::Current();
+    if (!world) return hits;
+    for (int i = 0; i < world->rootCount(); ++i)
+        if (Element* root = world->GetRoot(i); root && root->activeInHierarchy())
+            CollectHits(*root, screenPoint, true, hits);
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+Graphic* EventSystem::Raycast(Vector2 screenPoint) const {
+    auto hits = RaycastAll(screenPoint);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+void EventSystem::SetSelected(Element* element) {
+    Element* old = _selected.get();
+    if (old == element) return;
+    _selected = element;
+    Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (_selected.get() == element) Execute<ISelectHandler>(element, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::Reset() {
+    _pointer = {};
+    _pointerDown = false;
+    _selected.Reset();
+    _hovered.clear();
+}
+
+void EventSystem::Process(const std::vector<InputEvent>& events) {
+    for (const InputEvent& event : events) {
+        switch (event.type) {
+            case InputEventType::PointerDown:
+                if (event.button == 0) OnPointerDown(event);
+                else OnPointerMove(event);
+                break;
+            case InputEventType::PointerUp:
+                if (event.button == 0) OnPointerUp(event);
+                else OnPointerMove(event);
+                break;
+            case InputEventType::PointerMove: OnPointerMove(event); break;
+            case InputEventType::Wheel: OnWheel(event); break;
+            case InputEventType::KeyDown:
+            case InputEventType::KeyUp:
+            case InputEventType::Text: OnKeyOrText(event); break;
+        }
+    }
+}
+
+void EventSystem::UpdateHover(Element* target) {
+    std::vector<Element*> chain;
+    for (Element* e = target; e; e = e->parent()) chain.push_back(e);
+    std::vector<Element*> old;
+    for (const auto& handle : _hovered)
+        if (Element* e = handle.get()) old.push_back(e);
+    _pointer.pointerEnter = target;
+
+    for (Element* e : old)
+        if (std::find(chain.begin(), chain.end(), e) == chain.end())
+            Execute<IPointerExitHandler>(e, [this](IPointerExitHandler& h) { h.OnPointerExit(_pointer); });
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (std::find(old.begin(), old.end(), *it) == old.end())
+            Execute<IPointerEnterHandler>(*it, [this](IPointerEnterHandler& h) { h.OnPointerEnter(_pointer); });
+    _hovered.assign(chain.begin(), chain.end());
+}
+
+void EventSystem::OnPointerDown(const InputEvent& event) {
+    if (_pointerDown) OnPointerUp(event);  // a release was lost: finish the old press first
+    _pointer.delta = event.position - _pointer.position;
+    _pointer.position = event.position;
+    _pointer.pressPosition = event.position;
+    _pointer.button = event.button;
+    _pointer.modifiers = event.modifiers;
+    _pointer.eligibleForClick = true;
+    _pointer.dragging = false;
+    _pointer.useDragThreshold = true;
+    _pointer.used = false;
+
+    Graphic* hit = Raycast(event.position);
+    Element* target = hit ? &hit->element() : nullptr;
+    Handle<Element> targetHandle(target);
+    UpdateHover(target);
+    target = targetHandle.get();
+    _pointer.rawPointerPress = target;
+
+    // A press beside the selected element takes its focus away (a selectable pressed selects itself).
+    if (FindHandler<ISelectHandler>(target) != _selected.get()) SetSelected(nullptr);
+    target = targetHandle.get();
+
+    Element* pressed =
+        ExecuteHierarchy<IPointerDownHandler>(target, [this](IPointerDownHandler& h) { h.OnPointerDown(_pointer); });
+    if (!pressed) pressed = FindHandler<IPointerClickHandler>(targetHandle.get());
+    double now = Time::realtimeSinceStartup();
+    if (pressed && pressed == _pointer.pointerPress.get() && now - _pointer.clickTime < DOUBLE_CLICK_SECONDS)
+        ++_pointer.clickCount;
+    else
+        _pointer.clickCount = 1;
+    _pointer.pointerPress = pressed;
+
+    _pointer.pointerDrag.Reset();
+    for (Element* e = targetHandle.get(); e; e = e->parent()) {
+        bool accepts = false;
+        for (const auto& handle : HandlersOn<IDragHandler>(*e))
+            if (auto* h = dynamic_cast<IDragHandler*>(handle.get()); h && h->AcceptsDrag(_pointer)) accepts = true;
+        if (accepts) {
+            _pointer.pointerDrag = e;
+            break;
+        }
+    }
+    Execute<IInitializePotentialDragHandler>(_pointer.pointerDrag.get(), [this](IInitializePotentialDragHandler& h) {
+        h.OnInitializePotentialDrag(_pointer);
+    });
+    _pointerDown = true;
+}
+
+void EventSystem::OnPointerMove(const InputEvent& event) {
+    _pointer.delta = event.position - _pointer.position;
+    _pointer.position = event.position;
+    _pointer.modifiers = event.modifiers;
+    Graphic* hit = Raycast(event.position);
+    UpdateHover(hit ? &hit->element() : nullptr);
+    if (!_pointerDown) return;
+
+    Element* drag = _pointer.pointerDrag.get();
+    if (!drag) return;
+    if (!_pointer.dragging) {
+        Vector2 moved = _pointer.position - _pointer.pressPosition;
+        if (_pointer.useDragThreshold && std::hypot(moved.x, moved.y) < _dragThreshold) return;
+        _pointer.dragging = true;
+        Execute<IBeginDragHandler>(drag, [this](IBeginDragHandler& h) { h.OnBeginDrag(_pointer); });
+        Element* pressed = _pointer.pointerPress.get();
+        if (pressed != _pointer.pointerDrag.get()) {
+            // The drag goes elsewhere (a scroll view): the pressed button lets go and is not clicked.
+            Execute<IPointerUpHandler>(pressed, [this](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
+            _pointer.eligibleForClick = false;
+            _pointer.pointerPress.Reset();
+            _pointer.rawPointerPress.Reset();
+        }
+    }
+    Execute<IDragHandler>(_pointer.pointerDrag.get(), [this](IDragHandler& h) { h.OnDrag(_pointer); });
+}
+
+void EventSystem::OnPointerUp(const InputEvent& event) {
+    if (!_pointerDown) {
+        OnPointerMove(event);
+        return;
+    }
+    if (event.position != _pointer.position) OnPointerMove(event);
+    _pointer.delta = {};
+    _pointer.position = event.position;
+
+    Graphic* hit = Raycast(event.position);
+    Handle<Element> target(hit ? &hit->element() : nullptr);
+    Element* pressed = _pointer.pointerPress.get();
+    Execute<IPointerUpHandler>(pressed, [this](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
+    pressed = _pointer.pointerPress.get();
+    if (pressed && _pointer.eligibleForClick && FindHandler<IPointerClickHandler>(target.get()) == pressed) {
+        _pointer.clickTime = Time::realtimeSinceStartup();
+        Execute<IPointerClickHandler>(pressed, [this](IPointerClickHandler& h) { h.OnPointerClick(_pointer); });
+    }
+    if (_pointer.dragging)
+        Execute<IEndDragHandler>(_pointer.pointerDrag.get(), [this](IEndDragHandler& h) { h.OnEndDrag(_pointer); });
+
+    _pointer.eligibleForClick = false;
+    _pointer.dragging = false;
+    _pointer.rawPointerPress.Reset();
+    _pointer.pointerDrag.Reset();
+    _pointerDown = false;
+    UpdateHover(target.get());
+}
+
+void EventSystem::OnWheel(const InputEvent& event) {
+    _pointer.position = event.position;
+    _pointer.scrollDelta = event.wheel;
+    Graphic* hit = Raycast(event.position);
+    ExecuteHierarchy<IScrollHandler>(hit ? &hit->element() : nullptr,
+                                     [this](IScrollHandler& h) { h.OnScroll(_pointer); });
+    _pointer.scrollDelta = {};
+}
+
+void EventSystem::OnKeyOrText(const InputEvent& event) {
+    Execute<IUpdateSelectedHandler>(_selected.get(),
+                                    [&event](IUpdateSelectedHandler& h) { h.OnUpdateSelected(event); });
+}
+
+}  // namespace Engine

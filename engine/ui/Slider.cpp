@@ -1,0 +1,125 @@
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Element.h"
+
+namespace Engine {
+
+void Slider::SetRange(float minValue, float maxValue) {
+    if (std::isnan(minValue) || std::isnan(maxValue)) return;
+    if (minValue > maxValue) std::swap(minValue, maxValue);
+    if (_wholeNumbers) minValue = std::round(minValue), maxValue = std::round(maxValue);
+    _minValue = minValue;
+    _maxValue = maxValue;
+    Set(_value, true);
+    UpdateVisuals();
+}
+
+void Slider::SetWholeNumbers(bool value) {
+    _wholeNumbers = value;
+    SetRange(_minValue, _maxValue);
+}
+
+void Slider::SetDirection(Direction direction) {
+    _direction = direction;
+    UpdateVisuals();
+}
+
+void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+
+float Slider::normalizedValue() const {
+    if (_maxValue <= _minValue) return 0.f;
+    return std::clamp((_value - _minValue) / (_maxValue - _minValue), 0.f, 1.f);
+}
+
+void Slider::SetNormalizedValue(float value) {
+    if (std::isnan(value)) return;
+    SetValue(_minValue + (_maxValue - _minValue) * std::clamp(value, 0.f, 1.f));
+}
+
+void Slider::SetFillRect(Element* element) {
+    _fillRect = element;
+    UpdateVisuals();
+}
+
+void Slider::SetHandleRect(Element* element) {
+    _handleRect = element;
+    UpdateVisuals();
+}
+
+float Slider::ClampValue(float value) const {
+    value = std::clamp(value, _minValue, _maxValue);
+    if (_wholeNumbers) value = std::round(value);
+    return value;
+}
+
+void Slider::Set(float value, bool notify) {
+    if (std::isnan(value)) return;
+    value = ClampValue(value);
+    if (value == _value) return;
+    _value = value;
+    UpdateVisuals();
+    if (notify) onValueChanged.Invoke(_value);
+}
+
+void Slider::UpdateVisuals() {
+    float n = normalizedValue();
+    bool reverse = _direction == Direction::RightToLeft || _direction == Direction::BottomToTop;
+    bool vertical = _direction == Direction::BottomToTop || _direction == Direction::TopToBottom;
+    // Anchors run from the top-left (0, 0); "reverse" directions grow from the far side.
+    float from = reverse ? 1.f - n : 0.f;
+    float to = reverse ? 1.f : n;
+    float at = reverse ? 1.f - n : n;
+    if (Element* fill = _fillRect.get()) {
+        if (vertical) fill->SetAnchors({0.f, from}, {1.f, to});
+        else fill->SetAnchors({from, 0.f}, {to, 1.f});
+    }
+    if (Element* handle = _handleRect.get()) {
+        if (vertical) handle->SetAnchors({0.f, at}, {1.f, at});
+        else handle->SetAnchors({at, 0.f}, {at, 1.f});
+    }
+}
+
+Element* Slider::Track() const {
+    if (Element* handle = _handleRect.get(); handle && handle->parent()) return handle->parent();
+    if (Element* fill = _fillRect.get(); fill && fill->parent()) return fill->parent();
+    return &element();
+}
+
+void Slider::UpdateDrag(const PointerEventData& data) {
+    Element* track = Track();
+    Vector2 local;
+    if (!track->ScreenToLocalPoint(data.position, local)) return;
+    Rect rect = track->rect();
+    bool vertical = _direction == Direction::BottomToTop || _direction == Direction::TopToBottom;
+    float length = vertical ? rect.height : rect.width;
+    if (length <= 0.f) return;
+    float t = vertical ? (local.y - rect.y) / length : (local.x - rect.x) / length;
+    t = std::clamp(t, 0.f, 1.f);
+    if (_direction == Direction::RightToLeft || _direction == Direction::BottomToTop) t = 1.f - t;
+    SetNormalizedValue(t);
+}
+
+void Slider::OnPointerDown(PointerEventData& data) {
+    Selectable::OnPointerDown(data);
+    if (data.button == 0 && IsInteractable()) UpdateDrag(data);
+}
+
+void Slider::OnDrag(PointerEventData& data) {
+    if (data.button == 0 && IsInteractable()) UpdateDrag(data);
+}
+
+void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+
+void Slider::OnEnable() {
+    Selectable::OnEnable();
+    UpdateVisuals();
+}
+
+void Slider::OnDestroy() { onValueChanged.RemoveAllListeners(); }
+
+}  // namespace Engine

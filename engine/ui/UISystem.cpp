@@ -1,0 +1,119 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Handle.h"
+#include "engine/core/World.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Painter.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask.h"
+
+namespace Engine {
+
+namespace {
+UISystem* g_current = nullptr;
+}
+
+struct UISystem::Target {
+    explicit Target(const PixelBuffer& buffer, float scale) : source(buffer), canvas(buffer), painter(canvas, scale) {}
+    PixelBuffer source;
+    Canvas canvas;
+    Painter painter;
+};
+
+UISystem::UISystem(World& world) : _world(world), _previous(g_current) {
+    g_current = this;
+    _world.SetInputPass([this] { _eventSystem.Process(Input::events()); });
+    _world.SetLayoutPass([this] { LayoutRebuilder::RebuildAll(_world); });
+    _world.SetPaintPass([this](PixelBuffer& buffer) { PaintFrame(buffer); });
+    _world.RequestRepaint();
+    _world.MarkLayoutDirty();
+}
+
+UISystem::~UISystem() {
+    _world.SetInputPass({});
+    _world.SetLayoutPass({});
+    _world.SetPaintPass({});
+    if (g_current == this) g_current = _previous;
+}
+
+UISystem* UISystem::current() { return g_current; }
+
+void UISystem::SetClearColor(const Color& color) {
+    _clearColor = color;
+    _world.RequestRepaint();
+}
+
+void UISystem::PaintFrame(PixelBuffer& buffer) {
+    float scale = Screen::scaleFactor();
+    bool same = _target && _target->source.data == buffer.data && _target->source.width == buffer.width &&
+                _target->source.height == buffer.height && _target->source.stride == buffer.stride;
+    if (!same) _target = std::make_unique<Target>(buffer, scale);
+    Painter& painter = _target->painter;
+    if (painter.scale() != scale) painter.SetScale(scale);
+    painter.Reset();
+    painter.Clear(_clearColor);
+    PaintWorld(painter);
+    painter.Flush();
+}
+
+void UISystem::PaintWorld(Painter& painter) {
+    for (int i = 0; i < _world.rootCount(); ++i) {
+        Element* root = _world.GetRoot(i);
+        if (root && root->activeInHierarchy()) PaintElement(painter, *root);
+    }
+}
+
+namespace {
+
+void PaintGraphic(Painter& painter, Graphic& graphic, const Rect& screen, Vector2 scale) {
+    if (scale.x == 1.f && scale.y == 1.f) {
+        PaintRect rect{screen.x, screen.y, screen.width, screen.height};
+        if (painter.IsVisible(rect)) graphic.OnPaint(painter, rect);
+        return;
+    }
+    if (scale.x == 0.f || scale.y == 0.f) return;
+    painter.PushTransform({screen.x, screen.y}, scale);
+    graphic.OnPaint(painter, {0.f, 0.f, screen.width / scale.x, screen.height / scale.y});
+    painter.PopTransform();
+}
+
+}  // namespace
+
+void UISystem::PaintElement(Painter& painter, Element& element) {
+    float alpha = 1.f;
+    bool clip = false;
+    for (int i = 0; i < element.componentCount(); ++i) {
+        Component* c = element.GetComponentAt(i);
+        if (!c || !c->alive() || !c->enabled()) continue;
+        if (auto* group = dynamic_cast<CanvasGroup*>(c)) alpha *= group->alpha();
+        else if (dynamic_cast<RectMask*>(c)) clip = true;
+    }
+    if (alpha <= 0.f) return;
+
+    Rect screen = element.screenRect();
+    if (clip) {
+        PaintRect clipRect{screen.x, screen.y, screen.width, screen.height};
+        if (!painter.IsVisible(clipRect)) return;
+        painter.PushClip(clipRect);
+    }
+    if (alpha < 1.f) painter.PushAlpha(alpha);
+
+    Vector2 scale = element.lossyScale();
+    for (int i = 0; i < element.componentCount(); ++i) {
+        auto* graphic = dynamic_cast<Graphic*>(element.GetComponentAt(i));
+        if (graphic && graphic->alive() && graphic->enabled()) PaintGraphic(painter, *graphic, screen, scale);
+    }
+    for (int i = 0; i < element.childCount(); ++i) {
+        Element* child = element.GetChild(i);
+        if (child && child->activeSelf() && child->alive()) PaintElement(painter, *child);
+    }
+
+    if (alpha < 1.f) painter.PopAlpha();
+    if (clip) painter.PopClip();
+}
+
+}  // namespace Engine
