@@ -12,7 +12,7 @@ class ApplicationTopPanel : public Engine::Component {
 public:
     // Editor fields.
     Engine::Handle<Engine::Button> _openPanel;
-    Engine::Handle<VyrUI::VyrSidePanel> _vyrSidePanel;
+    Engine::Handle<VyrUI::UIElements::VyrSidePanel> _vyrSidePanel;
 
 protected:
     void Start() override;

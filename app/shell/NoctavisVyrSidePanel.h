@@ -13,7 +13,7 @@
 
 namespace NoctavisTools {
 
-class NoctavisVyrSidePanel : public VyrUI::VyrSidePanel {
+class NoctavisVyrSidePanel : public VyrUI::UIElements::VyrSidePanel {
 public:
     // The catalogue's version wording in the current language, " : " and the version.
     static std::string VersionLabel();

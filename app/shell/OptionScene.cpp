@@ -25,15 +25,15 @@ void OptionScene::SceneStart() {
     const Engine::LanguageLocale selected = localization.selectedLocale();
     for (const Engine::LanguageLocale& locale : localization.availableLocales()) {
         Engine::Element& made = _buttonPrefab(*_parentTransform);
-        auto* button = made.GetComponentInChildren<VyrUI::VyrButtonLanguage>();
+        auto* button = made.GetComponentInChildren<VyrUI::UIElements::VyrButtonLanguage>();
         if (!button) continue;
         button->Initialize(locale, locale == selected,
-                           Guard([this](VyrUI::VyrButtonLanguage& tapped) { OnLanguageButton(tapped); }));
+                           Guard([this](VyrUI::UIElements::VyrButtonLanguage& tapped) { OnLanguageButton(tapped); }));
         _buttons.emplace_back(button);
     }
 }
 
-void OptionScene::OnLanguageButton(VyrUI::VyrButtonLanguage& tapped) {
+void OptionScene::OnLanguageButton(VyrUI::UIElements::VyrButtonLanguage& tapped) {
     // Copied: the language change repaints labels, and nothing here may lose the locale.
     const Engine::LanguageLocale locale = tapped.value();
     Engine::Log::Info("New Language : " + locale.name);

@@ -17,7 +17,7 @@ public:
     NoctavisView noctavisView() const override { return NoctavisView::Option; }
     void SceneStart() override;
 
-    const std::vector<Engine::Handle<VyrUI::VyrButtonLanguage>>& buttons() const { return _buttons; }
+    const std::vector<Engine::Handle<VyrUI::UIElements::VyrButtonLanguage>>& buttons() const { return _buttons; }
 
     // Editor fields.
     Engine::Handle<Engine::Element> _parentTransform;
@@ -25,9 +25,9 @@ public:
     Engine::Template _buttonPrefab;  // an element with a VyrButtonLanguage
 
 private:
-    void OnLanguageButton(VyrUI::VyrButtonLanguage& tapped);
+    void OnLanguageButton(VyrUI::UIElements::VyrButtonLanguage& tapped);
 
-    std::vector<Engine::Handle<VyrUI::VyrButtonLanguage>> _buttons;
+    std::vector<Engine::Handle<VyrUI::UIElements::VyrButtonLanguage>> _buttons;
 };
 
 // The about screen: the product name over the about text.

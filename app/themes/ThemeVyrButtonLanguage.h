@@ -7,7 +7,7 @@
 
 namespace NoctavisTools {
 
-class ThemeVyrButtonLanguage : public VyrUI::VyrButtonLanguage {
+class ThemeVyrButtonLanguage : public VyrUI::UIElements::VyrButtonLanguage {
 public:
     void SetSelected(bool value, bool forceUpdate) override;
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace VyrUI {
+namespace VyrUI::UIElements {
 
 void VyrButtonLanguage::Initialize(const Engine::LanguageLocale& value, bool selected, Callback onclick) {
     _value = value;
@@ -25,4 +25,4 @@ void VyrButtonLanguage::SetSelected(bool value, bool forceUpdate) {
     _selected = value;
 }
 
-}  // namespace VyrUI
+}  // namespace VyrUI::UIElements

@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 
-namespace VyrUI {
+namespace VyrUI::UIElements {
 
 class VyrButtonLanguage : public Engine::Component {
 public:
@@ -40,4 +40,4 @@ private:
     Callback _callback;
 };
 
-}  // namespace VyrUI
+}  // namespace VyrUI::UIElements

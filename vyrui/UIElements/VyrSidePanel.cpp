@@ -7,7 +7,7 @@
 #include "engine/core/KeyCode.h"
 #include "engine/core/Time.h"
 
-namespace VyrUI {
+namespace VyrUI::UIElements {
 
 void VyrSidePanel::Awake() {
     for (const auto& button : {_closeOverview, _closeButton})
@@ -69,4 +69,4 @@ void VyrSidePanel::Show(const Engine::Handle<Engine::Element>& element, bool sho
     if (element) element->SetActive(shown);
 }
 
-}  // namespace VyrUI
+}  // namespace VyrUI::UIElements

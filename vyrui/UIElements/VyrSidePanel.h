@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 
-namespace VyrUI {
+namespace VyrUI::UIElements {
 
 class VyrSidePanel : public Engine::Component {
 public:
@@ -48,4 +48,4 @@ private:
     Engine::RoutineHandle _currentSlideRoutine;
 };
 
-}  // namespace VyrUI
+}  // namespace VyrUI::UIElements

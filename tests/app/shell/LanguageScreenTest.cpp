@@ -44,7 +44,7 @@ protected:
         TapSceneButton(View::Option);
         return Must(dynamic_cast<OptionScene*>(&activeView()));
     }
-    std::string FontOf(const VyrUI::VyrButtonLanguage& button) {
+    std::string FontOf(const VyrUI::UIElements::VyrButtonLanguage& button) {
         return Must(button._text.get()).style().fontFamily;
     }
     std::string VersionLine() { return Must(sidePanel()._appVersionText.get()).text(); }
@@ -60,8 +60,8 @@ TEST_F(LanguageScreenTest, TappingALanguageSwitchesEveryLabelAndStoresIt) {
 
     OptionScene& scene = OpenLanguageScreen();
     ASSERT_EQ(scene.buttons().size(), 2u);
-    VyrUI::VyrButtonLanguage& english = Must(scene.buttons()[0].get());
-    VyrUI::VyrButtonLanguage& french = Must(scene.buttons()[1].get());
+    VyrUI::UIElements::VyrButtonLanguage& english = Must(scene.buttons()[0].get());
+    VyrUI::UIElements::VyrButtonLanguage& french = Must(scene.buttons()[1].get());
     EXPECT_EQ(english.value().name, Texts::ENGLISH_LANGUAGE);
     EXPECT_EQ(french.value().name, Texts::FRENCH_LANGUAGE);
     EXPECT_FALSE(english.selected());

@@ -8,6 +8,7 @@
 #include "app/themes/ApplyColorToImage.h"
 #include "app/themes/ApplyThemeToText.h"
 #include "app/themes/ApplyTwoColorToImageShader.h"
+#include "app/themes/ThemeLocalizedValidateVyrInputField.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/ColorHSV.h"
 #include "engine/ui/Image.h"
@@ -191,6 +192,25 @@ TEST_F(ThemePropagationTest, TextElementsGiveColourAndFont) {
     holder().UpdateThemes();
     EXPECT_EQ(plain.style().fontFamily, td.GetFont(Police::Title).family);
     EXPECT_EQ(plain.color(), Engine::Color::Clear());
+}
+
+TEST_F(ThemePropagationTest, ValidatingFieldTitleTakesTheErrorSlotWhileInvalid) {
+    Engine::Element& e = BuildThemeLocalizedValidateVyrInputField(Screen());
+    auto& field = Must(e.GetComponent<ThemeLocalizedValidateVyrInputField>());
+    field.SetValidText([](const std::string& text) { return !text.empty(); });
+    const Engine::Label& title = Must(field._title.get());
+    const ThemeData& td = activeTheme();
+    EXPECT_EQ(title.color(), td.errors);  // empty at first
+    field.SetTextValue("Beckett");
+    EXPECT_TRUE(field.validText());
+    EXPECT_EQ(title.color(), td.primaryOnColorText);
+    field.SetTextValue("");
+    EXPECT_EQ(title.color(), td.errors);
+
+    // The slot it holds follows a theme change.
+    auto blue = StoredTheme("BlueAndYellow.json");
+    holder().SetActiveTheme(blue);
+    EXPECT_EQ(title.color(), blue->errors);
 }
 
 TEST_F(ThemePropagationTest, ThemeSwitchRepaintsTheScreen) {
