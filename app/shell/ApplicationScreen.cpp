@@ -1,6 +1,7 @@
 #include "app/shell/ApplicationScreen.h"
 
 #include <string>
+#include <string_view>
 
 #include "app/dice/SoundButtonView.h"
 #include "app/dice/SoundManager.h"
@@ -69,7 +70,7 @@ Engine::Image& ThemedImage(Element& e, Slot slot) {
     return image;
 }
 
-Engine::Image& ThemedIcon(Element& e, const char* picture, Slot slot) {
+Engine::Image& ThemedIcon(Element& e, std::string_view picture, Slot slot) {
     auto& image = ThemedImage(e, slot);
     image.SetPicture(picture);
     image.SetPreserveAspect(true);
@@ -288,6 +289,11 @@ Element& BuildEmptyView(Element& parent, View view) {
         ViewRoot(root);
         root.AddComponent<EmptyView>(view);
         ViewTitle(root, ApplicationManager::txt().GetSceneName(view));
+        // The view's picture, large and quiet, where its content will stand.
+        Element& picture = root.AddChild("Picture");
+        picture.SetSizeDelta({160.f, 160.f});
+        picture.SetAnchoredPosition({0.f, -40.f});
+        ThemedIcon(picture, NoctavisSceneButton::IconOf(view), Slot::secondaryColorUltraLight);
     });
 }
 
