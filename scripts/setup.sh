@@ -7,7 +7,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev rapidjson-dev
   libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev libicu-dev
-  xvfb xauth x11-apps
+  xvfb xauth x11-apps imagemagick xdotool
   fonts-dejavu-core fonts-ebgaramond fonts-blankenburg fonts-noto-core
 )
 

@@ -320,7 +320,7 @@ Element& BuildAboutView(Element& parent) {
         auto& titleLabel =
             ThemedLabel(title, Slot::secondaryOnColorText, Police::Title, 36.f, Engine::HorizontalAlignment::Center);
         Element& version = Row(root, "Version", 92.f, 28.f, 24.f);
-        auto& versionLabel = ThemedLabel(version, Slot::primaryColorLight, Police::MainFont, 16.f,
+        auto& versionLabel = ThemedLabel(version, Slot::secondaryOnColorText, Police::MainFont, 16.f,
                                          Engine::HorizontalAlignment::Center);
         Element& text = Filled(root, "Text");
         text.SetAnchoredPosition({0.f, 80.f});
