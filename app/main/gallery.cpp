@@ -8,6 +8,7 @@
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/WindowBackend.h"
+#include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/draw/Canvas.h"
 #include "engine/ui/UISystem.h"
@@ -38,6 +39,17 @@ bool Parse(int argc, char** argv, Options& options) {
     }
     return true;
 }
+
+// Keeps frames coming until the asked number ran (an idle window would wait for input).
+class FrameCounter : public Engine::Component {
+public:
+    int remaining = 0;
+
+protected:
+    void Update() override {
+        if (--remaining > 0) world().RequestFrame();
+    }
+};
 
 Engine::Color Backdrop() {
     const float* c = Engine::WidgetGallery::BACKGROUND;
@@ -71,7 +83,8 @@ int main(int argc, char** argv) {
     if (!window.Open(windowOptions)) return 1;
     Engine::UISystem ui(world);
     ui.SetClearColor(Backdrop());
-    Engine::WidgetGallery::Build(world);
+    Engine::Element& gallery = Engine::WidgetGallery::Build(world);
+    if (options.frames > 0) gallery.AddComponent<FrameCounter>().remaining = options.frames;
     window.Run(world);
     return 0;
 }
