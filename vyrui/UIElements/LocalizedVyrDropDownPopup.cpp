@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizeStringEvent.h"
+#include "vyrui/Popup/LocalizedVyrPopupManager.h"
 #include "vyrui/UIElements/LocalizedTitleRule.h"
 
 namespace VyrUI::UIElements {
@@ -91,6 +92,40 @@ void LocalizedVyrDropDownPopup::SetButtonText(int index) {
     VyrDropDownPopup::SetButtonText(index);
 }
 
-void LocalizedVyrDropDownPopup::OnButtonClick() {}
+void LocalizedVyrDropDownPopup::OnButtonClick() {
+    using VyrUI::Popup::VyrButtonData;
+    using VyrUI::Popup::Localized::LocalizedVyrButtonData;
+    using Type = VyrButtonData::ButtonType;
+    VyrUI::Popup::VyrButtonDataList answers;
+    if (!_localizedPopupConfirm.IsEmpty())
+        answers.push_back(
+            std::make_shared<LocalizedVyrButtonData>(Type::Confirm, _localizedPopupConfirm, ConfirmCallback(), true, false));
+    else
+        answers.push_back(
+            std::make_shared<VyrButtonData>(Type::Confirm, _popupConfirmAction, ConfirmCallback(), true, false));
+    // A localised Cancel answers neither key; the plain one answers Escape.
+    if (!_localizedPopupCancel.IsEmpty())
+        answers.push_back(
+            std::make_shared<LocalizedVyrButtonData>(Type::Cancel, _localizedPopupCancel, CancelCallback(), false, false));
+    else
+        answers.push_back(std::make_shared<VyrButtonData>(Type::Cancel, _popupCancelAction, CancelCallback(), false, true));
+
+    constexpr auto skin = VyrUI::Popup::VyrPopupBase::Skin::Default;
+    if (!_useLocalizedValue) {
+        if (VyrUI::Popup::VyrPopupManager* manager = PopupManager())
+            manager->ShowDropdownPopup(skin, title(), std::nullopt, _values, dropdownValue(), answers);
+        return;
+    }
+    if (!PopupManager()) return;
+    auto* manager = VyrUI::Popup::Localized::LocalizedVyrPopupManager::Instance();
+    if (!manager) return;
+    // A plain title set after a localised one is what the field shows: the popup shows it too.
+    Engine::LocalizeStringEvent* binder = _localizeTitle.get();
+    bool localizedTitle = binder && binder->enabled();
+    Engine::LocalizedText popupTitle = localizedTitle ? binder->stringReference() : Engine::LocalizedText();
+    auto* popup = manager->ShowDropdownPopup(skin, popupTitle, Engine::LocalizedText(), _localizedValues,
+                                             dropdownValue(), answers);
+    if (popup && !localizedTitle) popup->SetTitle(title());
+}
 
 }  // namespace VyrUI::UIElements

@@ -4,24 +4,36 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
-#include "engine/core/KeyCode.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 
 namespace VyrUI::UIElements {
 
 void VyrSidePanel::Awake() {
-    for (const auto& button : {_closeOverview, _closeButton})
-        if (button) button->onClick.AddListener(Engine::Guarded(*this, [this] { OnClickCloseButton(); }));
-    if (_closeOverview) _closeOverview->element().SetActive(_opened);
+    auto close = Engine::Guarded(*this, [this] { OnClickCloseButton(); });
+    if (Engine::Button* overview = _closeOverview.get()) _overviewListener = overview->onClick.AddListener(close);
+    if (Engine::Button* button = _closeButton.get()) _closeListener = button->onClick.AddListener(close);
+    SetOverviewShown(_opened);
     SetPanelPosition(_closePosition);
-    Show(_dropShadow, false);
+    SetShown(_dropShadow, false);
 }
+
+void VyrSidePanel::OnDisable() {
+    if (!_inTransition) return;
+    StopRoutine(_currentSlideRoutine);
+    EndSlide(_targetOpenedState);
+}
+
+void VyrSidePanel::OnDestroy() {
+    if (Engine::Button* overview = _closeOverview.get()) overview->onClick.RemoveListener(_overviewListener);
+    if (Engine::Button* button = _closeButton.get()) button->onClick.RemoveListener(_closeListener);
+}
+
+void VyrSidePanel::OnClickCloseButton() { SetOpenState(false); }
 
 void VyrSidePanel::Update() {
     if (_escapeToggleMenu && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) SetOpenState(!_targetOpenedState);
 }
-
-void VyrSidePanel::OnClickCloseButton() { SetOpenState(false); }
 
 void VyrSidePanel::SetOpenState(bool state) {
     if (_inTransition) {
@@ -33,40 +45,45 @@ void VyrSidePanel::SetOpenState(bool state) {
 }
 
 Engine::Routine VyrSidePanel::SildeOpen(bool goToOpenState) {
-    if (_closeOverview) _closeOverview->element().SetActive(goToOpenState);
+    SetOverviewShown(goToOpenState);
     _inTransition = true;
     const float endGoal = goToOpenState ? _openPosition : _closePosition;
     const float farEnd = goToOpenState ? _closePosition : _openPosition;
-    const float realStartPos = PanelPosition();
-    // Equal ends or no time: nothing to animate, the slide ends in this step.
-    const float span = std::abs(endGoal - farEnd);
-    float animationTime = 0.f;
-    if (span > 0.f && _animationTime > 0.f)
-        animationTime = _animationTime * std::clamp(1.f - std::abs(realStartPos - farEnd) / span, 0.f, 1.f);
+    const float realStartPos = _panel ? _panel->anchoredPosition().x : endGoal;
+    // Equal ends, or a zero or negative duration, make a slide that ends at once.
+    const float length = std::abs(endGoal - farEnd);
+    const float share = length > 0.f ? std::clamp(1.f - std::abs(realStartPos - farEnd) / length, 0.f, 1.f) : 0.f;
+    const double animationTime = std::max(0.f, _animationTime) * share;
     const double startTime = Engine::Time::time();
     const double endTime = startTime + animationTime;
-    if (goToOpenState) Show(_dropShadow, true);
+    if (goToOpenState) SetShown(_dropShadow, true);
 
     while (Engine::Time::time() < endTime) {
-        const float p = std::clamp(static_cast<float>((Engine::Time::time() - startTime) / animationTime), 0.f, 1.f);
-        SetPanelPosition(realStartPos + (endGoal - realStartPos) * p);
+        const double p = std::clamp((Engine::Time::time() - startTime) / animationTime, 0.0, 1.0);
+        SetPanelPosition(realStartPos + (endGoal - realStartPos) * static_cast<float>(p));
         co_await Engine::NextFrame{};
     }
-    if (!goToOpenState) Show(_dropShadow, false);
-    SetPanelPosition(endGoal);
+    EndSlide(goToOpenState);
+}
+
+void VyrSidePanel::EndSlide(bool goToOpenState) {
+    if (!goToOpenState) SetShown(_dropShadow, false);
+    SetPanelPosition(goToOpenState ? _openPosition : _closePosition);
     _inTransition = false;
     _opened = goToOpenState;
     _currentSlideRoutine = {};
 }
 
-float VyrSidePanel::PanelPosition() const { return _panel ? _panel->anchoredPosition().x : _closePosition; }
-
 void VyrSidePanel::SetPanelPosition(float x) {
-    if (_panel) _panel->SetAnchoredPosition({x, _panel->anchoredPosition().y});
+    if (Engine::Element* panel = _panel.get()) panel->SetAnchoredPosition({x, panel->anchoredPosition().y});
 }
 
-void VyrSidePanel::Show(const Engine::Handle<Engine::Element>& element, bool shown) {
-    if (element) element->SetActive(shown);
+void VyrSidePanel::SetShown(const Engine::Handle<Engine::Element>& element, bool shown) {
+    if (Engine::Element* e = element.get(); e && e->activeSelf() != shown) e->SetActive(shown);
+}
+
+void VyrSidePanel::SetOverviewShown(bool shown) {
+    if (Engine::Button* overview = _closeOverview.get()) SetShown(Engine::Handle<Engine::Element>(overview->element()), shown);
 }
 
 }  // namespace VyrUI::UIElements
