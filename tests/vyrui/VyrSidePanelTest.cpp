@@ -1,162 +1,206 @@
-// The side panel's slide: timing, reversal in mid-slide, the overlay and shadow, Escape,
-// and slides that have nothing to animate.
-
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "tests/vyrui/MustHave.h"
 #include "tests/vyrui/WidgetTestSupport.h"
 #include "vyrui/UIElements/VyrSidePanel.h"
+#include "vyrui/UIElements/WidgetTemplates.h"
 
-namespace VyrUITest {
+using namespace VyrUI::UIElements;
+using Engine::KeyCode;
+using VyrUITest::Must;
+
 namespace {
 
-using VyrUI::UIElements::VyrSidePanel;
+constexpr float OPEN = 0.f;
+constexpr float CLOSED = -340.f;
+constexpr float DT = 0.05f;  // 20 frames a second
 
-// A 300-wide panel (x 0 open, -300 closed) over a full-screen overlay, built as a
-// template so that the creation step sees its fields.
-class VyrSidePanelTest : public WidgetTest {
+class SidePanelTest : public VyrUITest::WidgetTest {
 protected:
-    VyrSidePanel& Make(float animationTime = 1.f, float open = 0.f, float close = -300.f) {
-        VyrSidePanel* made = nullptr;
-        Engine::Instantiate(screen, "Holder", [&](Engine::Element& root) {
-            root.Stretch();
-            Engine::Element& overlay = root.AddChild("Overlay");
-            overlay.Stretch();
-            overlay.AddComponent<Engine::Image>().SetColor({0.f, 0.f, 0.f, 0.5f});
-            auto& overlayButton = overlay.AddComponent<Engine::Button>();
-            Engine::Element& panel = root.AddChild("Panel");
-            panel.SetAnchors({0.f, 0.f}, {0.f, 1.f});
-            panel.SetPivot({0.f, 0.5f});
-            panel.SetSizeDelta({300.f, 0.f});
-            panel.SetAnchoredPosition({0.f, 7.f});
-            panel.AddComponent<Engine::Image>();
-            Engine::Element& shadow = panel.AddChild("Shadow");
-            auto& side = root.AddComponent<VyrSidePanel>();
-            side._closeOverview = overlayButton;
-            side._panel = panel;
-            side._dropShadow = shadow;
-            side._animationTime = animationTime;
-            side._openPosition = open;
-            side._closePosition = close;
-            _panel = &panel;
-            _overlay = &overlay;
-            _shadow = &shadow;
-            made = &side;
-        });
+    SidePanelTest() {
+        backend.SetFixedDeltaTime(DT);
+        Engine::Element& root = BuildVyrSidePanel(screen);
+        panel = &VyrUITest::ComponentOf<VyrSidePanel>(root);
+        panel->_animationTime = 1.f;
         backend.RunFrame();
-        return *made;
     }
-    float X() const { return _panel->anchoredPosition().x; }
-    void Seconds(double s) { backend.RunSeconds(s); }
 
-    Engine::Element* _panel = nullptr;
-    Engine::Element* _overlay = nullptr;
-    Engine::Element* _shadow = nullptr;
+    float x() const { return Must(panel->_panel).anchoredPosition().x; }
+    bool overlayShown() const { return Must(panel->_closeOverview).element().activeSelf(); }
+    bool shadowShown() const { return Must(panel->_dropShadow).activeSelf(); }
+    void Open() {
+        panel->SetOpenState(true);
+        backend.RunFrames(25);
+        ASSERT_TRUE(panel->opened());
+    }
+    void PressEscape() {
+        backend.QueueKeyDown(KeyCode::Escape);
+        backend.RunFrame();
+        backend.QueueKeyUp(KeyCode::Escape);
+    }
+
+    VyrSidePanel* panel = nullptr;
 };
 
-TEST_F(VyrSidePanelTest, StartsClosedAndSlidesLinearlyOverTheAnimationTime) {
-    VyrSidePanel& side = Make();
-    EXPECT_FLOAT_EQ(X(), -300.f);
-    EXPECT_FALSE(_overlay->activeSelf());
-    EXPECT_FALSE(_shadow->activeSelf());
-
-    side.SetOpenState(true);
-    EXPECT_TRUE(_overlay->activeSelf());
-    EXPECT_TRUE(_shadow->activeSelf());
-    Seconds(0.5);
-    EXPECT_NEAR(X(), -150.f, 6.f);
-    EXPECT_TRUE(side.inTransition());
-    EXPECT_FALSE(side.opened());
-    Seconds(0.6);
-    EXPECT_FLOAT_EQ(X(), 0.f);
-    EXPECT_TRUE(side.opened());
-    EXPECT_FALSE(side.inTransition());
-    EXPECT_FLOAT_EQ(_panel->anchoredPosition().y, 7.f);  // only x moves
-
-    // Closing: the overlay goes at once, the shadow only when the slide ends.
-    side.SetOpenState(false);
-    EXPECT_FALSE(_overlay->activeSelf());
-    Seconds(0.5);
-    EXPECT_TRUE(_shadow->activeSelf());
-    Seconds(0.6);
-    EXPECT_FALSE(_shadow->activeSelf());
-    EXPECT_FLOAT_EQ(X(), -300.f);
+TEST_F(SidePanelTest, StartsClosedWithOverlayAndShadowHidden) {
+    EXPECT_FLOAT_EQ(x(), CLOSED);
+    EXPECT_FALSE(overlayShown());
+    EXPECT_FALSE(shadowShown());
+    EXPECT_FALSE(panel->opened());
+    EXPECT_FALSE(panel->inTransition());
 }
 
-TEST_F(VyrSidePanelTest, EscapeInMidSlideReversesForTheShareOfTimeCovered) {
-    VyrSidePanel& side = Make();
-    side.SetOpenState(true);
-    Seconds(0.4);
-    const float reached = X();
-    ASSERT_GT(reached, -300.f);
-    side.SetOpenState(true);  // the state already being reached: ignored
-    EXPECT_TRUE(side.targetOpenedState());
+TEST_F(SidePanelTest, OpeningSlidesLinearlyOverTheAnimationTime) {
+    const float y = Must(panel->_panel).anchoredPosition().y;
+    panel->SetOpenState(true);
+    EXPECT_TRUE(overlayShown()) << "the overlay shows as the slide starts";
+    EXPECT_TRUE(shadowShown());
+    EXPECT_TRUE(panel->inTransition());
 
-    backend.PressKey(Engine::KeyCode::Escape);
-    EXPECT_FALSE(side.targetOpenedState());
-    EXPECT_FALSE(_overlay->activeSelf());
-    // Back from where it was: the distance covered took about 0.4 s, so does the way back.
-    Seconds(0.3);
-    EXPECT_TRUE(side.inTransition());
-    Seconds(0.2);
-    EXPECT_FALSE(side.inTransition());
-    EXPECT_FLOAT_EQ(X(), -300.f);
-    EXPECT_FALSE(side.opened());
+    backend.RunFrames(10);  // half of the second
+    EXPECT_NEAR(x(), CLOSED / 2.f, 0.5f);
+    EXPECT_FLOAT_EQ(Must(panel->_panel).anchoredPosition().y, y) << "only the horizontal position moves";
+    EXPECT_FALSE(panel->opened()) << "the state changes only when the slide completes";
+
+    backend.RunFrames(9);
+    EXPECT_TRUE(panel->inTransition());
+    backend.RunFrames(2);
+    EXPECT_FALSE(panel->inTransition());
+    EXPECT_TRUE(panel->opened());
+    EXPECT_FLOAT_EQ(x(), OPEN);
 }
 
-TEST_F(VyrSidePanelTest, EscapeDoesNothingWhenNotAsked) {
-    VyrSidePanel& side = Make();
-    side._escapeToggleMenu = false;
-    backend.PressKey(Engine::KeyCode::Escape);
-    Seconds(1.1);
-    EXPECT_FALSE(side.targetOpenedState());
-    EXPECT_FLOAT_EQ(X(), -300.f);
+TEST_F(SidePanelTest, ClosingHidesTheOverlayAtOnceAndTheShadowOnlyAtTheEnd) {
+    Open();
+    panel->SetOpenState(false);
+    EXPECT_FALSE(overlayShown());
+    EXPECT_TRUE(shadowShown());
+
+    backend.RunFrames(19);
+    EXPECT_TRUE(shadowShown()) << "the shadow stays while the panel moves";
+    EXPECT_GT(x(), CLOSED);
+    backend.RunFrames(2);
+    EXPECT_FALSE(shadowShown());
+    EXPECT_FLOAT_EQ(x(), CLOSED);
+    EXPECT_FALSE(panel->opened());
 }
 
-TEST_F(VyrSidePanelTest, SlidesWithNothingToAnimateEndAtOnce) {
-    struct Case {
-        float time, open, close;
-        const char* what;
-    };
-    const Case cases[] = {
-        {0.f, 0.f, -300.f, "zero time"},
-        {-1.f, 0.f, -300.f, "negative time"},
-        {1.f, -50.f, -50.f, "equal positions"},
-    };
-    for (const Case& c : cases) {
-        VyrSidePanel& side = Make(c.time, c.open, c.close);
-        side.SetOpenState(true);
-        EXPECT_FALSE(side.inTransition()) << c.what;
-        EXPECT_TRUE(side.opened()) << c.what;
-        EXPECT_FLOAT_EQ(X(), c.open) << c.what;
-        EXPECT_TRUE(std::isfinite(X())) << c.what;
-        side.SetOpenState(false);
-        EXPECT_FALSE(side.inTransition()) << c.what;
-        EXPECT_FALSE(_shadow->activeSelf()) << c.what;
-        Engine::DestroyImmediate(side.element());
+TEST_F(SidePanelTest, EscapeMidOpeningReversesForTheShareOfTimeCovered) {
+    panel->SetOpenState(true);
+    backend.RunFrames(6);  // 0.3 s: 30% of the way
+    const float reachedAt = x();
+    EXPECT_NEAR(reachedAt, CLOSED * 0.7f, 0.5f);
+
+    PressEscape();
+    EXPECT_FALSE(panel->targetOpenedState());
+    EXPECT_FALSE(overlayShown()) << "the overlay goes at once";
+    EXPECT_FLOAT_EQ(x(), reachedAt) << "the reversal starts where the panel stood";
+
+    backend.RunFrames(3);  // half of the 0.3 s way back
+    EXPECT_NEAR(x(), (reachedAt + CLOSED) / 2.f, 1.f);
+    backend.RunFrames(2);
+    EXPECT_TRUE(panel->inTransition());
+    backend.RunFrames(2);
+    EXPECT_FALSE(panel->inTransition()) << "the way back takes 0.3 s, not the full second";
+    EXPECT_FLOAT_EQ(x(), CLOSED);
+    EXPECT_FALSE(shadowShown());
+}
+
+TEST_F(SidePanelTest, AskingForTheStateAlreadyBeingReachedIsIgnored) {
+    panel->SetOpenState(true);
+    backend.RunFrames(10);
+    const float before = x();
+    panel->SetOpenState(true);
+    EXPECT_FLOAT_EQ(x(), before);
+    backend.RunFrames(11);
+    EXPECT_TRUE(panel->opened()) << "the slide went on unchanged and ended on time";
+}
+
+TEST_F(SidePanelTest, OpeningAnOpenPanelEndsInTheSameCall) {
+    Open();
+    Must(panel->_closeOverview).element().SetActive(false);
+    Must(panel->_dropShadow).SetActive(false);
+    panel->SetOpenState(true);
+    EXPECT_FALSE(panel->inTransition());
+    EXPECT_TRUE(overlayShown());
+    EXPECT_TRUE(shadowShown());
+    EXPECT_FLOAT_EQ(x(), OPEN);
+}
+
+TEST_F(SidePanelTest, TapsOnTheOverlayAndTheCloseButtonClose) {
+    Open();
+    backend.Tap({500.f, 480.f});
+    EXPECT_FALSE(panel->targetOpenedState()) << "a tap outside the panel lands on the overlay";
+
+    Open();
+    backend.Tap({150.f, 480.f});
+    EXPECT_TRUE(panel->targetOpenedState()) << "a tap on the panel itself is not the overlay's";
+    Tap(Must(panel->_closeButton).element());
+    EXPECT_FALSE(panel->targetOpenedState());
+}
+
+TEST_F(SidePanelTest, EscapeTogglesOnlyWhileAllowed) {
+    PressEscape();
+    EXPECT_TRUE(panel->targetOpenedState());
+    backend.RunFrames(25);
+    PressEscape();
+    EXPECT_FALSE(panel->targetOpenedState());
+    backend.RunFrames(25);
+
+    panel->_escapeToggleMenu = false;
+    PressEscape();
+    backend.RunFrames(25);
+    EXPECT_FALSE(panel->targetOpenedState());
+    EXPECT_FALSE(panel->opened());
+    EXPECT_FLOAT_EQ(x(), CLOSED);
+}
+
+struct DegenerateSlide {
+    const char* name;
+    float openPosition;
+    float closePosition;
+    float animationTime;
+};
+
+class DegenerateSlideTest : public SidePanelTest, public ::testing::WithParamInterface<DegenerateSlide> {};
+
+TEST_P(DegenerateSlideTest, EndsAtOnceAtTheGoal) {
+    const DegenerateSlide& slide = GetParam();
+    panel->_openPosition = slide.openPosition;
+    panel->_closePosition = slide.closePosition;
+    panel->_animationTime = slide.animationTime;
+    for (bool state : {true, false}) {
+        panel->SetOpenState(state);
+        EXPECT_FALSE(panel->inTransition());
+        EXPECT_EQ(panel->opened(), state);
+        EXPECT_TRUE(std::isfinite(x()));
+        EXPECT_FLOAT_EQ(x(), state ? slide.openPosition : slide.closePosition);
+        EXPECT_EQ(shadowShown(), state);
+        backend.RunFrame();
     }
-    // Open and idle, asked to open again: a slide of no time that shows overlay and shadow.
-    VyrSidePanel& side = Make(1.f);
-    side.SetOpenState(true);
-    Seconds(1.1);
-    _overlay->SetActive(false);
-    side.SetOpenState(true);
-    EXPECT_TRUE(_overlay->activeSelf());
-    EXPECT_TRUE(_shadow->activeSelf());
-    EXPECT_FALSE(side.inTransition());
-    EXPECT_FLOAT_EQ(X(), 0.f);
 }
 
-TEST_F(VyrSidePanelTest, TapOnTheOverlayCloses) {
-    VyrSidePanel& side = Make(0.2f);
-    side.SetOpenState(true);
-    Seconds(0.3);
-    backend.Tap({450.f, 400.f});
-    EXPECT_FALSE(side.targetOpenedState());
-    Seconds(0.3);
-    EXPECT_FALSE(side.opened());
-    EXPECT_FALSE(_overlay->activeSelf());
+INSTANTIATE_TEST_SUITE_P(Slides, DegenerateSlideTest,
+                         ::testing::Values(DegenerateSlide{"EqualEnds", CLOSED, CLOSED, 1.f},
+                                           DegenerateSlide{"ZeroTime", OPEN, CLOSED, 0.f},
+                                           DegenerateSlide{"NegativeTime", OPEN, CLOSED, -2.f}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SidePanelTest, DeactivatedMidSlideEndsAtItsGoalAndStaysUsable) {
+    panel->SetOpenState(true);
+    backend.RunFrames(5);
+    panel->element().SetActive(false);
+    EXPECT_FALSE(panel->inTransition());
+    EXPECT_TRUE(panel->opened());
+    EXPECT_FLOAT_EQ(x(), OPEN);
+
+    panel->element().SetActive(true);
+    panel->SetOpenState(false);
+    backend.RunFrames(25);
+    EXPECT_FALSE(panel->opened());
+    EXPECT_FLOAT_EQ(x(), CLOSED);
 }
 
 }  // namespace
-}  // namespace VyrUITest
