@@ -15,6 +15,7 @@
 #include "app/themes/ApplyColorToImage.h"
 #include "app/themes/ApplyThemeToText.h"
 #include "app/themes/ApplyTwoColorToImageShader.h"
+#include "app/themes/ThemePopups.h"
 #include "app/themes/ThemeVyrButtonLanguage.h"
 #include "engine/services/Application.h"
 #include "engine/ui/Button.h"
@@ -367,6 +368,7 @@ Element& BuildApplicationScreen(Engine::World& world, const ApplicationScreenOpt
         BuildSidePanel(screen, options);
         auto* side = screen.GetComponentInChildren<NoctavisVyrSidePanel>(true);
         if (side && sound) BuildTopBar(barSlot, *side, *sound);
+        BuildThemePopupManager(screen);  // last: popups cover everything
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/shell/ApplicationManager.h"
 #include "engine/services/Application.h"
 #include "engine/ui/LocalizeStringEvent.h"
+#include "vyrui/Popup/VyrPopupManager.h"
 
 namespace NoctavisTools {
 
@@ -25,6 +26,12 @@ void NoctavisVyrSidePanel::Awake() {
         }
     }
     StartRoutine(VersionRoutine());
+}
+
+void NoctavisVyrSidePanel::Update() {
+    const bool popupShown = VyrUI::Popup::VyrPopupManager::currentlyShownPopup();
+    if (!popupShown && !_popupShownLastFrame) VyrSidePanel::Update();
+    _popupShownLastFrame = popupShown;
 }
 
 Engine::Routine NoctavisVyrSidePanel::VersionRoutine() {

@@ -29,6 +29,9 @@ public:
 
 protected:
     void Awake() override;
+    // Escape toggles the panel only when no popup is shown and none was in the last frame:
+    // the Escape that answers a popup does not also slide the menu open behind it.
+    void Update() override;
 
 private:
     Engine::Routine VersionRoutine();
@@ -36,6 +39,7 @@ private:
 
     std::vector<Engine::Handle<NoctavisSceneButton>> _noctavisSceneButtons;
     Engine::Localization::Subscription _languageSubscription;
+    bool _popupShownLastFrame = false;
 };
 
 }  // namespace NoctavisTools
