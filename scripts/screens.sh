@@ -14,12 +14,14 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # shot NAME LOCALE THEME [x y]... : starts the app, taps each point, captures the window.
+# Options for the app go in $extra.
+extra=()
 shot() {
   local name=$1 locale=$2 theme=$3
   shift 3
   rm -rf "$work/config" "$work/data"
   LC_ALL=$locale NOCTAVIS_CONFIG_DIR="$work/config" \
-    "$app" --size 540x960 --data-dir "$work/data" --theme "$theme" >"$work/log" 2>&1 &
+    "$app" --size 540x960 --data-dir "$work/data" --theme "$theme" "${extra[@]}" >"$work/log" 2>&1 &
   local pid=$!
   sleep 1.5
   while (($# >= 2)); do
@@ -39,4 +41,7 @@ shot about_en en_GB.UTF-8 RedAndBlack.json 34 32 160 438
 shot theme_redandblacklight en_GB.UTF-8 RedAndBlackLight.json 34 32
 shot theme_whiteandblack en_GB.UTF-8 WhiteAndBlack.json 34 32 160 372
 shot theme_blueandyellow en_GB.UTF-8 BlueAndYellow.json 34 32 160 438
+extra=(--popup)
+shot popup_redandblack en_GB.UTF-8 RedAndBlack.json
+shot popup_blueandyellow fr_FR.UTF-8 BlueAndYellow.json
 echo "screens written to $out"

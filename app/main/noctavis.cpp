@@ -17,6 +17,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Storage.h"
 #include "engine/ui/UISystem.h"
+#include "vyrui/Popup/LocalizedVyrPopupManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -190,6 +191,7 @@ constexpr const char* APP_USAGE =
     "    --frames N       frames to run before the script (default 120, 1/60 s each)\n"
     "    --script FILE    steps to replay: tap X Y, key CODE, text WORDS, wait N, png FILE\n"
     "    --png OUT        write the last frame as PNG\n"
+    "  --popup          show a sample popup once started, to look at the popup style\n"
     "  --roll ...       the command-line roller (noctavis --roll --help)\n"
     "  --help           show this text\n";
 
@@ -199,6 +201,7 @@ struct AppOptions {
     int height = 960;
     std::string theme;
     bool headless = false;
+    bool popup = false;
     int frames = 120;
     std::string script;
     std::string png;
@@ -224,8 +227,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
             std::fputs(APP_USAGE, stdout);
             return std::nullopt;
         }
-        if (arg == "--headless") {
-            options.headless = true;
+        if (arg == "--headless" || arg == "--popup") {
+            (arg == "--headless" ? options.headless : options.popup) = true;
             continue;
         }
         const bool takesValue =
@@ -279,6 +282,30 @@ void ShowTheme(const std::string& name) {
     manager->gameDataManager->SetApplicationTheme(*theme, false);
 }
 
+// Shows a warning popup with two answers that change nothing, once the language is ready.
+class SamplePopup : public Engine::Component {
+protected:
+    void Update() override {
+        const ApplicationManager* manager = ApplicationManager::Instance();
+        auto* popups = VyrUI::Popup::Localized::LocalizedVyrPopupManager::Instance();
+        if (!manager || !manager->initializedLanguage() || !popups) return;
+        using VyrUI::Popup::Localized::LocalizedVyrButtonData;
+        using Type = VyrUI::Popup::VyrButtonData::ButtonType;
+        const auto& txt = ApplicationManager::txt();
+        auto nothing = [](const VyrUI::VyrObject&) {};
+        popups->ShowInfoPopup(VyrUI::Popup::VyrPopupBase::Skin::Warning, txt.removeTheme(), txt.removeThemeWarning(),
+                              {std::make_shared<LocalizedVyrButtonData>(Type::Cancel, txt.cancel(), nothing, false, true),
+                               std::make_shared<LocalizedVyrButtonData>(Type::Confirm, txt.okay(), nothing, true, false)});
+        Engine::Destroy(*this);
+    }
+};
+
+void BuildApp(Engine::World& world, const AppOptions& options) {
+    Engine::Element& app = BuildApplicationScreen(world);
+    if (!options.theme.empty()) ShowTheme(options.theme);
+    if (options.popup) app.AddComponent<SamplePopup>();
+}
+
 int RunHeadless(const AppOptions& options) {
     std::optional<HeadlessScript> script;
     if (!options.script.empty()) {
@@ -299,8 +326,7 @@ int RunHeadless(const AppOptions& options) {
     Engine::World world;
     Engine::HeadlessBackend backend(world, static_cast<float>(options.width), static_cast<float>(options.height));
     Engine::UISystem ui(world);
-    BuildApplicationScreen(world);
-    if (!options.theme.empty()) ShowTheme(options.theme);
+    BuildApp(world, options);
     backend.RunFrames(options.frames);
     bool written = !script || script->Run(backend);
     if (!options.png.empty()) {
@@ -321,8 +347,7 @@ int RunWindow(const AppOptions& options) {
         std::fprintf(stderr, "noctavis: no window could be opened; try --headless\n");
         return 1;
     }
-    BuildApplicationScreen(world);
-    if (!options.theme.empty()) ShowTheme(options.theme);
+    BuildApp(world, options);
     window.Run(world);
     return 0;
 }

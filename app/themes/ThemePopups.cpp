@@ -17,7 +17,7 @@ using Police = ThemeData::ThemeDataPolice;
 using VyrUI::Popup::VyrPopupBase;
 using VyrUI::Popup::VyrPopupDropdownValueText;
 
-constexpr float TITLE_BAND_HEIGHT = 64.f;
+constexpr float TITLE_BAND_HEIGHT = 58.f;
 
 // Letters a template's label with a theme colour and font.
 ApplyThemeToText& ThemeLabel(Element& e, Slot slot, Police police) {
