@@ -22,8 +22,8 @@ public:
 
     // Takes over the button's clicks and shows the view's name.
     void SetupButtonForScene(BaseView::NoctavisView view);
-    // Callbacks run after each click, also when the view was already shown. A callback
-    // is named by the id AddCallback gives; adding the same id twice keeps one.
+    // Callbacks run in order after each click, also when the view was already shown.
+    // Callbacks cannot be compared, so each one added is named by the id AddCallback gives.
     int AddCallback(Callback callback);
     void RemoveCallback(int id);
     void RemoveAllCallback();
