@@ -19,12 +19,8 @@ class VyrDropDownPopup;
 class VyrDropDownInline;
 class VyrInputField;
 
-// The colours the templates give their fields.
+// What the fields add to the widgets' look (WidgetTemplates.h): they share its text and box colours.
 struct FieldLook {
-    static constexpr Engine::Color FIELD_BACKGROUND{0.12f, 0.1f, 0.11f, 1.f};
-    static constexpr Engine::Color FIELD_OUTLINE{0.45f, 0.1f, 0.13f, 1.f};
-    static constexpr Engine::Color TEXT{0.93f, 0.9f, 0.9f, 1.f};
-    static constexpr Engine::Color TITLE{0.75f, 0.7f, 0.72f, 1.f};
     static constexpr Engine::Color ERROR_TEXT{1.f, 0.36f, 0.36f, 1.f};
     static constexpr Engine::Color CHEVRON{0.72f, 0.2f, 0.25f, 1.f};
     static constexpr float WIDTH = 320.f;
