@@ -12,7 +12,6 @@
 #include "vyrui/UIElements/TemplateParts.h"
 #include "vyrui/UIElements/ValidateVyrInputField.h"
 #include "vyrui/UIElements/VyrDropDownInline.h"
-#include "vyrui/UIElements/WidgetTemplates.h"
 
 namespace VyrUI::UIElements {
 
@@ -79,7 +78,7 @@ void AddChevron(Element& box) {
 }  // namespace
 
 Element& BuildDropDownPopupField(Element& parent, std::string name,
-                                 const AddFieldComponent<VyrDropDownPopup>& addComponent) {
+                                 const AddWidgetComponent<VyrDropDownPopup>& addComponent) {
     return Engine::Instantiate(parent, std::move(name), [&](Element& root) {
         Engine::Label& title = AddRootAndTitle(root);
         Element& box = AddFieldBox(root, "Button");
@@ -128,7 +127,7 @@ Element& BuildVyrDropDownInline(Element& parent, std::string name) {
     });
 }
 
-Element& BuildInputField(Element& parent, std::string name, const AddFieldComponent<VyrInputField>& addComponent) {
+Element& BuildInputField(Element& parent, std::string name, const AddWidgetComponent<VyrInputField>& addComponent) {
     return Engine::Instantiate(parent, std::move(name), [&](Element& root) {
         Engine::Label& title = AddRootAndTitle(root);
         Element& box = AddFieldBox(root, "InputField");

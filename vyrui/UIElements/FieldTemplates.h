@@ -4,10 +4,10 @@
 // root element, whose component is the field. The general forms take the component to
 // add, so that derived fields (themed ones) reuse the same subtree.
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Color.h"
+#include "vyrui/UIElements/WidgetTemplates.h"
 
 namespace Engine {
 class Element;
@@ -29,13 +29,10 @@ struct FieldLook {
     static constexpr float SPACING = 4.f;
 };
 
-template <class T>
-using AddFieldComponent = std::function<T&(Engine::Element& root)>;
-
 // Popup dropdown fields: a button showing the active option, with a chevron. A localised
 // component gets binders on its title and caption.
 Engine::Element& BuildDropDownPopupField(Engine::Element& parent, std::string name,
-                                         const AddFieldComponent<VyrDropDownPopup>& addComponent);
+                                         const AddWidgetComponent<VyrDropDownPopup>& addComponent);
 Engine::Element& BuildVyrDropDownPopup(Engine::Element& parent, std::string name = "VyrDropDownPopup");
 Engine::Element& BuildLocalizedVyrDropDownPopup(Engine::Element& parent,
                                                 std::string name = "LocalizedVyrDropDownPopup");
@@ -46,7 +43,7 @@ Engine::Element& BuildVyrDropDownInline(Engine::Element& parent, std::string nam
 // Input fields: a framed single-line text field. Validating components get their colours
 // (light text, red error); localised ones a binder on the title.
 Engine::Element& BuildInputField(Engine::Element& parent, std::string name,
-                                 const AddFieldComponent<VyrInputField>& addComponent);
+                                 const AddWidgetComponent<VyrInputField>& addComponent);
 Engine::Element& BuildVyrInputField(Engine::Element& parent, std::string name = "VyrInputField");
 Engine::Element& BuildLocalizedVyrInputField(Engine::Element& parent, std::string name = "LocalizedVyrInputField");
 Engine::Element& BuildInternalValidateVyrInputField(Engine::Element& parent,
