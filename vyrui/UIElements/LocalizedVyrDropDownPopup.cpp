@@ -94,21 +94,19 @@ void LocalizedVyrDropDownPopup::SetButtonText(int index) {
 
 void LocalizedVyrDropDownPopup::OnButtonClick() {
     using VyrUI::Popup::VyrButtonData;
-    using VyrUI::Popup::Localized::LocalizedVyrButtonData;
     using Type = VyrButtonData::ButtonType;
-    VyrUI::Popup::VyrButtonDataList answers;
-    if (!_localizedPopupConfirm.IsEmpty())
-        answers.push_back(
-            std::make_shared<LocalizedVyrButtonData>(Type::Confirm, _localizedPopupConfirm, ConfirmCallback(), true, false));
-    else
-        answers.push_back(
-            std::make_shared<VyrButtonData>(Type::Confirm, _popupConfirmAction, ConfirmCallback(), true, false));
+    // The localised caption wins when set.
+    auto answer = [](Type type, const Engine::LocalizedText& localized, const std::string& plain,
+                     VyrButtonData::Callback callback, bool enter, bool escape) -> VyrUI::Popup::VyrButtonDataPtr {
+        if (localized.IsEmpty()) return std::make_shared<VyrButtonData>(type, plain, std::move(callback), enter, escape);
+        return std::make_shared<VyrUI::Popup::Localized::LocalizedVyrButtonData>(type, localized, std::move(callback),
+                                                                                 enter, escape);
+    };
     // A localised Cancel answers neither key; the plain one answers Escape.
-    if (!_localizedPopupCancel.IsEmpty())
-        answers.push_back(
-            std::make_shared<LocalizedVyrButtonData>(Type::Cancel, _localizedPopupCancel, CancelCallback(), false, false));
-    else
-        answers.push_back(std::make_shared<VyrButtonData>(Type::Cancel, _popupCancelAction, CancelCallback(), false, true));
+    bool cancelOnEscape = _localizedPopupCancel.IsEmpty();
+    VyrUI::Popup::VyrButtonDataList answers{
+        answer(Type::Confirm, _localizedPopupConfirm, _popupConfirmAction, ConfirmCallback(), true, false),
+        answer(Type::Cancel, _localizedPopupCancel, _popupCancelAction, CancelCallback(), false, cancelOnEscape)};
 
     constexpr auto skin = VyrUI::Popup::VyrPopupBase::Skin::Default;
     if (!_useLocalizedValue) {

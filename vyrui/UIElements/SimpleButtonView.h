@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/services/LocalizedText.h"
 #include "engine/ui/UIEvent.h"
+#include "vyrui/UIElements/ButtonListener.h"
 
 namespace Engine {
 class Button;
@@ -48,7 +49,7 @@ protected:
     std::optional<Engine::UIEvent<>> _callback;
 
 private:
-    Engine::ListenerId _clickListener = 0;
+    ButtonListener _clickListener;
 };
 
 class LocalizedSimpleButtonView : public SimpleButtonView {
