@@ -1,15 +1,31 @@
-// Command-line roller: rolls a V5 pool with the app's rules and prints its reading.
+// NoctavisTools: the app in its window, or headless for captures, or (--roll) a
+// command-line roller that reads a V5 pool with the app's rules.
 
 #include "app/dice/DiceExtensions.h"
 #include "app/dice/RollData.h"
 #include "app/dice/Simple2DV5HungerDice.h"
 #include "app/dice/Simple2DV5NormalDice.h"
 #include "app/dice/V5ResultAnalyser.h"
+#include "app/shell/ApplicationManager.h"
+#include "app/shell/ApplicationScreen.h"
+#include "app/shell/HeadlessScript.h"
+#include "engine/backend/Application.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/WindowBackend.h"
+#include "engine/core/World.h"
+#include "engine/draw/Canvas.h"
+#include "engine/services/Log.h"
+#include "engine/services/Storage.h"
+#include "engine/ui/UISystem.h"
+#include "vyrui/Popup/LocalizedVyrPopupManager.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +38,7 @@ namespace {
 
 constexpr int32_t MAX_POOL = 50;
 constexpr const char* USAGE =
-    "Usage: noctavis [--pool N] [--hunger H] [--reroll]\n"
+    "Usage: noctavis --roll [--pool N] [--hunger H] [--reroll]\n"
     "  --pool N     dice in the pool, hunger dice included (0 to 50, default 5)\n"
     "  --hunger H   how many of them are hunger dice (0 to 50, default 1;\n"
     "               more than the pool makes every die a hunger die)\n"
@@ -53,6 +69,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
             std::fputs(USAGE, stdout);
             return std::nullopt;
         }
+        if (arg == "--roll") continue;
         if (arg == "--reroll") {
             options.reroll = true;
             continue;
@@ -126,7 +143,7 @@ void Print(const std::vector<IDice*>& pool, const std::vector<int32_t>& values, 
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RollerMain(int argc, char** argv) {
     int exitCode = 0;
     const auto options = ParseOptions(argc, argv, exitCode);
     if (!options) return exitCode;
@@ -161,4 +178,189 @@ int main(int argc, char** argv) {
     std::printf("\nAfter %s:\n", StrategyName(strategy.v5WillPowerStrategy));
     Print(pool, values, reading);
     return 0;
+}
+
+namespace {
+
+constexpr const char* APP_USAGE =
+    "Usage: noctavis [options]\n"
+    "  --data-dir DIR   keep characters, themes and settings in DIR\n"
+    "  --size WxH       window or screen size in logical units (default 540x960)\n"
+    "  --theme NAME     show a stored theme for this run (e.g. BlueAndYellow), the settings unchanged\n"
+    "  --headless       run without a window; with:\n"
+    "    --frames N       frames to run before the script (default 120, 1/60 s each)\n"
+    "    --script FILE    steps to replay: tap X Y, key CODE, text WORDS, wait N, png FILE\n"
+    "    --png OUT        write the last frame as PNG\n"
+    "  --popup          show a sample popup once started, to look at the popup style\n"
+    "  --roll ...       the command-line roller (noctavis --roll --help)\n"
+    "  --help           show this text\n";
+
+struct AppOptions {
+    std::string dataDir;
+    int width = 540;
+    int height = 960;
+    std::string theme;
+    bool headless = false;
+    bool popup = false;
+    int frames = 120;
+    std::string script;
+    std::string png;
+};
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    const auto w = ParseCount(text.substr(0, x), 10000);
+    const auto h = ParseCount(text.substr(x + 1), 10000);
+    if (w < 100 || h < 100) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
+    AppOptions options;
+    exitCode = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(APP_USAGE, stdout);
+            return std::nullopt;
+        }
+        if (arg == "--headless" || arg == "--popup") {
+            (arg == "--headless" ? options.headless : options.popup) = true;
+            continue;
+        }
+        const bool takesValue =
+            arg == "--data-dir" || arg == "--size" || arg == "--theme" || arg == "--frames" || arg == "--script" ||
+            arg == "--png";
+        exitCode = 2;
+        if (!takesValue) {
+            std::fprintf(stderr, "noctavis: unknown option '%s'\n%s", argv[i], APP_USAGE);
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "noctavis: %s needs a value\n", argv[i]);
+            return std::nullopt;
+        }
+        const std::string value = argv[++i];
+        if (arg == "--size" && !ParseSize(value, options.width, options.height)) {
+            std::fprintf(stderr, "noctavis: --size needs WxH, each from 100 to 10000, got '%s'\n", value.c_str());
+            return std::nullopt;
+        }
+        if (arg == "--frames") {
+            options.frames = ParseCount(value, 1000000);
+            if (options.frames < 0) {
+                std::fprintf(stderr, "noctavis: --frames needs a whole number from 0 to 1000000, got '%s'\n",
+                             value.c_str());
+                return std::nullopt;
+            }
+        }
+        if (arg == "--data-dir") options.dataDir = value;
+        if (arg == "--theme") options.theme = value;
+        if (arg == "--script") options.script = value;
+        if (arg == "--png") options.png = value;
+        exitCode = 0;
+    }
+    if (!options.headless && (!options.script.empty() || !options.png.empty())) {
+        std::fprintf(stderr, "noctavis: --script and --png need --headless\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
+    return options;
+}
+
+// Shows a stored theme without writing the settings.
+void ShowTheme(const std::string& name) {
+    ApplicationManager* manager = ApplicationManager::Instance();
+    if (!manager || !manager->gameDataManager) return;
+    const auto theme = manager->gameDataManager->GetThemeData(name);
+    if (!theme) {
+        Engine::Log::Error("No theme named '" + name + "'");
+        return;
+    }
+    manager->gameDataManager->SetApplicationTheme(*theme, false);
+}
+
+// Shows a warning popup with two answers that change nothing, once the language is ready.
+class SamplePopup : public Engine::Component {
+protected:
+    void Update() override {
+        const ApplicationManager* manager = ApplicationManager::Instance();
+        auto* popups = VyrUI::Popup::Localized::LocalizedVyrPopupManager::Instance();
+        if (!manager || !manager->initializedLanguage() || !popups) return;
+        using VyrUI::Popup::Localized::LocalizedVyrButtonData;
+        using Type = VyrUI::Popup::VyrButtonData::ButtonType;
+        const auto& txt = ApplicationManager::txt();
+        auto nothing = [](const VyrUI::VyrObject&) {};
+        popups->ShowInfoPopup(VyrUI::Popup::VyrPopupBase::Skin::Warning, txt.removeTheme(), txt.removeThemeWarning(),
+                              {std::make_shared<LocalizedVyrButtonData>(Type::Cancel, txt.cancel(), nothing, false, true),
+                               std::make_shared<LocalizedVyrButtonData>(Type::Confirm, txt.okay(), nothing, true, false)});
+        Engine::Destroy(*this);
+    }
+};
+
+void BuildApp(Engine::World& world, const AppOptions& options) {
+    Engine::Element& app = BuildApplicationScreen(world);
+    if (!options.theme.empty()) ShowTheme(options.theme);
+    if (options.popup) app.AddComponent<SamplePopup>();
+}
+
+int RunHeadless(const AppOptions& options) {
+    std::optional<HeadlessScript> script;
+    if (!options.script.empty()) {
+        std::ifstream file(options.script, std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "noctavis: cannot read the script '%s'\n", options.script.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        script = HeadlessScript::Parse(text.str(), error);
+        if (!script) {
+            std::fprintf(stderr, "noctavis: %s: %s\n", options.script.c_str(), error.c_str());
+            return 2;
+        }
+    }
+    Engine::World world;
+    Engine::HeadlessBackend backend(world, static_cast<float>(options.width), static_cast<float>(options.height));
+    Engine::UISystem ui(world);
+    BuildApp(world, options);
+    backend.RunFrames(options.frames);
+    bool written = !script || script->Run(backend);
+    if (!options.png.empty()) {
+        backend.CaptureFrame();
+        written = Engine::WritePng(backend.frame(), options.png) && written;
+    }
+    return written ? 0 : 1;
+}
+
+int RunWindow(const AppOptions& options) {
+    Engine::World world;
+    Engine::UISystem ui(world);
+    Engine::WindowBackend window;
+    Engine::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    if (!window.Open(windowOptions)) {
+        std::fprintf(stderr, "noctavis: no window could be opened; try --headless\n");
+        return 1;
+    }
+    BuildApp(world, options);
+    window.Run(world);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--roll") return RollerMain(argc, argv);
+    int exitCode = 0;
+    const auto options = ParseAppOptions(argc, argv, exitCode);
+    if (!options) return exitCode;
+    if (!options->dataDir.empty()) Engine::Storage::SetPersistentDataPath(options->dataDir);
+    if (options->headless || Engine::HeadlessRequested()) return RunHeadless(*options);
+    return RunWindow(*options);
 }

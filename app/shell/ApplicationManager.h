@@ -1,38 +1,102 @@
 #pragma once
-// The root service object: the one data store and the asset tables every part reaches.
-// While one exists it is the Instance(); it loads nothing by itself.
+// The root service object: one component on the start screen that lives as long as the
+// app. It keeps the text catalogue, key lists, asset tables, theme holder, sound service
+// and data store, picks the language at start-up and then opens the start view.
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/data/FontAsset.h"
 #include "app/data/FontKey.h"
 #include "app/data/GameDataManager.h"
+#include "app/data/PictureAsset.h"
 #include "app/data/SOGameAssetReferences.h"
+#include "app/data/SOKeysLibrary.h"
+#include "app/texts/SOUITextLocalizeStringCollection.h"
+#include "app/themes/ThemeData.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/services/LanguageLocale.h"
 
 namespace NoctavisTools {
 
-class ApplicationManager {
+class ApplicationThemeData;
+class SoundManager;
+
+class ApplicationManager : public Engine::Component {
 public:
-    // Becomes the instance unless one exists already (then it stays inert).
+    using LandscapeListener = std::function<void(bool)>;
+
+    // Becomes the instance unless one exists already; the assets default to the app's own.
     explicit ApplicationManager(std::unique_ptr<SOGameAssetReferences> assets = nullptr);
-    ~ApplicationManager();
-    ApplicationManager(const ApplicationManager&) = delete;
-    ApplicationManager& operator=(const ApplicationManager&) = delete;
+    ~ApplicationManager() override;
 
     static ApplicationManager* Instance();  // null before one exists
     static bool existInstance() { return Instance() != nullptr; }
+    // The catalogue every interface text comes from (an empty one without an instance).
+    static const SOUITextLocalizeStringCollection& txt();
+    // The active theme; the first built-in theme until one is set.
+    static const ThemeData& GetTheme();
+    static Engine::Color GetThemeColor(ThemeData::ThemeDataColor slot);
 
-    // Creates the store, makes it reachable, then loads everything into it.
-    void InitializeData();
+    bool initializedLanguage() const { return _initializedLanguage; }
+    ApplicationThemeData* applicationTheme() const { return _applicationThemeData.get(); }
+    SoundManager* soundManager() const { return _soundManager.get(); }
+    bool isLandscape() const { return _isLandscape; }
 
-    // The font of a key from the asset tables; none (with an error) without them.
+    std::vector<std::string> GetKeysOfType(std::string_view type) const;
+    // The interface-text table's name.
+    const std::string& GetUITextsTable() const;
+    PictureAsset GetClanSprite(std::string_view clan) const;
+    PictureAsset GetClanTeethSprite(std::string_view clan) const;
+    // The font of a key from the asset tables.
     FontAsset GetTheme(FontKey key) const;
+
+    // Every localised text follows the new selection.
+    void SetLanguage(const Engine::LanguageLocale& locale);
+    // Stores the locale's name under SAVED_LANGUAGE for the next start.
+    void SaveLanguage(const Engine::LanguageLocale& locale);
+
+    // Listeners hear the new orientation (true = landscape) after each change.
+    virtual void InvokeLandscapeState(bool landscape);
+    // Adding does not call it; the id removes it.
+    virtual int AddLandscapeStateListener(LandscapeListener callback);
+    virtual void RemoveLandscapeStateListener(int id);
+
+    // Creates the store, makes it reachable, hands its active theme to the theme holder,
+    // then loads everything into it.
+    void InitializeData();
 
     std::unique_ptr<GameDataManager> gameDataManager;
 
+    // Editor fields: the services on the root object (none: the step that uses them is skipped).
+    Engine::Handle<ApplicationThemeData> _applicationThemeData;
+    Engine::Handle<SoundManager> _soundManager;
+
+protected:
+    // A second root object removes its element at once; the first one initialises.
+    void Awake() override;
+    void Update() override;
+
 private:
-    static inline ApplicationManager* _instance = nullptr;
+    void Initialize();
+    Engine::Routine InitializeLanguage(std::function<void()> onDone);
+    void StartScene();
+    void UpdateScreenState();
+
+    SOUITextLocalizeStringCollection _sOUITextLocalizeStringCollection;
     std::unique_ptr<SOGameAssetReferences> _sOGameAssetReferences;
+    SOKeysLibrary _sOKeysLibrary;
+    bool _initializedLanguage = false;
+    static inline ApplicationManager* _instance = nullptr;
+    bool _isLandscape = false;
+    // Callbacks cannot be compared, so each is kept with the id that removes it.
+    std::vector<std::pair<int, LandscapeListener>> _onLandscapeStateChanged;
+    int _nextLandscapeListenerId = 1;
 };
 
 }  // namespace NoctavisTools

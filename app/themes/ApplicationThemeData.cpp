@@ -1,5 +1,9 @@
 #include "app/themes/ApplicationThemeData.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "app/themes/ThemeElement.h"
 #include "vyrspace/json/ColorTool.h"
 
 namespace NoctavisTools {
@@ -33,6 +37,30 @@ const std::vector<ColorData> ApplicationThemeData::DEFAULT_COLOR_DATA = Generate
 std::vector<ColorData> ApplicationThemeData::GenerateDefaultColorsArray() {
     return {BLACK.GetClone(), WHITE.GetClone(), RED.GetClone(), YELLOW.GetClone(),
             GREEN.GetClone(), BLUE.GetClone(),  PRIDE.GetClone()};
+}
+
+void ApplicationThemeData::SetActiveTheme(std::shared_ptr<ThemeData> themeData) {
+    _themeData = std::move(themeData);
+    UpdateThemes();
+}
+
+void ApplicationThemeData::UpdateThemes() {
+    if (!_themeData) return;
+    // A repaint may create or destroy elements: walk a snapshot and skip the ones gone meanwhile.
+    const std::vector<ThemeElement*> elements = _themeElements;
+    for (ThemeElement* element : elements)
+        if (std::find(_themeElements.begin(), _themeElements.end(), element) != _themeElements.end())
+            element->UpdateTheme(*_themeData);
+}
+
+void ApplicationThemeData::AddThemeData(ThemeElement* element) {
+    if (!element || std::find(_themeElements.begin(), _themeElements.end(), element) != _themeElements.end()) return;
+    _themeElements.push_back(element);
+}
+
+void ApplicationThemeData::RemoveThemeData(ThemeElement* element) {
+    const auto found = std::find(_themeElements.begin(), _themeElements.end(), element);
+    if (found != _themeElements.end()) _themeElements.erase(found);
 }
 
 }  // namespace NoctavisTools

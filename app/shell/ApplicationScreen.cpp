@@ -1,0 +1,375 @@
+#include "app/shell/ApplicationScreen.h"
+
+#include <string>
+#include <string_view>
+
+#include "app/dice/SoundButtonView.h"
+#include "app/dice/SoundManager.h"
+#include "app/shell/ApplicationManager.h"
+#include "app/shell/ApplicationTopPanel.h"
+#include "app/shell/EmptyView.h"
+#include "app/shell/NoctavisSceneButton.h"
+#include "app/shell/NoctavisVyrSidePanel.h"
+#include "app/shell/OptionScene.h"
+#include "app/themes/ApplicationThemeData.h"
+#include "app/themes/ApplyColorToImage.h"
+#include "app/themes/ApplyThemeToText.h"
+#include "app/themes/ApplyTwoColorToImageShader.h"
+#include "app/themes/ThemePopups.h"
+#include "app/themes/ThemeVyrButtonLanguage.h"
+#include "engine/services/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LocalizeStringEvent.h"
+
+namespace NoctavisTools {
+
+namespace {
+
+using Engine::Element;
+using Engine::Vector2;
+using Slot = ThemeData::ThemeDataColor;
+using Police = ThemeData::ThemeDataPolice;
+using View = BaseView::NoctavisView;
+
+constexpr float TOP_BAR_HEIGHT = 64.f;
+constexpr float PANEL_WIDTH = 320.f;
+constexpr float SHADOW_WIDTH = 12.f;
+
+// A child anchored at the top-left corner of its parent.
+Element& TopLeft(Element& parent, const char* name, Vector2 position, Vector2 size) {
+    Element& e = parent.AddChild(name);
+    e.SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    e.SetPivot({0.f, 0.f});
+    e.SetAnchoredPosition(position);
+    e.SetSizeDelta(size);
+    return e;
+}
+
+// A child spanning its parent's width, `top` below its top edge, `height` tall.
+Element& Row(Element& parent, const char* name, float top, float height, float inset = 0.f) {
+    Element& e = parent.AddChild(name);
+    e.SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    e.SetPivot({0.5f, 0.f});
+    e.SetAnchoredPosition({0.f, top});
+    e.SetSizeDelta({-2.f * inset, height});
+    return e;
+}
+
+Element& Filled(Element& parent, const char* name) {
+    Element& e = parent.AddChild(name);
+    e.Stretch();
+    return e;
+}
+
+Engine::Image& ThemedImage(Element& e, Slot slot) {
+    auto& image = e.AddComponent<Engine::Image>();
+    e.AddComponent<ApplyColorToImage>()._color = slot;
+    return image;
+}
+
+Engine::Image& ThemedIcon(Element& e, std::string_view picture, Slot slot) {
+    auto& image = ThemedImage(e, slot);
+    image.SetPicture(picture);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Label& ThemedLabel(Element& e, Slot slot, Police police, float size,
+                           Engine::HorizontalAlignment horizontal = Engine::HorizontalAlignment::Left) {
+    auto& label = e.AddComponent<Engine::Label>();
+    label.SetFontSize(size);
+    label.SetAlignment(horizontal, Engine::VerticalAlignment::Middle);
+    auto& theme = e.AddComponent<ApplyThemeToText>();
+    theme._color = slot;
+    theme._police = police;
+    return label;
+}
+
+Engine::LocalizeStringEvent& Bind(Element& e, const Engine::LocalizedText& text) {
+    auto& binder = e.AddComponent<Engine::LocalizeStringEvent>();
+    binder.SetStringReference(text);
+    return binder;
+}
+
+// A rounded button in the theme's primary colour.
+Engine::Button& ThemedButton(Element& e, Slot slot = Slot::primaryColor) {
+    auto& image = ThemedImage(e, slot);
+    image.SetCornerRadius(8.f);
+    auto& button = e.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&image);
+    return button;
+}
+
+// An icon button without a background, the icon tinted by the slot.
+Engine::Button& IconButton(Element& e, const char* picture, Slot slot) {
+    auto& hit = e.AddComponent<Engine::Image>();
+    hit.SetColor(Engine::Color::Clear());
+    auto& button = e.AddComponent<Engine::Button>();
+    Element& icon = e.AddChild("Icon");
+    icon.Stretch();
+    icon.SetSizeDelta({-12.f, -12.f});
+    button.SetTargetGraphic(&ThemedIcon(icon, picture, slot));
+    return button;
+}
+
+// A view's title band: its name in the title font.
+Element& ViewTitle(Element& view, const Engine::LocalizedText& text) {
+    Element& title = Row(view, "Title", 24.f, 48.f, 24.f);
+    ThemedLabel(title, Slot::secondaryOnColorText, Police::Title, 30.f, Engine::HorizontalAlignment::Center);
+    Bind(title, text);
+    return title;
+}
+
+Element& BuildSceneButton(Element& parent) {
+    return Engine::Instantiate(parent, "SceneButton", [](Element& root) {
+        root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(56.f);
+        auto& button = ThemedButton(root);
+        Element& icon = TopLeft(root, "Icon", {12.f, 12.f}, {32.f, 32.f});
+        auto& iconImage = ThemedIcon(icon, "pictures/icons/menu.svg", Slot::primaryOnColorText);
+        Element& text = Filled(root, "Text");
+        text.SetAnchoredPosition({28.f, 0.f});
+        text.SetSizeDelta({-72.f, 0.f});
+        ThemedLabel(text, Slot::primaryOnColorText, Police::MainFont, 20.f);
+        auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
+        auto& scene = root.AddComponent<NoctavisSceneButton>();
+        scene._button = button;
+        scene._text = binder;
+        scene._icon = iconImage;
+    });
+}
+
+void BuildSidePanel(Element& screen, const ApplicationScreenOptions& options) {
+    Element& holder = Filled(screen, "SidePanel");
+    Element& overlay = Filled(holder, "CloseOverview");
+    overlay.AddComponent<Engine::Image>().SetColor({0.f, 0.f, 0.f, 0.55f});
+    auto& overlayButton = overlay.AddComponent<Engine::Button>();
+    overlayButton.SetTransition(Engine::Transition::None);
+
+    Element& panel = holder.AddChild("Panel");
+    panel.SetAnchors({0.f, 0.f}, {0.f, 1.f});
+    panel.SetPivot({0.f, 0.5f});
+    panel.SetSizeDelta({PANEL_WIDTH, 0.f});
+    Element& shadow = panel.AddChild("DropShadow");
+    shadow.SetAnchors({1.f, 0.f}, {1.f, 1.f});
+    shadow.SetPivot({0.f, 0.5f});
+    shadow.SetSizeDelta({SHADOW_WIDTH, 0.f});
+    shadow.AddComponent<Engine::Image>().SetColor({0.f, 0.f, 0.f, 0.35f});
+
+    Element& background = Filled(panel, "Background");
+    background.AddComponent<Engine::Image>().SetPicture("pictures/ui/two_tone_background.svg");
+    auto& backgroundTheme = background.AddComponent<ApplyTwoColorToImageShader>();
+    backgroundTheme._main = Slot::secondaryColorLight;
+    backgroundTheme._secondary = Slot::secondaryColorDark;
+
+    Element& header = Row(panel, "Header", 0.f, TOP_BAR_HEIGHT);
+    header.AddComponent<Engine::Image>().SetPicture("pictures/ui/two_tone_title.svg");
+    header.AddComponent<ApplyColorAndDerivateToImageShader>()._color = Slot::primaryColor;
+    Element& name = Row(header, "Name", 0.f, TOP_BAR_HEIGHT, 16.f);
+    ThemedLabel(name, Slot::primaryOnColorText, Police::Title, 26.f).SetText(
+        std::string(Engine::Application::productName()));
+    Element& close = header.AddChild("CloseButton");
+    close.SetAnchors({1.f, 0.5f}, {1.f, 0.5f});
+    close.SetPivot({1.f, 0.5f});
+    close.SetAnchoredPosition({-8.f, -2.f});
+    close.SetSizeDelta({48.f, 48.f});
+    auto& closeButton = IconButton(close, "pictures/icons/close.svg", Slot::primaryOnColorText);
+
+    Element& buttons = Filled(panel, "SceneButtons");
+    buttons.SetAnchoredPosition({0.f, (TOP_BAR_HEIGHT - 48.f) / 2.f});
+    buttons.SetSizeDelta({0.f, -(TOP_BAR_HEIGHT + 48.f)});
+    auto& column = buttons.AddComponent<Engine::VerticalLayoutGroup>();
+    column.SetPadding({16.f, 16.f, 16.f, 8.f});
+    column.SetSpacing(10.f);
+    column.SetChildControlSize(true, true);
+    column.SetChildForceExpand(true, false);
+    Element& spacer = buttons.AddChild("BottomSpace");
+    spacer.AddComponent<Engine::LayoutElement>().SetFlexibleHeight(1.f);
+
+    Element& version = panel.AddChild("Version");
+    version.SetAnchors({0.f, 1.f}, {0.f, 1.f});
+    version.SetPivot({0.f, 1.f});
+    version.SetSizeDelta({PANEL_WIDTH - 32.f, 40.f});
+    version.SetAnchoredPosition({16.f, -4.f});
+    auto& versionLabel = ThemedLabel(version, Slot::secondaryOnColorText, Police::MainFont, 15.f);
+
+    auto& side = holder.AddComponent<NoctavisVyrSidePanel>();
+    side._closeOverview = overlayButton;
+    side._closeButton = closeButton;
+    side._panel = panel;
+    side._dropShadow = shadow;
+    side._animationTime = options.sidePanelAnimationTime;
+    side._openPosition = 0.f;
+    side._closePosition = -(PANEL_WIDTH + SHADOW_WIDTH);
+    side._sceneButtonsParent = buttons;
+    side._noctavisSceneButtonPrefab = BuildSceneButton;
+    side._buttonsToSpawn = SidePanelViews();
+    side._sideBarBottomSpace = spacer;
+    side._appVersionText = versionLabel;
+}
+
+void BuildTopBar(Element& screen, NoctavisVyrSidePanel& side, SoundManager& sound) {
+    Element& bar = Row(screen, "TopBar", 0.f, TOP_BAR_HEIGHT);
+    bar.AddComponent<Engine::Image>().SetPicture("pictures/ui/two_tone_title.svg");
+    bar.AddComponent<ApplyColorAndDerivateToImageShader>()._color = Slot::primaryColor;
+    Element& menu = TopLeft(bar, "Menu", {8.f, 6.f}, {52.f, 52.f});
+    auto& menuButton = IconButton(menu, "pictures/icons/menu.svg", Slot::primaryOnColorText);
+    Element& name = Row(bar, "Name", 0.f, TOP_BAR_HEIGHT, 72.f);
+    ThemedLabel(name, Slot::primaryOnColorText, Police::Title, 26.f, Engine::HorizontalAlignment::Center)
+        .SetText(std::string(Engine::Application::productName()));
+
+    Element& soundButton = BuildSoundButtonView(bar);
+    soundButton.SetAnchors({1.f, 0.5f}, {1.f, 0.5f});
+    soundButton.SetPivot({1.f, 0.5f});
+    soundButton.SetAnchoredPosition({-8.f, -2.f});
+    soundButton.SetSizeDelta({48.f, 48.f});
+    soundButton.AddComponent<ApplyColorToImage>()._color = Slot::primaryOnColorText;
+    sound._soundButtionView = soundButton.GetComponent<SoundButtonView>();
+
+    auto& top = bar.AddComponent<ApplicationTopPanel>();
+    top._openPanel = menuButton;
+    top._vyrSidePanel = &side;
+}
+
+Element& BuildLanguageButton(Element& parent) {
+    return Engine::Instantiate(parent, "LanguageButton", [](Element& root) {
+        root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(60.f);
+        auto& button = ThemedButton(root);
+        Element& text = Filled(root, "Text");
+        auto& label = ThemedLabel(text, Slot::primaryOnColorText, Police::MainFont, 22.f,
+                                  Engine::HorizontalAlignment::Center);
+        auto& language = root.AddComponent<ThemeVyrButtonLanguage>();
+        language._button = button;
+        language._text = label;
+        language._themeTotext = text.GetComponent<ApplyThemeToText>();
+        // Not selected: the primary colour dimmed; selected: the primary colour itself.
+        language._normalColor.normalColor = {0.62f, 0.62f, 0.62f, 1.f};
+        language._normalColor.highlightedColor = {0.7f, 0.7f, 0.7f, 1.f};
+        language._normalColor.selectedColor = language._normalColor.normalColor;
+        language._selectedColor.normalColor = Engine::Color::White();
+        language._selectedColor.selectedColor = Engine::Color::White();
+    });
+}
+
+Element& BuildViewTitle(Element& parent) {
+    return Engine::Instantiate(parent, "Title", [](Element& root) {
+        root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(64.f);
+        ThemedLabel(root, Slot::secondaryOnColorText, Police::Title, 30.f, Engine::HorizontalAlignment::Center);
+        root.AddComponent<Engine::LocalizeStringEvent>();
+    });
+}
+
+// A view element filling the view container.
+Element& ViewRoot(Element& root) {
+    root.Stretch();
+    return root;
+}
+
+}  // namespace
+
+std::vector<View> SidePanelViews() {
+    return {View::V5Roll2D, View::CharacterList, View::CharacterCreation, View::ApplicationData, View::Option,
+            View::About};
+}
+
+std::vector<BaseSceneSelection::ViewPrefab> DefaultViewPrefabs() {
+    std::vector<BaseSceneSelection::ViewPrefab> prefabs;
+    for (const View view : {View::CharacterList, View::CharacterCreation, View::V5Roll2D, View::ApplicationData})
+        prefabs.push_back({view, [view](Element& parent) -> Element& { return BuildEmptyView(parent, view); }});
+    prefabs.push_back({View::Option, BuildOptionView});
+    prefabs.push_back({View::About, BuildAboutView});
+    return prefabs;
+}
+
+Element& BuildEmptyView(Element& parent, View view) {
+    return Engine::Instantiate(parent, "View", [view](Element& root) {
+        ViewRoot(root);
+        root.AddComponent<EmptyView>(view);
+        ViewTitle(root, ApplicationManager::txt().GetSceneName(view));
+        // The view's picture, large and quiet, where its content will stand.
+        Element& picture = root.AddChild("Picture");
+        picture.SetSizeDelta({160.f, 160.f});
+        picture.SetAnchoredPosition({0.f, -40.f});
+        ThemedIcon(picture, NoctavisSceneButton::IconOf(view), Slot::secondaryColorUltraLight);
+    });
+}
+
+Element& BuildOptionView(Element& parent) {
+    return Engine::Instantiate(parent, "OptionView", [](Element& root) {
+        ViewRoot(root);
+        Element& content = Filled(root, "Content");
+        content.SetSizeDelta({-64.f, -48.f});
+        auto& column = content.AddComponent<Engine::VerticalLayoutGroup>();
+        column.SetSpacing(16.f);
+        column.SetChildControlSize(true, true);
+        column.SetChildForceExpand(true, false);
+        auto& scene = root.AddComponent<OptionScene>();
+        scene._parentTransform = content;
+        scene._titlePrefab = BuildViewTitle;
+        scene._buttonPrefab = BuildLanguageButton;
+    });
+}
+
+Element& BuildAboutView(Element& parent) {
+    return Engine::Instantiate(parent, "AboutView", [](Element& root) {
+        ViewRoot(root);
+        Element& title = Row(root, "Title", 32.f, 56.f, 24.f);
+        auto& titleLabel =
+            ThemedLabel(title, Slot::secondaryOnColorText, Police::Title, 36.f, Engine::HorizontalAlignment::Center);
+        Element& version = Row(root, "Version", 92.f, 28.f, 24.f);
+        auto& versionLabel = ThemedLabel(version, Slot::secondaryOnColorText, Police::MainFont, 16.f,
+                                         Engine::HorizontalAlignment::Center);
+        Element& text = Filled(root, "Text");
+        text.SetAnchoredPosition({0.f, 80.f});
+        text.SetSizeDelta({-64.f, -200.f});
+        auto& textLabel = ThemedLabel(text, Slot::secondaryOnColorText, Police::MainFont, 19.f);
+        textLabel.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Top);
+        Bind(text, ApplicationManager::txt().aboutText());
+        auto& scene = root.AddComponent<AboutScene>();
+        scene._title = titleLabel;
+        scene._text = textLabel;
+        scene._version = versionLabel;
+    });
+}
+
+Element& BuildApplicationManager(Element& parent) {
+    return Engine::Instantiate(parent, "ApplicationManager", [](Element& root) {
+        auto& theme = root.AddComponent<ApplicationThemeData>();
+        Element& soundElement = BuildSoundManager(root);
+        auto& manager = root.AddComponent<ApplicationManager>();
+        manager._applicationThemeData = theme;
+        manager._soundManager = soundElement.GetComponent<SoundManager>();
+    });
+}
+
+Element& BuildApplicationScreen(Engine::World& world, const ApplicationScreenOptions& options) {
+    return Engine::Instantiate(world, "Application", [&options](Element& root) {
+        root.Stretch();
+        // First, so its creation (store, theme) runs before any themed element's.
+        Element& managerElement = BuildApplicationManager(root);
+        auto* sound = managerElement.GetComponentInChildren<SoundManager>(true);
+
+        Element& screen = Filled(root, "Screen");
+        ThemedImage(Filled(screen, "Background"), Slot::secondaryColor).SetRaycastTarget(false);
+        Element& views = Filled(screen, "Views");
+        views.SetPivot({0.5f, 1.f});
+        views.SetSizeDelta({0.f, -TOP_BAR_HEIGHT});
+        auto& selection = screen.AddComponent<BaseSceneSelection>();
+        selection._viewParent = views;
+        selection._startView = options.startView;
+        selection._baseViewsPrefabs = DefaultViewPrefabs();
+
+        Element& barSlot = screen.AddChild("TopBarSlot");  // keeps the bar under the panel
+        barSlot.Stretch();
+        BuildSidePanel(screen, options);
+        auto* side = screen.GetComponentInChildren<NoctavisVyrSidePanel>(true);
+        if (side && sound) BuildTopBar(barSlot, *side, *sound);
+        BuildThemePopupManager(screen);  // last: popups cover everything
+    });
+}
+
+}  // namespace NoctavisTools

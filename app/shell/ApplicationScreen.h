@@ -1,0 +1,36 @@
+#pragma once
+// The app's one screen as templates: the root service object with the theme holder and
+// the sound service, the background, the view container with the view switcher, the top
+// bar and the side panel; and the templates of the views built so far.
+
+#include <vector>
+
+#include "app/shell/BaseSceneSelection.h"
+#include "app/shell/BaseView.h"
+#include "engine/core/World.h"
+
+namespace NoctavisTools {
+
+struct ApplicationScreenOptions {
+    BaseView::NoctavisView startView = BaseView::NoctavisView::V5Roll2D;
+    // Seconds of a full side-panel slide.
+    float sidePanelAnimationTime = 0.25f;
+};
+
+// The root service object: theme holder, sound service and ApplicationManager. Its
+// creation loads the store, applies the theme and starts the language routine.
+Engine::Element& BuildApplicationManager(Engine::Element& parent);
+// The whole app: the root service object first, then the screen, whose view switcher
+// opens the start view once the language is ready.
+Engine::Element& BuildApplicationScreen(Engine::World& world, const ApplicationScreenOptions& options = {});
+
+// One template per view identifier; views not built yet show their name.
+std::vector<BaseSceneSelection::ViewPrefab> DefaultViewPrefabs();
+// The side panel's buttons, in display order.
+std::vector<BaseView::NoctavisView> SidePanelViews();
+
+Engine::Element& BuildOptionView(Engine::Element& parent);
+Engine::Element& BuildAboutView(Engine::Element& parent);
+Engine::Element& BuildEmptyView(Engine::Element& parent, BaseView::NoctavisView view);
+
+}  // namespace NoctavisTools

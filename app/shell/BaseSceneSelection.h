@@ -1,0 +1,46 @@
+#pragma once
+// The view switcher: shows exactly one view at a time, made from its template inside
+// the view container, and removes the previous one.
+
+#include <vector>
+
+#include "app/shell/BaseView.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/World.h"
+
+namespace NoctavisTools {
+
+class BaseSceneSelection : public Engine::Component {
+public:
+    // A view template and the identifier of the view it makes.
+    struct ViewPrefab {
+        BaseView::NoctavisView noctavisView = BaseView::NoctavisView::Unknown;
+        Engine::Template build;
+    };
+
+    // The switcher of the screen: the known one, else the first one found (then kept).
+    static BaseSceneSelection* instance();
+
+    // Opens the start view.
+    void Initialize();
+    // Shows the view of that type; nothing (and no change) for Unknown, for the view
+    // already shown and for a type without a template.
+    BaseView* SetActiveScene(BaseView::NoctavisView viewType);
+    BaseView* activeView() const { return _activeView.get(); }
+
+    // Editor fields.
+    Engine::Handle<Engine::Element> _viewParent;  // none: the switcher's own element
+    BaseView::NoctavisView _startView = BaseView::NoctavisView::V5Roll2D;
+    std::vector<ViewPrefab> _baseViewsPrefabs;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static inline Engine::Handle<BaseSceneSelection> _instance;
+    Engine::Handle<BaseView> _activeView;
+};
+
+}  // namespace NoctavisTools

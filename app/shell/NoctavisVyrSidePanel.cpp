@@ -1,0 +1,58 @@
+#include "app/shell/NoctavisVyrSidePanel.h"
+
+#include <string>
+
+#include "app/shell/ApplicationManager.h"
+#include "engine/services/Application.h"
+#include "engine/ui/LocalizeStringEvent.h"
+#include "vyrui/Popup/VyrPopupManager.h"
+
+namespace NoctavisTools {
+
+void NoctavisVyrSidePanel::Awake() {
+    VyrSidePanel::Awake();
+    _noctavisSceneButtons.clear();
+    if (_sceneButtonsParent && _noctavisSceneButtonPrefab) {
+        for (const BaseView::NoctavisView view : _buttonsToSpawn) {
+            Engine::Element& made = _noctavisSceneButtonPrefab(*_sceneButtonsParent);
+            // Just above the spacer, so the buttons stand in list order.
+            if (_sideBarBottomSpace && _sideBarBottomSpace->parent() == _sceneButtonsParent.get())
+                made.SetSiblingIndex(_sideBarBottomSpace->GetSiblingIndex());
+            auto* button = made.GetComponent<NoctavisSceneButton>();
+            if (!button) continue;
+            button->SetupButtonForScene(view);
+            button->AddCallback(Engine::Guarded(*this, [this] { SetOpenState(false); }));
+            _noctavisSceneButtons.emplace_back(button);
+        }
+    }
+    StartRoutine(VersionRoutine());
+}
+
+void NoctavisVyrSidePanel::Update() {
+    const bool popupShown = VyrUI::Popup::VyrPopupManager::currentlyShownPopup();
+    if (!popupShown && !_popupShownLastFrame) VyrSidePanel::Update();
+    _popupShownLastFrame = popupShown;
+}
+
+Engine::Routine NoctavisVyrSidePanel::VersionRoutine() {
+    co_await Engine::NextFrame{};
+    co_await Engine::WaitUntil{[] {
+        const ApplicationManager* manager = ApplicationManager::Instance();
+        return manager && manager->initializedLanguage();
+    }};
+    SetVersionText();
+    _languageSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
+        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { SetVersionText(); }));
+}
+
+std::string NoctavisVyrSidePanel::VersionLabel() {
+    const std::string wording =
+        Engine::LocalizeStringEvent::localization().GetString(ApplicationManager::txt().applicationVersion());
+    return wording + " : " + std::string(Engine::Application::version());
+}
+
+void NoctavisVyrSidePanel::SetVersionText() {
+    if (_appVersionText) _appVersionText->SetText(VersionLabel());
+}
+
+}  // namespace NoctavisTools

@@ -1,0 +1,58 @@
+#include "app/shell/OptionScene.h"
+
+#include <string>
+
+#include "app/shell/ApplicationManager.h"
+#include "app/shell/NoctavisVyrSidePanel.h"
+#include "engine/services/Application.h"
+#include "engine/services/Localization.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LocalizeStringEvent.h"
+
+namespace NoctavisTools {
+
+void OptionScene::SceneStart() {
+    if (!_parentTransform) _parentTransform = &element();
+    if (_titlePrefab) {
+        Engine::Element& title = _titlePrefab(*_parentTransform);
+        if (auto* binder = title.GetComponentInChildren<Engine::LocalizeStringEvent>())
+            binder->SetStringReference(ApplicationManager::txt().language());
+    }
+    _buttons.clear();
+    if (!_buttonPrefab) return;
+    Engine::Localization& localization = Engine::LocalizeStringEvent::localization();
+    const Engine::LanguageLocale selected = localization.selectedLocale();
+    for (const Engine::LanguageLocale& locale : localization.availableLocales()) {
+        Engine::Element& made = _buttonPrefab(*_parentTransform);
+        auto* button = made.GetComponentInChildren<VyrUI::UIElements::VyrButtonLanguage>();
+        if (!button) continue;
+        button->Initialize(locale, locale == selected,
+                           Guard([this](VyrUI::UIElements::VyrButtonLanguage& tapped) { OnLanguageButton(tapped); }));
+        _buttons.emplace_back(button);
+    }
+}
+
+void OptionScene::OnLanguageButton(VyrUI::UIElements::VyrButtonLanguage& tapped) {
+    // Copied: the language change repaints labels, and nothing here may lose the locale.
+    const Engine::LanguageLocale locale = tapped.value();
+    Engine::Log::Info("New Language : " + locale.name);
+    if (ApplicationManager* manager = ApplicationManager::Instance()) {
+        manager->SetLanguage(locale);
+        manager->SaveLanguage(locale);
+    }
+    for (const auto& button : _buttons)
+        if (button) button->SetSelected(button.get() == &tapped, false);
+}
+
+void AboutScene::SceneStart() {
+    if (_title) _title->SetPlainText(Engine::Application::productName());
+    if (!_version) return;
+    _version->SetText(NoctavisVyrSidePanel::VersionLabel());
+    _languageSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
+        Guard([this](const Engine::LanguageLocale&) {
+            if (_version) _version->SetText(NoctavisVyrSidePanel::VersionLabel());
+        }));
+}
+
+}  // namespace NoctavisTools

@@ -1,0 +1,48 @@
+#pragma once
+// The language screen: one button per offered language, the current one selected; a tap
+// switches the interface to that language and remembers it for the next start.
+
+#include <vector>
+
+#include "app/shell/BaseView.h"
+#include "engine/core/World.h"
+#include "engine/services/Localization.h"
+#include "engine/ui/Label.h"
+#include "vyrui/UIElements/VyrButtonLanguage.h"
+
+namespace NoctavisTools {
+
+class OptionScene : public BaseView {
+public:
+    NoctavisView noctavisView() const override { return NoctavisView::Option; }
+    void SceneStart() override;
+
+    const std::vector<Engine::Handle<VyrUI::UIElements::VyrButtonLanguage>>& buttons() const { return _buttons; }
+
+    // Editor fields.
+    Engine::Handle<Engine::Element> _parentTransform;
+    Engine::Template _titlePrefab;   // a label with a localisation binder
+    Engine::Template _buttonPrefab;  // an element with a VyrButtonLanguage
+
+private:
+    void OnLanguageButton(VyrUI::UIElements::VyrButtonLanguage& tapped);
+
+    std::vector<Engine::Handle<VyrUI::UIElements::VyrButtonLanguage>> _buttons;
+};
+
+// The about screen: the product name over the about text.
+class AboutScene : public BaseView {
+public:
+    NoctavisView noctavisView() const override { return NoctavisView::About; }
+    void SceneStart() override;
+
+    // Editor fields.
+    Engine::Handle<Engine::Label> _title;
+    Engine::Handle<Engine::Label> _text;     // its content is bound with the template
+    Engine::Handle<Engine::Label> _version;  // the version line, in the current language
+
+private:
+    Engine::Localization::Subscription _languageSubscription;
+};
+
+}  // namespace NoctavisTools

@@ -1,0 +1,38 @@
+#include "app/themes/ApplyThemeToText.h"
+
+namespace NoctavisTools {
+
+void ApplyThemeFont(Engine::Label& label, const ThemeData& td, ThemeData::ThemeDataPolice police) {
+    const FontAsset font = td.GetFont(police);
+    if (!font.IsNone()) label.SetFontFamily(font.family);
+}
+
+void ApplyThemeToText::FindTarget() {
+    if (!_text) _text = GetComponent<Engine::Label>();
+}
+
+void ApplyThemeToText::SetColor(ThemeData::ThemeDataColor slot) {
+    _color = slot;
+    Repaint();
+}
+
+void ApplyThemeToText::SetFont(ThemeData::ThemeDataPolice police) {
+    _police = police;
+    Repaint();
+}
+
+void ApplyThemeToText::UpdateTheme(const ThemeData& td) {
+    if (!_text) return;
+    _text->SetColor(td.GetColor(_color));
+    ApplyThemeFont(*_text, td, _police);
+}
+
+void ApplyPoliceToText::FindTarget() {
+    if (!_text) _text = GetComponent<Engine::Label>();
+}
+
+void ApplyPoliceToText::UpdateTheme(const ThemeData& td) {
+    if (_text) ApplyThemeFont(*_text, td, _police);
+}
+
+}  // namespace NoctavisTools

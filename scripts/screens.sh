@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Captures the app's screens in its real window under a virtual display (Xvfb), driven
+# by xdotool, into docs/screens/. Uses a throw-away data and preferences folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# A developer's tool, not needed to build or test: it brings its own two packages.
+for tool in xdotool:xdotool import:imagemagick; do
+  command -v "${tool%%:*}" >/dev/null || { scripts/setup.sh; SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo; $SUDO apt-get install -y -qq "${tool##*:}"; }
+done
+if [[ -z "${NOCTAVIS_IN_XVFB:-}" ]]; then
+  NOCTAVIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 540x960x24" "$0" "$@"
+fi
+
+app=build/release/noctavis
+out=docs/screens
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+# shot NAME LOCALE THEME [x y]... : starts the app, taps each point, captures the window.
+# Options for the app go in $extra.
+extra=()
+shot() {
+  local name=$1 locale=$2 theme=$3
+  shift 3
+  rm -rf "$work/config" "$work/data"
+  LC_ALL=$locale NOCTAVIS_CONFIG_DIR="$work/config" \
+    "$app" --size 540x960 --data-dir "$work/data" --theme "$theme" "${extra[@]}" >"$work/log" 2>&1 &
+  local pid=$!
+  sleep 1.5
+  while (($# >= 2)); do
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.6
+    shift 2
+  done
+  import -window root "$out/$name.png"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+shot start_redandblack en_GB.UTF-8 RedAndBlack.json
+shot side_panel en_GB.UTF-8 RedAndBlack.json 34 32
+shot language_fr fr_FR.UTF-8 RedAndBlack.json 34 32 160 372
+shot about_en en_GB.UTF-8 RedAndBlack.json 34 32 160 438
+shot theme_redandblacklight en_GB.UTF-8 RedAndBlackLight.json 34 32
+shot theme_whiteandblack en_GB.UTF-8 WhiteAndBlack.json 34 32 160 372
+shot theme_blueandyellow en_GB.UTF-8 BlueAndYellow.json 34 32 160 438
+extra=(--popup)
+shot popup_redandblack en_GB.UTF-8 RedAndBlack.json
+shot popup_blueandyellow fr_FR.UTF-8 BlueAndYellow.json
+echo "screens written to $out"
