@@ -11,6 +11,8 @@
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
 #include "vyrui/Popup/PopupTemplates.h"
 #include "vyrui/Popup/VyrButton.h"
+#include "vyrui/UIElements/VyrSidePanel.h"
+#include "vyrui/UIElements/WidgetTemplates.h"
 
 using namespace VyrUI::Popup;
 using namespace VyrUI::Popup::Localized;
@@ -201,6 +203,14 @@ TEST_F(PopupTest, APopupOpenedFromACallbackLandsOnTopAndIsNotAnsweredByTheSameFr
     EXPECT_TRUE(backgroundShown());
     Press(KeyCode::KeypadEnter);
     EXPECT_EQ(answered, std::vector<std::string>{"sure"});
+}
+
+TEST_F(PopupTest, EscapeIsNotConsumedByThePopups) {
+    auto& panel = ComponentOf<VyrUI::UIElements::VyrSidePanel>(VyrUI::UIElements::BuildVyrSidePanel(screen));
+    Show({Answer("close", false, true)});
+    Press(KeyCode::Escape);
+    EXPECT_EQ(answered, std::vector<std::string>{"close"});
+    EXPECT_TRUE(panel.targetOpenedState()) << "the side panel saw the same Escape";
 }
 
 TEST_F(PopupTest, AnswersAreIgnoredWhileValidationIsOff) {
