@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "tests/vyrui/MustHave.h"
 #include "tests/vyrui/WidgetTestSupport.h"
@@ -293,6 +294,20 @@ TEST_F(PopupTest, WaitForCloseEndsWhenThePopupCloses) {
     Press(KeyCode::Escape);
     backend.RunFrames(2);
     EXPECT_TRUE(waiter.done);
+}
+
+TEST_F(PopupTest, AnInputPopupHoldsWhatTheUserTyped) {
+    std::string typed;
+    VyrPopupInput* popup = nullptr;
+    auto ok = std::make_shared<VyrButtonData>(ButtonType::Confirm, "Save",
+                                              [&](const VyrObject&) { typed = Must(popup).inputText(); }, true, false);
+    popup = manager->ShowInputPopup(Skin::Default, "Name", "", {ok});
+    ASSERT_NE(popup, nullptr);
+    backend.RunFrame();
+    Tap(Must(popup->_inputField).element());
+    backend.TypeText("Lucrezia");
+    Press(KeyCode::KeypadEnter);
+    EXPECT_EQ(typed, "Lucrezia");
 }
 
 TEST_F(PopupTest, ACustomPopupIsStackedAndLeavesWhenClosed) {
