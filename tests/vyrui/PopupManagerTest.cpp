@@ -60,6 +60,16 @@ protected:
     }
     void TapAnswer(const VyrPopupBase& popup, int index) { Tap(Must(popup.GetButton(index), "answer").element()); }
     void Press(KeyCode key) { backend.PressKey(key); }
+    // A tap on an answer whose release comes in the same frame as a keypad Enter.
+    void TapWithEnterOnRelease(const VyrPopupBase& popup, int index) {
+        Engine::Vector2 at = CentreOf(Must(popup.GetButton(index), "answer").element());
+        backend.QueuePointerDown(at);
+        backend.RunFrame();
+        backend.QueuePointerUp(at);
+        backend.QueueKeyDown(KeyCode::KeypadEnter);
+        backend.RunFrame();
+        backend.QueueKeyUp(KeyCode::KeypadEnter);
+    }
     bool backgroundShown() const { return Must(manager->_popupBackground).element().activeSelf(); }
     static int shown() { return VyrPopupManager::currentlyShownPopupNumber(); }
 
@@ -174,12 +184,7 @@ TEST_F(PopupTest, EscapeAndEnterInOneFrameRouteOnlyEscape) {
 TEST_F(PopupTest, ATapAndEnterInOneFrameAnswerOnce) {
     Engine::Handle<VyrPopupText> lower(&Show({Answer("lower", true, false)}, "Lower"));
     auto& upper = Show({Answer("upper", true, false)}, "Upper");
-    Engine::Vector2 at = CentreOf(Must(upper.GetButton(0)).element());
-    backend.QueuePointerDown(at);
-    backend.RunFrame();
-    backend.QueuePointerUp(at);
-    backend.QueueKeyDown(KeyCode::KeypadEnter);
-    backend.RunFrame();
+    TapWithEnterOnRelease(upper, 0);
     EXPECT_EQ(answered, std::vector<std::string>{"upper"}) << "neither twice nor the lower popup too";
     EXPECT_TRUE(lower);
 }
@@ -190,13 +195,7 @@ TEST_F(PopupTest, APopupOpenedFromACallbackLandsOnTopAndIsNotAnsweredByTheSameFr
         second = manager->ShowInfoPopup(Skin::Warning, "Sure?", "", {Answer("sure", true, true)});
     }, true, false);
     auto& first = Show({openNext});
-    Engine::Vector2 at = CentreOf(Must(first.GetButton(0)).element());
-    backend.QueuePointerDown(at);
-    backend.RunFrame();
-    backend.QueuePointerUp(at);
-    backend.QueueKeyDown(KeyCode::KeypadEnter);
-    backend.RunFrame();
-    backend.QueueKeyUp(KeyCode::KeypadEnter);
+    TapWithEnterOnRelease(first, 0);
 
     ASSERT_TRUE(second);
     EXPECT_TRUE(answered.empty());
