@@ -418,6 +418,20 @@ TEST_F(DropdownPopupTest, ReadyLinesAreMovedIntoThePopup) {
     EXPECT_TRUE(received[0].ReferenceEquals(options[0].second));
 }
 
+TEST_F(DropdownPopupTest, NewOptionsReplaceTheOldLines) {
+    auto& popup = ShowDropdown(options[0].second);
+    Engine::Handle<Engine::Element> oldLine(&Must(popup.GetLine(0)).element());
+    popup.SetOptions(std::vector<VyrPopupOption>{{"Malkavian", "MALKAVIAN"}}, &BuildVyrPopupDropdownValueText);
+    EXPECT_FALSE(oldLine) << "the old lines are gone";
+    EXPECT_EQ(popup.lineCount(), 1);
+    EXPECT_EQ(popup.activeLine(), nullptr) << "the old active line is no longer offered";
+    backend.RunFrame();
+    EXPECT_EQ(Must(popup._lineParent).childCount(), 1);
+    Press(KeyCode::KeypadEnter);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_TRUE(received[0].isNull());
+}
+
 // --- localised popups
 
 TEST_F(PopupTest, LocalisedTextsAndAnswersFollowTheLanguage) {
