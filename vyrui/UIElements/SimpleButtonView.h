@@ -57,6 +57,7 @@ public:
     // Editor field: the binder on the caption.
     Engine::Handle<Engine::LocalizeStringEvent> _localizeTitle;
 
+    using SimpleButtonView::Initialize;
     // An empty `localizedText` leaves the caption as it is.
     void Initialize(const Engine::LocalizedText& localizedText, Callback callback);
     // A plain caption: the binder is switched off, so language changes leave it.
