@@ -2,6 +2,7 @@
 // A headless screen for widget tests: a world with the UI toolkit, a full-screen root,
 // a localisation service over the test string tables and a log capture.
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -55,14 +56,14 @@ protected:
     void Tap(const Engine::Element& element) { backend.Tap(CentreOf(element)); }
     void SelectLanguage(const char* code) { localization.SetSelectedLocale(*localization.FindLocale(code)); }
 
-    // Writes the current screen to the test output folder (for a look by eye), returns its path.
-    std::filesystem::path SaveScreen(const std::string& name) {
+    // Captures the current screen into backend.frame(); also writes it as <name>.png
+    // into $NOCTAVIS_TEST_SHOTS, when set, for a look by eye.
+    void SaveScreen(const std::string& name) {
         backend.CaptureFrame();
-        auto folder = std::filesystem::temp_directory_path() / "noctavis_vyrui_shots";
+        const char* folder = std::getenv("NOCTAVIS_TEST_SHOTS");
+        if (!folder || !*folder) return;
         std::filesystem::create_directories(folder);
-        auto path = folder / (name + ".png");
-        Engine::WritePng(backend.frame(), path);
-        return path;
+        Engine::WritePng(backend.frame(), std::filesystem::path(folder) / (name + ".png"));
     }
 
     Engine::LogCapture log;
