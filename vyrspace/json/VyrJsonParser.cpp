@@ -2,6 +2,7 @@
 // parse, so both give the same value by construction; containers are kept on
 // an explicit stack, so nesting costs no native stack.
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -77,16 +78,20 @@ struct ClassTable {
 };
 constexpr ClassTable CLASS;
 
-// The first byte from p on that is a quote, a backslash or >= 0x80; eight
-// bytes at a time while they are all plain.
-const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end) {
-    constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
-    auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
-    while (end - p >= 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        if ((w & HIGH) | hasZero(w ^ (ONES * '"')) | hasZero(w ^ (ONES * '\\'))) break;
-        p += 8;
+// The first byte from p on that is a quote, a backslash or >= 0x80, eight
+// bytes at a time: the lowest flagged byte of a word is exact, later ones may
+// be false alarms, so only the lowest is taken.
+const unsigned char* NextSpecial(const unsigned char* p, const unsigned char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
+        auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
+        while (end - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            uint64_t flagged = (w & HIGH) | hasZero(w ^ (ONES * '"')) | hasZero(w ^ (ONES * '\\'));
+            if (flagged) return p + std::countr_zero(flagged) / 8;
+            p += 8;
+        }
     }
     while (p < end && STRING_PLAIN.plain[*p]) ++p;
     return p;
@@ -97,13 +102,6 @@ int HexDigit(unsigned char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-// Where the string starting at p (after its opening quote) ends, for sizing
-// its buffer once: the decoded text is never longer than its source.
-const unsigned char* StringEnd(const unsigned char* p, const unsigned char* end) {
-    while (p < end && *p != '"') p += (*p == '\\' && end - p > 1) ? 2 : 1;
-    return p;
 }
 
 }  // namespace
@@ -327,43 +325,43 @@ struct VyrJson::Routine::Machine {
     }
 
     // From the current character (taken as the opening quote) to the closing
-    // quote or the end of input. False for a bad \u escape or invalid UTF-8.
+    // quote or the end of input. False for a bad \u escape or invalid UTF-8
+    // (the text read is then of no use). Runs of plain text and valid UTF-8
+    // are copied whole.
     bool ParseString(std::string& out) {
+        const unsigned char* q = p;
+        const unsigned char* const stop = end;
         bool ok = true;
         pendingHigh = 0;
-        if (p < end) {
-            int n = *p >= 0x80 ? Utf8Length(p, end) : 1;
-            p += n > 0 ? n : 1;
+        if (q < stop) {
+            int n = *q >= 0x80 ? Utf8Length(q, stop) : 1;
+            q += n > 0 ? n : 1;
         }
-        bool sized = false;
-        while (p < end) {
-            const unsigned char* run = p;
-            p = SkipPlain(p, end);
-            if (!sized && (p == end || *p != '"')) {
-                out.reserve(out.size() + static_cast<size_t>(StringEnd(p, end) - run));
-                sized = true;
-            }
-            if (p != run) out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
-            if (p == end) break;
-            unsigned char c = *p;
-            if (c == '"') {
-                ++p;
-                return ok;
-            }
+        const unsigned char* run = q;
+        auto flush = [&] {
+            if (q != run) out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(q - run));
+        };
+        for (;;) {
+            q = NextSpecial(q, stop);
+            if (q == stop) break;
+            unsigned char c = *q;
             if (c >= 0x80) {
-                int n = Utf8Length(p, end);
-                if (n == 0) {
-                    ok = false;
-                    ++p;
-                } else {
-                    out.append(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
-                    p += n;
-                }
+                int n = Utf8Length(q, stop);
+                if (n == 0) ok = false;
+                q += n > 0 ? n : 1;
                 continue;
             }
-            ++p;  // the backslash
-            if (p == end) break;
-            unsigned char e = *p++;
+            flush();
+            ++q;
+            if (c == '"') {
+                p = q;
+                return ok;
+            }
+            if (q == stop) {  // a backslash ends the input
+                p = q;
+                return ok;
+            }
+            unsigned char e = *q++;
             switch (e) {
             case '"': case '/': case '\\': out += static_cast<char>(e); break;
             case 'b': out += '\b'; break;
@@ -374,7 +372,7 @@ struct VyrJson::Routine::Machine {
             case 'u': {
                 uint32_t unit = 0;
                 for (int i = 0; i < 4; ++i) {
-                    int digit = p < end ? HexDigit(*p++) : -1;
+                    int digit = q < stop ? HexDigit(*q++) : -1;
                     if (digit < 0) ok = false;
                     unit = unit * 16 + static_cast<uint32_t>(digit < 0 ? 0 : digit);
                 }
@@ -383,7 +381,10 @@ struct VyrJson::Routine::Machine {
             }
             default: break;  // an unknown escape is dropped with its backslash
             }
+            run = q;
         }
+        flush();
+        p = q;
         return ok;
     }
 
