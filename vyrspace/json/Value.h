@@ -59,7 +59,7 @@ private:
     static constexpr size_t LINEAR_LIMIT = 8;  // up to this many keys a scan beats hashing
     size_t IndexOf(std::string_view key) const noexcept;  // size() when absent
     void AddToIndex(size_t entry);
-    void RebuildIndex();
+    void RebuildIndex(size_t expected = 0);  // room for at least `expected` entries
 
     std::vector<Entry> _entries;
     // Open addressing over the entries once there are more than LINEAR_LIMIT:
