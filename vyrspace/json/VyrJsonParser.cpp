@@ -433,6 +433,26 @@ struct VyrJson::Routine::Machine {
     std::vector<Frame> stack;
     std::vector<Value> elements;
     std::vector<Dictionary::Entry> members;
+    // The immediate parse borrows the stacks of the previous one on its thread,
+    // so that many small files do not grow them anew each time.
+    struct Spare {
+        std::vector<Frame> stack;
+        std::vector<Value> elements;
+        std::vector<Dictionary::Entry> members;
+    };
+    static constexpr size_t SPARE_LIMIT = 4096;  // larger stacks are given back to the heap
+    void Borrow(Spare& spare) {
+        stack.swap(spare.stack);
+        elements.swap(spare.elements);
+        members.swap(spare.members);
+    }
+    void GiveBack(Spare& spare) {
+        // Every container is closed by now, unless the input ended inside one.
+        stack.clear();
+        elements.clear();
+        members.clear();
+        if (elements.capacity() <= SPARE_LIMIT && members.capacity() <= SPARE_LIMIT) Borrow(spare);
+    }
     Value root;
     Phase phase = Phase::Start;
     int cycle;
@@ -443,8 +463,11 @@ struct VyrJson::Routine::Machine {
 };
 
 Value VyrJson::Parser::Parse(std::string_view sJSON) {
+    thread_local Routine::Machine::Spare spare;
     Routine::Machine machine(sJSON, 1, 0, false);
+    machine.Borrow(spare);
     machine.Run();
+    machine.GiveBack(spare);
     return std::move(machine.root);
 }
 
