@@ -392,17 +392,32 @@ struct VyrJson::Routine::Machine {
     // so the invariant rules come down to what from_chars reads: an optional
     // minus, digits, the point, digits, an exponent. Anything else is 0.
     Value ParseNumber() {
-        // Most numbers are plain integers: read their digits straight away.
+        // Most numbers are plain integers or short decimals: read their digits
+        // straight away. A decimal of at most 2^53 over a power of ten up to
+        // 10^22 is one exact division, rounded as from_chars rounds.
         {
+            static constexpr double POW10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
             const unsigned char* q = p;
             bool negative = *q == '-';
             if (negative) ++q;
             const unsigned char* digits = q;
             uint64_t magnitude = 0;
-            while (q < end && q - digits < 18 && *q >= '0' && *q <= '9') magnitude = magnitude * 10 + (*q++ - '0');
-            if (q != digits && (q == end || IsWordBreak(q))) {
+            while (q < end && q - digits < 19 && *q >= '0' && *q <= '9') magnitude = magnitude * 10 + (*q++ - '0');
+            const ptrdiff_t whole = q - digits;
+            if (whole > 0 && whole <= 18 && (q == end || IsWordBreak(q))) {
                 p = q;
                 return Value(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
+            }
+            if (whole > 0 && q < end && *q == '.') {
+                const unsigned char* fraction = ++q;
+                while (q < end && q - digits < 20 && *q >= '0' && *q <= '9') magnitude = magnitude * 10 + (*q++ - '0');
+                const ptrdiff_t places = q - fraction;
+                if ((q == end || IsWordBreak(q)) && magnitude <= (uint64_t{1} << 53) && places <= 22) {
+                    p = q;
+                    const double value = static_cast<double>(magnitude) / POW10[places];
+                    return Value(negative ? -value : value);
+                }
             }
         }
         std::string_view word = ReadWord();
