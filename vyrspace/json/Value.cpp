@@ -53,7 +53,6 @@ Value Value::Enum(std::string memberName) {
 }
 
 Value::Value(const Value& other) { CopyFrom(other); }
-Value::Value(Value&& other) noexcept { MoveFrom(std::move(other)); }
 
 Value& Value::operator=(const Value& other) {
     if (this != &other) {
@@ -64,11 +63,7 @@ Value& Value::operator=(const Value& other) {
     return *this;
 }
 
-Value& Value::operator=(Value&& other) noexcept {
-    if (_kind < Kind::String) {  // nothing owned here, so other cannot live inside
-        MoveFrom(std::move(other));
-        return *this;
-    }
+Value& Value::AssignOwned(Value&& other) noexcept {
     if (this != &other) {
         Value taken(std::move(other));  // other may live inside this value
         Release();
@@ -100,7 +95,7 @@ void Value::CopyFrom(const Value& other) {
     _kind = other._kind;
 }
 
-void Value::MoveFrom(Value&& other) noexcept {
+void Value::MoveOwned(Value&& other) noexcept {
     switch (other._kind) {
     case Kind::String:
     case Kind::Enum:
@@ -115,11 +110,8 @@ void Value::MoveFrom(Value&& other) noexcept {
         new (&_u.dic) Dictionary(std::move(other._u.dic));
         other._u.dic.~Dictionary();
         break;
-    default: _u.u64 = other._u.u64; break;
+    default: break;
     }
-    _kind = other._kind;
-    other._kind = Kind::Null;
-    other._u.i64 = 0;
 }
 
 bool Value::AsBool() const { return IsBool() ? _u.b : (WrongKind("a boolean"), false); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "vyrspace/json/EnumTraits.h"
@@ -99,9 +100,15 @@ public:
     static Value Enum(std::string memberName);
 
     Value(const Value& other);
-    Value(Value&& other) noexcept;
+    Value(Value&& other) noexcept { MoveFrom(std::move(other)); }
     Value& operator=(const Value& other);
-    Value& operator=(Value&& other) noexcept;
+    Value& operator=(Value&& other) noexcept {
+        if (_kind < Kind::String) {  // nothing owned here, so other cannot live inside
+            MoveFrom(std::move(other));
+            return *this;
+        }
+        return AssignOwned(std::move(other));
+    }
     ~Value() {
         if (_kind >= Kind::String) Release();
     }
@@ -150,7 +157,18 @@ public:
 private:
     void Release() noexcept;
     void CopyFrom(const Value& other);
-    void MoveFrom(Value&& other) noexcept;
+    // Scalars move inline; what owns memory moves in MoveOwned.
+    void MoveFrom(Value&& other) noexcept {
+        if (other._kind >= Kind::String)
+            MoveOwned(std::move(other));
+        else
+            _u.u64 = other._u.u64;
+        _kind = other._kind;
+        other._kind = Kind::Null;
+        other._u.i64 = 0;
+    }
+    void MoveOwned(Value&& other) noexcept;
+    Value& AssignOwned(Value&& other) noexcept;
 
     Kind _kind = Kind::Null;
     union Storage {
