@@ -3,7 +3,7 @@
 // 10 MB file, and a folder of 10,000 records loaded from disk. Prints the
 // ratio of each VyrJson figure to RapidJSON's, and fails loudly when VyrJson
 // does not write the corpus back byte for byte. On a busy machine compare
-// like with like:
+// like with like (and read the CPU-time ratios):
 //   json_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
@@ -19,6 +19,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vyrspace/json/VyrJson.h"
@@ -252,30 +253,40 @@ BENCHMARK(LoadFolder<Vyr>)->Name("LoadFolder/VyrJson")->Unit(benchmark::kMillise
 BENCHMARK(LoadFolder<Rapid>)->Name("LoadFolder/RapidJSON")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadFolderOnly)->Name("LoadFolder/ReadOnly")->Unit(benchmark::kMillisecond);
 
-// Keeps every run's time so that the ratios (of medians, when repeated) can be
-// printed at the end.
+// Keeps every run's wall and CPU time so that the ratios (of medians, when
+// repeated) can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Iteration)
-                _runs[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-            else if (run.aggregate_name == "median")  // when only aggregates are reported
-                _runs[run.run_name.function_name] = {run.GetAdjustedRealTime()};
+            auto& times = _runs[run.run_name.function_name];
+            if (run.run_type == Run::RT_Iteration) {
+                times.wall.push_back(run.GetAdjustedRealTime());
+                times.cpu.push_back(run.GetAdjustedCPUTime());
+            } else if (run.aggregate_name == "median") {  // when only aggregates are reported
+                times.wall = {run.GetAdjustedRealTime()};
+                times.cpu = {run.GetAdjustedCPUTime()};
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::optional<double> Median(const std::string& name) const {
+    // The median wall and CPU times of a benchmark, when it ran.
+    std::optional<std::pair<double, double>> Medians(const std::string& name) const {
         auto found = _runs.find(name);
-        if (found == _runs.end() || found->second.empty()) return std::nullopt;
-        std::vector<double> times = found->second;
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
+        if (found == _runs.end() || found->second.wall.empty()) return std::nullopt;
+        return std::make_pair(Median(found->second.wall), Median(found->second.cpu));
     }
 
 private:
-    std::map<std::string, std::vector<double>> _runs;
+    struct Times {
+        std::vector<double> wall, cpu;
+    };
+    static double Median(std::vector<double> times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+    std::map<std::string, Times> _runs;
 };
 
 }  // namespace
@@ -285,15 +296,19 @@ int main(int argc, char** argv) {
     Prepare();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nSpeed of VyrJson relative to RapidJSON (1.0 = as fast, higher is faster):\n");
+    std::printf("\nSpeed of VyrJson relative to RapidJSON (1.0 = as fast, higher is faster), from medians of\n"
+                "wall / CPU time (on a busy machine the CPU figures are the steadier ones):\n");
     for (const char* name : {"Parse/corpus", "Parse/10MB", "RoundTrip/corpus", "RoundTrip/10MB", "LoadFolder"}) {
-        auto vyr = reporter.Median(std::string(name) + "/VyrJson");
-        auto rapid = reporter.Median(std::string(name) + "/RapidJSON");
-        if (vyr && rapid) std::printf("  %-18s %.2fx\n", name, *rapid / *vyr);
+        auto vyr = reporter.Medians(std::string(name) + "/VyrJson");
+        auto rapid = reporter.Medians(std::string(name) + "/RapidJSON");
+        if (vyr && rapid)
+            std::printf("  %-18s %.2fx / %.2fx\n", name, rapid->first / vyr->first, rapid->second / vyr->second);
     }
-    auto read = reporter.Median("LoadFolder/ReadOnly");
-    auto load = reporter.Median("LoadFolder/VyrJson");
-    if (read && load) std::printf("  reading alone is %.0f%% of a VyrJson folder load\n", 100.0 * *read / *load);
+    auto read = reporter.Medians("LoadFolder/ReadOnly");
+    auto load = reporter.Medians("LoadFolder/VyrJson");
+    if (read && load)
+        std::printf("  reading alone is %.0f%% / %.0f%% of a VyrJson folder load\n", 100.0 * read->first / load->first,
+                    100.0 * read->second / load->second);
     std::error_code ignored;
     fs::remove_all(Shared().folder, ignored);
     benchmark::Shutdown();
