@@ -78,6 +78,36 @@ struct ClassTable {
 };
 constexpr ClassTable CLASS;
 
+// The token a byte starts: marks and closing brackets are single bytes (a comma
+// and a closing bracket are taken at once), numbers and strings are read from
+// their first byte on, anything else starts a word.
+struct TokenTable {
+    Token token[256];
+    unsigned char consumed[256];
+    bool isWord[256];
+    constexpr TokenTable() : token(), consumed(), isWord() {
+        for (int c = 0; c < 256; ++c) {
+            token[c] = Token::NONE;
+            isWord[c] = true;
+        }
+        auto set = [&](char c, Token t, bool takes) {
+            token[static_cast<unsigned char>(c)] = t;
+            consumed[static_cast<unsigned char>(c)] = takes ? 1 : 0;
+            isWord[static_cast<unsigned char>(c)] = false;
+        };
+        set('"', Token::STRING, false);
+        set(',', Token::COMMA, true);
+        set('-', Token::NUMBER, false);
+        for (char c = '0'; c <= '9'; ++c) set(c, Token::NUMBER, false);
+        set(':', Token::COLON, false);
+        set('[', Token::SQUARED_OPEN, false);
+        set(']', Token::SQUARED_CLOSE, true);
+        set('{', Token::CURLY_OPEN, false);
+        set('}', Token::CURLY_CLOSE, true);
+    }
+};
+constexpr TokenTable TOKENS;
+
 // The first byte from p on that is a quote, a backslash or >= 0x80, eight
 // bytes at a time: the lowest flagged byte of a word is exact, later ones may
 // be false alarms, so only the lowest is taken.
@@ -153,18 +183,17 @@ struct VyrJson::Routine::Machine {
     bool StepContainer() {
         Frame& frame = stack.back();
         Token token = ReadToken();
+        while (token == Token::COMMA) token = ReadToken();  // separators, however many
         if (!frame.isObject) {
             switch (token) {
             case Token::NONE:
             case Token::COLON: Fail(); return false;  // a colon has no place in an array
-            case Token::COMMA: return false;
             case Token::SQUARED_CLOSE: Finish(); return false;
             default: BeginByToken(token); return false;
             }
         }
         switch (token) {
         case Token::NONE: Fail(); return false;
-        case Token::COMMA: return false;
         case Token::CURLY_CLOSE: Finish(); return false;
         default: break;
         }
@@ -290,19 +319,13 @@ struct VyrJson::Routine::Machine {
     Token ReadToken() {
         EatWhitespaces();
         if (p == end) return Token::NONE;
-        switch (*p) {
-        case '"': return Token::STRING;
-        case ',': ++p; return Token::COMMA;
-        case '-':
-        case '0': case '1': case '2': case '3': case '4':
-        case '5': case '6': case '7': case '8': case '9': return Token::NUMBER;
-        case ':': return Token::COLON;
-        case '[': return Token::SQUARED_OPEN;
-        case ']': ++p; return Token::SQUARED_CLOSE;
-        case '{': return Token::CURLY_OPEN;
-        case '}': ++p; return Token::CURLY_CLOSE;
-        default: break;
-        }
+        const unsigned char c = *p;
+        if (TOKENS.isWord[c]) return ReadWordToken();
+        p += TOKENS.consumed[c];
+        return TOKENS.token[c];
+    }
+
+    Token ReadWordToken() {
         std::string_view word = ReadWord();
         if (word == "false") return Token::FALSE;
         if (word == "true") return Token::TRUE;
