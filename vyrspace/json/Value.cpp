@@ -43,8 +43,6 @@ bool SameKey(const std::string& a, std::string_view b) noexcept {
 
 }  // namespace
 
-Value::Value(List list) : _kind(Kind::Array) { new (&_u.list) List(std::move(list)); }
-Value::Value(Dictionary dictionary) : _kind(Kind::Object) { new (&_u.dic) Dictionary(std::move(dictionary)); }
 
 Value Value::Enum(std::string memberName) {
     Value v(std::move(memberName));
@@ -165,10 +163,6 @@ bool operator==(const Value& a, const Value& b) {
 
 // ---- Dictionary ----
 
-Dictionary::Dictionary() noexcept = default;
-Dictionary::Dictionary(Dictionary&& other) noexcept = default;
-Dictionary& Dictionary::operator=(Dictionary&& other) noexcept = default;
-Dictionary::~Dictionary() = default;
 
 Dictionary::Dictionary(const Dictionary& other) : _entries(other._entries) {
     if (other._slots) RebuildIndex();

@@ -193,6 +193,14 @@ struct Dictionary::Entry {
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 
+inline Value::Value(List list) : _kind(Kind::Array) { new (&_u.list) List(std::move(list)); }
+inline Value::Value(Dictionary dictionary) : _kind(Kind::Object) { new (&_u.dic) Dictionary(std::move(dictionary)); }
+
+inline Dictionary::Dictionary() noexcept = default;
+inline Dictionary::Dictionary(Dictionary&& other) noexcept = default;
+inline Dictionary& Dictionary::operator=(Dictionary&& other) noexcept = default;
+inline Dictionary::~Dictionary() = default;
+
 inline size_t Dictionary::size() const noexcept { return _entries.size(); }
 inline bool Dictionary::empty() const noexcept { return _entries.empty(); }
 inline Dictionary::const_iterator Dictionary::begin() const noexcept { return _entries.begin(); }
