@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -225,7 +226,14 @@ struct VyrJson::Routine::Machine {
         }
         case Token::STRING: {
             std::string text;
-            Deliver(ParseString(text) ? Value(std::move(text)) : Value());
+            if (!ParseString(text)) {
+                Deliver(Value());
+                return;
+            }
+            // Made in its place, the text moves once.
+            Value& place = Place();
+            std::destroy_at(&place);
+            std::construct_at(&place, std::move(text));
             return;
         }
         case Token::NUMBER: Deliver(ParseNumber()); return;
@@ -235,17 +243,18 @@ struct VyrJson::Routine::Machine {
         }
     }
 
-    void Deliver(Value value) {
+    void Deliver(Value value) { Place() = std::move(value); }
+
+    // Where the value being read goes, still null: the root, the member whose
+    // name was just read, or a new element.
+    Value& Place() {
         if (stack.empty()) {
-            root = std::move(value);
             phase = Phase::Done;
-            return;
+            return root;
         }
-        if (stack.back().isObject)
-            members.back().value = std::move(value);  // its name was read before
-        else
-            elements.push_back(std::move(value));
         phase = Phase::InContainer;
+        if (stack.back().isObject) return members.back().value;
+        return elements.emplace_back();
     }
 
     void Finish() {
