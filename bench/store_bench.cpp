@@ -183,10 +183,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.error_occurred) continue;
-            auto& times = _runs[run.benchmark_name()];
+            auto& times = _runs[run.run_name.function_name + "/" + run.run_name.args];
             if (run.run_type == Run::RT_Iteration) {
                 times.wall.push_back(run.GetAdjustedRealTime());
                 times.cpu.push_back(run.GetAdjustedCPUTime());
+            } else if (run.aggregate_name == "median") {  // when only aggregates are reported
+                times.wall = {run.GetAdjustedRealTime()};
+                times.cpu = {run.GetAdjustedCPUTime()};
             }
         }
         ConsoleReporter::ReportRuns(runs);
