@@ -15,13 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace fs = std::filesystem;
@@ -253,41 +252,6 @@ BENCHMARK(LoadFolder<Vyr>)->Name("LoadFolder/VyrJson")->Unit(benchmark::kMillise
 BENCHMARK(LoadFolder<Rapid>)->Name("LoadFolder/RapidJSON")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadFolderOnly)->Name("LoadFolder/ReadOnly")->Unit(benchmark::kMillisecond);
 
-// Keeps every run's wall and CPU time so that the ratios (of medians, when
-// repeated) can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.error_occurred) continue;
-            auto& times = _runs[run.run_name.function_name];
-            if (run.run_type == Run::RT_Iteration) {
-                times.wall.push_back(run.GetAdjustedRealTime());
-                times.cpu.push_back(run.GetAdjustedCPUTime());
-            } else if (run.aggregate_name == "median") {  // when only aggregates are reported
-                times.wall = {run.GetAdjustedRealTime()};
-                times.cpu = {run.GetAdjustedCPUTime()};
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    // The median wall and CPU times of a benchmark, when it ran.
-    std::optional<std::pair<double, double>> Medians(const std::string& name) const {
-        auto found = _runs.find(name);
-        if (found == _runs.end() || found->second.wall.empty()) return std::nullopt;
-        return std::make_pair(Median(found->second.wall), Median(found->second.cpu));
-    }
-
-private:
-    struct Times {
-        std::vector<double> wall, cpu;
-    };
-    static double Median(std::vector<double> times) {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }
-    std::map<std::string, Times> _runs;
-};
 
 }  // namespace
 
