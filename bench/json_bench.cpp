@@ -3,7 +3,7 @@
 // 10 MB file, and a folder of 10,000 records loaded from disk. Prints the
 // ratio of each VyrJson figure to RapidJSON's, and fails loudly when VyrJson
 // does not write the corpus back byte for byte. On a busy machine compare
-// like with like:
+// like with like (and read the CPU-time ratios):
 //   json_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
@@ -15,12 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace fs = std::filesystem;
@@ -252,31 +252,6 @@ BENCHMARK(LoadFolder<Vyr>)->Name("LoadFolder/VyrJson")->Unit(benchmark::kMillise
 BENCHMARK(LoadFolder<Rapid>)->Name("LoadFolder/RapidJSON")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadFolderOnly)->Name("LoadFolder/ReadOnly")->Unit(benchmark::kMillisecond);
 
-// Keeps every run's time so that the ratios (of medians, when repeated) can be
-// printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Iteration)
-                _runs[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-            else if (run.aggregate_name == "median")  // when only aggregates are reported
-                _runs[run.run_name.function_name] = {run.GetAdjustedRealTime()};
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::optional<double> Median(const std::string& name) const {
-        auto found = _runs.find(name);
-        if (found == _runs.end() || found->second.empty()) return std::nullopt;
-        std::vector<double> times = found->second;
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    }
-
-private:
-    std::map<std::string, std::vector<double>> _runs;
-};
 
 }  // namespace
 
@@ -285,15 +260,19 @@ int main(int argc, char** argv) {
     Prepare();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nSpeed of VyrJson relative to RapidJSON (1.0 = as fast, higher is faster):\n");
+    std::printf("\nSpeed of VyrJson relative to RapidJSON (1.0 = as fast, higher is faster), from medians of\n"
+                "wall / CPU time (on a busy machine the CPU figures are the steadier ones):\n");
     for (const char* name : {"Parse/corpus", "Parse/10MB", "RoundTrip/corpus", "RoundTrip/10MB", "LoadFolder"}) {
-        auto vyr = reporter.Median(std::string(name) + "/VyrJson");
-        auto rapid = reporter.Median(std::string(name) + "/RapidJSON");
-        if (vyr && rapid) std::printf("  %-18s %.2fx\n", name, *rapid / *vyr);
+        auto vyr = reporter.Medians(std::string(name) + "/VyrJson");
+        auto rapid = reporter.Medians(std::string(name) + "/RapidJSON");
+        if (vyr && rapid)
+            std::printf("  %-18s %.2fx / %.2fx\n", name, rapid->first / vyr->first, rapid->second / vyr->second);
     }
-    auto read = reporter.Median("LoadFolder/ReadOnly");
-    auto load = reporter.Median("LoadFolder/VyrJson");
-    if (read && load) std::printf("  reading alone is %.0f%% of a VyrJson folder load\n", 100.0 * *read / *load);
+    auto read = reporter.Medians("LoadFolder/ReadOnly");
+    auto load = reporter.Medians("LoadFolder/VyrJson");
+    if (read && load)
+        std::printf("  reading alone is %.0f%% / %.0f%% of a VyrJson folder load\n", 100.0 * read->first / load->first,
+                    100.0 * read->second / load->second);
     std::error_code ignored;
     fs::remove_all(Shared().folder, ignored);
     benchmark::Shutdown();

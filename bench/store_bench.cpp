@@ -1,19 +1,28 @@
 // Loading a data folder of character files through the store (list, read, parse, build
-// records) against the bare cost of listing and reading the same files.
+// records) against the bare cost of listing and reading the same files, read both through
+// the engine's file reader and in one buffer kept from file to file (as the store reads).
+// Prints the store's cost over each bare read from medians of wall and of CPU time; on a
+// busy machine the CPU figures are the steadier ones. Compare like with like:
+//   store_bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/data/CharacterData.h"
 #include "app/data/GameDataManager.h"
 #include "app/data/KeyTypes.h"
+#include "bench/RatioReporter.h"
 #include "engine/services/Log.h"
 #include "engine/services/Storage.h"
 #include "vyrspace/json/VyrJson.h"
@@ -98,6 +107,32 @@ void BareListAndRead(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// The plainest read there is: one unbuffered stream per file, read into one buffer.
+void BareListAndReadOneBuffer(benchmark::State& state) {
+    const fs::path directory = folders.Get(static_cast<int>(state.range(0))) / GameDataManager::CHARACTER_FOLDER;
+    std::string buffer(64 * 1024, '\0');
+    size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const auto& entry : fs::directory_iterator(directory)) {
+            if (!entry.is_regular_file()) continue;
+            std::FILE* file = std::fopen(entry.path().c_str(), "rb");
+            if (!file) continue;
+            std::setvbuf(file, nullptr, _IONBF, 0);
+            size_t size = 0;
+            for (size_t got = 1; got != 0 && !std::feof(file);) {
+                if (buffer.size() - size < 4096) buffer.resize(buffer.size() * 2);
+                got = std::fread(buffer.data() + size, 1, buffer.size() - size, file);
+                size += got;
+            }
+            std::fclose(file);
+            bytes += size;
+            benchmark::DoNotOptimize(buffer.data());
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 void StoreLoad(benchmark::State& state) {
     Engine::Log::SetEcho(false);
     Engine::Storage::SetPersistentDataPath(folders.Get(static_cast<int>(state.range(0))));
@@ -138,10 +173,34 @@ void ParseAndBuild(benchmark::State& state) {
 }
 
 BENCHMARK(BareListAndRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareListAndReadOneBuffer)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StoreLoad)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseOnly)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseAndBuild)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nCost of a store load over the bare listing and reading (medians, wall / CPU time):\n");
+    for (const char* size : {"1000", "10000"}) {
+        const auto load = reporter.Medians(std::string("StoreLoad/") + size);
+        for (const char* bare : {"BareListAndRead", "BareListAndReadOneBuffer"}) {
+            const auto read = reporter.Medians(std::string(bare) + "/" + size);
+            if (load && read)
+                std::printf("  %5s files over %-25s %.2fx / %.2fx\n", size, bare, load->first / read->first,
+                            load->second / read->second);
+        }
+    }
+    const auto read = reporter.Medians("BareListAndRead/1000");
+    const auto parse = reporter.Medians("ParseOnly/1000");
+    const auto build = reporter.Medians("ParseAndBuild/1000");
+    if (read && parse && build)
+        std::printf("  of which the parse alone %.2fx and building the records %.2fx the bare read (CPU time)\n",
+                    parse->second / read->second, (build->second - parse->second) / read->second);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -53,7 +53,7 @@ CharacterData CharacterData::FromDicitionary(const VyrSpace::Dictionary& diction
     data.kAttributes = ratings("kAttributes");
     if (const VyrSpace::Dictionary* skills = RecordFields::ReadDictionary(dictionary, "kSkills")) {
         data.kSkills.Reserve(skills->size());
-        for (const auto& entry : *skills) data.kSkills.Set(entry.key, RecordFields::ReadRatings(&entry.value, entry.key));
+        for (const auto& entry : *skills) data.kSkills.Append(entry.key, RecordFields::ReadRatings(&entry.value, entry.key));
     }
     data.kDisciplines = ratings("kDisciplines");
     data.backgrounds = ratings("backgrounds");

@@ -71,7 +71,7 @@ std::unique_ptr<FavRollData> FavStatRollData::Clone() const {
 std::unique_ptr<FavStatRollData> FavStatRollData::InnerFromDicitionary(const VyrSpace::Dictionary& dictionary) {
     OrderedDictionary<std::optional<std::string>> stats;
     if (const VyrSpace::Dictionary* stored = RecordFields::ReadDictionary(dictionary, "stats"))
-        for (const auto& entry : *stored) stats.Set(entry.key, RecordFields::ReadText(*stored, entry.key));
+        for (const auto& entry : *stored) stats.Append(entry.key, RecordFields::ReadText(*stored, entry.key));
     return std::make_unique<FavStatRollData>(std::move(stats));
 }
 
@@ -103,7 +103,7 @@ FavRollDictionary FavRollDataExtentions::FromValue(const VyrSpace::Value* value)
     for (const auto& entry : *stored) {
         if (!entry.value.IsNull() && !entry.value.IsDictionary())
             RecordFields::ThrowShape(entry.key, "a favourite roll");
-        rolls.Set(entry.key, FavRollData::FromDicitionary(entry.value.IsNull() ? EMPTY : entry.value.AsDictionary()));
+        rolls.Append(entry.key, FavRollData::FromDicitionary(entry.value.IsNull() ? EMPTY : entry.value.AsDictionary()));
     }
     return rolls;
 }

@@ -35,20 +35,32 @@ bool EnsureDirectory(const std::string& directory) {
     return false;
 }
 
-// The names of the folder's files (not sub-folders), in name order so that loading
-// and the lists built from it do not depend on the file system.
-std::vector<std::string> ListFileNames(const std::string& directory) {
-    std::vector<std::string> names;
-    if (!EnsureDirectory(directory)) return names;
+struct FolderFile {
+    std::string name;
+    bool regular;  // a regular file, or a link to one: what can be read
+};
+
+// The folder's files (not sub-folders), in name order so that loading and the lists
+// built from it do not depend on the file system.
+std::vector<FolderFile> ListFiles(const std::string& directory) {
+    std::vector<FolderFile> files;
+    if (!EnsureDirectory(directory)) return files;
     std::error_code ec;
-    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
-        if (!it->is_directory(ec)) names.push_back(it->path().filename().string());
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError)) continue;
+        const bool regular = it->is_regular_file(typeError);
+        files.push_back({it->path().filename().string(), regular});
+    }
     if (ec) Log::Error("Could not list folder : " + directory + " (" + ec.message() + ")");
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(files.begin(), files.end(), [](const FolderFile& a, const FolderFile& b) { return a.name < b.name; });
+    return files;
 }
 
-bool HasJsonExtension(const std::string& fileName) { return fs::path(fileName).extension() == ".json"; }
+// A name with a stem and the ".json" extension (".json" alone is a stem, as for paths).
+bool HasJsonExtension(std::string_view fileName) {
+    return fileName.size() > PathTools::JSON_EXTENSION.size() && fileName.ends_with(PathTools::JSON_EXTENSION);
+}
 
 struct FileContent {
     enum class Status { Blank, Object, Unreadable } status = Status::Blank;
@@ -56,13 +68,12 @@ struct FileContent {
     std::string reason;  // why it is unreadable
 };
 
-// An absent or blank file is Blank; one that is not a single JSON object is Unreadable.
-FileContent ReadJsonObject(const std::string& path) {
+// An empty text is Blank; one that is not a single JSON object is Unreadable.
+FileContent ParseJsonObject(std::string_view text) {
     FileContent content;
-    const std::optional<std::string> text = Engine::Storage::ReadFile(path);
-    if (!text || IsBlank(*text)) return content;
+    if (IsBlank(text)) return content;
     try {
-        content.value = VyrSpace::VyrJson::Deserialize(*text);
+        content.value = VyrSpace::VyrJson::Deserialize(text);
     } catch (const std::exception& e) {
         content.status = FileContent::Status::Unreadable;
         content.reason = std::string("not valid JSON: ") + e.what();
@@ -77,10 +88,41 @@ FileContent ReadJsonObject(const std::string& path) {
     return content;
 }
 
+// An absent or blank file is Blank; one that is not a single JSON object is Unreadable.
+FileContent ReadJsonObject(const std::string& path) {
+    const std::optional<std::string> text = Engine::Storage::ReadFile(path);
+    return text ? ParseJsonObject(*text) : FileContent();
+}
+
+// The whole of a regular file, in one buffer kept from file to file; none when it
+// cannot be opened or read.
+std::optional<std::string_view> ReadInto(const std::string& path, std::string& buffer) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::setvbuf(file, nullptr, _IONBF, 0);  // the reads go straight into the buffer
+    size_t size = 0;
+    for (;;) {
+        if (buffer.size() - size < 4096) buffer.resize(std::max<size_t>(buffer.size() * 2, 64 * 1024));
+        const size_t got = std::fread(buffer.data() + size, 1, buffer.size() - size, file);
+        size += got;
+        if (got == 0 || std::feof(file)) break;
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return std::string_view(buffer.data(), size);
+}
+
+bool HasText(const VyrSpace::Dictionary& dictionary, const char* field, std::string_view expected) {
+    const VyrSpace::Value* value = dictionary.Find(field);
+    if (value && value->IsString()) return value->AsString() == expected;
+    return RecordFields::ReadText(dictionary, field).value_or("") == expected;
+}
+
 bool HasTags(const VyrSpace::Dictionary& dictionary, const char* typeField, const char* dataType,
              const char* recordType) {
-    return RecordFields::ReadText(dictionary, GameDataManager::DATA_TYPE_FIELD).value_or("") == dataType &&
-           RecordFields::ReadText(dictionary, typeField).value_or("") == recordType;
+    return HasText(dictionary, GameDataManager::DATA_TYPE_FIELD, dataType) &&
+           HasText(dictionary, typeField, recordType);
 }
 
 void LogSkipped(const std::string& path, const std::string& reason) {
@@ -92,10 +134,16 @@ void LogSkipped(const std::string& path, const std::string& reason) {
 void LoadFolder(const std::string& directory, const char* typeField, const char* dataType, const char* recordType,
                 const std::function<bool(const std::string&)>& isReserved,
                 const std::function<void(const std::string&, const VyrSpace::Dictionary&)>& add) {
-    for (const std::string& fileName : ListFileNames(directory)) {
-        if (!HasJsonExtension(fileName) || isReserved(fileName)) continue;
-        const std::string path = directory + fileName;
-        const FileContent content = ReadJsonObject(path);
+    std::string buffer;
+    std::string path;
+    for (const FolderFile& file : ListFiles(directory)) {
+        const std::string& fileName = file.name;
+        // What is not a regular file cannot be read and counts as absent.
+        if (!file.regular || !HasJsonExtension(fileName) || isReserved(fileName)) continue;
+        path.assign(directory).append(fileName);
+        const std::optional<std::string_view> text = ReadInto(path, buffer);
+        if (!text) continue;
+        const FileContent content = ParseJsonObject(*text);
         if (content.status == FileContent::Status::Blank) continue;
         if (content.status == FileContent::Status::Unreadable) {
             LogSkipped(path, content.reason);
@@ -274,8 +322,8 @@ std::vector<std::shared_ptr<CharacterData>> GameDataManager::GenerateCharacterDa
 std::string GameDataManager::NewFileName(std::string_view recordName, std::string_view fallback,
                                          const std::string& directory,
                                          const std::function<bool(const std::string&)>& isKey) const {
-    const std::vector<std::string> listed = ListFileNames(directory);
-    const std::unordered_set<std::string> files(listed.begin(), listed.end());
+    std::unordered_set<std::string> files;
+    for (FolderFile& file : ListFiles(directory)) files.insert(std::move(file.name));
     return PathTools::NumberedFileName(recordName, fallback,
                                        [&](const std::string& name) { return isKey(name) || files.contains(name); });
 }

@@ -25,6 +25,11 @@ public:
             *existing = std::move(value);
             return *existing;
         }
+        return Append(std::move(key), std::move(value));
+    }
+    // Adds an entry whose key is known to be absent, without looking: for keys taken
+    // from one VyrSpace::Dictionary, which holds each key once.
+    V& Append(std::string key, V value) {
         _entries.emplace_back(std::move(key), std::move(value));
         if (!_index.empty()) _index.emplace(_entries.back().first, _entries.size() - 1);
         else if (_entries.size() > LINEAR_LIMIT) RebuildIndex();

@@ -51,7 +51,7 @@ OrderedDictionary<int32_t> ReadRatings(const VyrSpace::Value* value, std::string
     const VyrSpace::Dictionary* stored = AsDictionary(value, key);
     if (!stored) return ratings;
     ratings.Reserve(stored->size());
-    for (const auto& entry : *stored) ratings.Set(entry.key, ToInt(entry.value, 0));
+    for (const auto& entry : *stored) ratings.Append(entry.key, ToInt(entry.value, 0));
     return ratings;
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/Log.h"
@@ -73,6 +78,30 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"\xef\xbb\xbf{\"bom\":true}", Value(Dictionary{{"bom", true}})},
                     ReadCase{std::string("{\"a\":\0}", 7), Value(Dictionary{{"a", nullptr}})},
                     ReadCase{std::string("\"a\0b\"", 5), Value(std::string("a\0b", 3))}));
+
+// Short decimals take a quicker road than the general conversion: both must
+// give the same double, bit for bit, on either side of where the quick one stops.
+TEST(VyrJsonReader, DecimalsReadAsTheGeneralConversionReadsThem) {
+    for (const char* text : {"0.3764706", "-0.0", "0.0", "1.", "-1.", "01.5", "0.1", "0.2", "0.30000000000000004",
+                             "9007199254740992.0", "9007199254740993.0", "9007199254740.993", "123456789012345678.9",
+                             "1.2345678901234567890", "0.0000000000000000000001", "0.00000000000000000000001",
+                             "4.35", "255.99999999999997", "3.4028234663852886e38", "-2.5", "1.7976931348623157"}) {
+        double expected = 0;
+        const std::string_view view(text);
+        ASSERT_EQ(std::from_chars(view.data(), view.data() + view.size(), expected).ec, std::errc()) << text;
+        for (const std::string& wrapped : {std::string(text), std::string("[").append(text).append("]"),
+                                           std::string("{\"a\":").append(text).append("}")}) {
+            Value read = VyrJson::Deserialize(wrapped);
+            if (const List* list = read.GetList()) read = list->front();
+            if (const Dictionary* dic = read.GetDictionary()) read = *dic->Find("a");
+            ASSERT_TRUE(read.IsDouble()) << wrapped;
+            EXPECT_EQ(std::bit_cast<uint64_t>(read.AsDouble()), std::bit_cast<uint64_t>(expected)) << wrapped;
+        }
+    }
+    // A decimal followed by anything but a break is malformed, whichever road it took.
+    for (const char* text : {"0.5x", "1.25-", "-1.5.", "0.1234567890123456789012x"})
+        EXPECT_EQ(VyrJson::Deserialize(text), Value(0.0)) << text;
+}
 
 TEST(VyrJsonReader, ReadsWhatTheWriterWrote) {
     Dictionary record{{"saveVersion", 3},

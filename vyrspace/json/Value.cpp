@@ -1,5 +1,6 @@
 #include "vyrspace/json/Value.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -8,11 +9,29 @@ namespace VyrSpace {
 
 namespace {
 
-// FNV-1a: keys are short, and this beats the general string hash on them.
+// Keys are short: a word at a time (the last word overlapping), then mixed so
+// that the low bits, which pick the slot, depend on every byte.
 size_t HashKey(std::string_view key) noexcept {
-    uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
-    return static_cast<size_t>(h ^ (h >> 29));
+    constexpr uint64_t K = 0x9E3779B97F4A7C15ull;
+    const char* d = key.data();
+    size_t n = key.size();
+    uint64_t h = n * K;
+    auto word = [](const char* at) {
+        uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    if (n >= 8) {
+        for (; n > 8; d += 8, n -= 8) h = (h ^ word(d)) * K;
+        h = (h ^ word(d + n - 8)) * K;
+    } else {
+        uint64_t w = 0;
+        for (size_t i = 0; i < n; ++i) w |= uint64_t{static_cast<unsigned char>(d[i])} << (8 * i);
+        h = (h ^ w) * K;
+    }
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    return static_cast<size_t>(h ^ (h >> 32));
 }
 
 // Most keys differ in length or first letter: look there before comparing all.
@@ -24,8 +43,6 @@ bool SameKey(const std::string& a, std::string_view b) noexcept {
 
 }  // namespace
 
-Value::Value(List list) : _kind(Kind::Array) { new (&_u.list) List(std::move(list)); }
-Value::Value(Dictionary dictionary) : _kind(Kind::Object) { new (&_u.dic) Dictionary(std::move(dictionary)); }
 
 Value Value::Enum(std::string memberName) {
     Value v(std::move(memberName));
@@ -34,7 +51,6 @@ Value Value::Enum(std::string memberName) {
 }
 
 Value::Value(const Value& other) { CopyFrom(other); }
-Value::Value(Value&& other) noexcept { MoveFrom(std::move(other)); }
 
 Value& Value::operator=(const Value& other) {
     if (this != &other) {
@@ -45,11 +61,7 @@ Value& Value::operator=(const Value& other) {
     return *this;
 }
 
-Value& Value::operator=(Value&& other) noexcept {
-    if (_kind < Kind::String) {  // nothing owned here, so other cannot live inside
-        MoveFrom(std::move(other));
-        return *this;
-    }
+Value& Value::AssignOwned(Value&& other) noexcept {
     if (this != &other) {
         Value taken(std::move(other));  // other may live inside this value
         Release();
@@ -81,7 +93,7 @@ void Value::CopyFrom(const Value& other) {
     _kind = other._kind;
 }
 
-void Value::MoveFrom(Value&& other) noexcept {
+void Value::MoveOwned(Value&& other) noexcept {
     switch (other._kind) {
     case Kind::String:
     case Kind::Enum:
@@ -96,11 +108,8 @@ void Value::MoveFrom(Value&& other) noexcept {
         new (&_u.dic) Dictionary(std::move(other._u.dic));
         other._u.dic.~Dictionary();
         break;
-    default: _u.u64 = other._u.u64; break;
+    default: break;
     }
-    _kind = other._kind;
-    other._kind = Kind::Null;
-    other._u.i64 = 0;
 }
 
 bool Value::AsBool() const { return IsBool() ? _u.b : (WrongKind("a boolean"), false); }
@@ -154,10 +163,6 @@ bool operator==(const Value& a, const Value& b) {
 
 // ---- Dictionary ----
 
-Dictionary::Dictionary() noexcept = default;
-Dictionary::Dictionary(Dictionary&& other) noexcept = default;
-Dictionary& Dictionary::operator=(Dictionary&& other) noexcept = default;
-Dictionary::~Dictionary() = default;
 
 Dictionary::Dictionary(const Dictionary& other) : _entries(other._entries) {
     if (other._slots) RebuildIndex();
@@ -201,7 +206,28 @@ Value& Dictionary::Set(std::string key, Value value) {
 }
 
 void Dictionary::SetAll(Entry* first, Entry* last) {
-    _entries.reserve(_entries.size() + static_cast<size_t>(last - first));
+    const size_t count = static_cast<size_t>(last - first);
+    _entries.reserve(_entries.size() + count);
+    if (_entries.empty() && count > LINEAR_LIMIT) {
+        // Sized once for all of them, then one probe per key finds a repeat or its slot.
+        _entries.push_back(std::move(*first));
+        RebuildIndex(count);
+        const size_t mask = _slots[0] - 1;
+        for (Entry* e = first + 1; e != last; ++e) {
+            size_t s = HashKey(e->key) & mask;
+            for (;; s = (s + 1) & mask) {
+                const uint32_t slot = _slots[s + 1];
+                if (slot == 0 || SameKey(_entries[slot - 1].key, e->key)) break;
+            }
+            if (_slots[s + 1] != 0) {
+                _entries[_slots[s + 1] - 1].value = std::move(e->value);
+                continue;
+            }
+            _entries.push_back(std::move(*e));
+            _slots[s + 1] = static_cast<uint32_t>(_entries.size());
+        }
+        return;
+    }
     // While the keys are few and scanned, a key whose length-and-letters bit
     // was never seen is new without a scan.
     uint64_t seen = 0;
@@ -273,9 +299,9 @@ void Dictionary::AddToIndex(size_t entry) {
     _slots[s + 1] = static_cast<uint32_t>(entry + 1);
 }
 
-void Dictionary::RebuildIndex() {
+void Dictionary::RebuildIndex(size_t expected) {
     size_t capacity = 32;
-    while (capacity < _entries.size() * 4) capacity *= 2;
+    while (capacity < std::max(_entries.size(), expected) * 4) capacity *= 2;
     _slots = std::make_unique<uint32_t[]>(capacity + 1);  // zeroed
     _slots[0] = static_cast<uint32_t>(capacity);
     size_t mask = capacity - 1;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "vyrspace/json/EnumTraits.h"
@@ -59,7 +60,7 @@ private:
     static constexpr size_t LINEAR_LIMIT = 8;  // up to this many keys a scan beats hashing
     size_t IndexOf(std::string_view key) const noexcept;  // size() when absent
     void AddToIndex(size_t entry);
-    void RebuildIndex();
+    void RebuildIndex(size_t expected = 0);  // room for at least `expected` entries
 
     std::vector<Entry> _entries;
     // Open addressing over the entries once there are more than LINEAR_LIMIT:
@@ -99,9 +100,15 @@ public:
     static Value Enum(std::string memberName);
 
     Value(const Value& other);
-    Value(Value&& other) noexcept;
+    Value(Value&& other) noexcept { MoveFrom(std::move(other)); }
     Value& operator=(const Value& other);
-    Value& operator=(Value&& other) noexcept;
+    Value& operator=(Value&& other) noexcept {
+        if (_kind < Kind::String) {  // nothing owned here, so other cannot live inside
+            MoveFrom(std::move(other));
+            return *this;
+        }
+        return AssignOwned(std::move(other));
+    }
     ~Value() {
         if (_kind >= Kind::String) Release();
     }
@@ -150,7 +157,18 @@ public:
 private:
     void Release() noexcept;
     void CopyFrom(const Value& other);
-    void MoveFrom(Value&& other) noexcept;
+    // Scalars move inline; what owns memory moves in MoveOwned.
+    void MoveFrom(Value&& other) noexcept {
+        if (other._kind >= Kind::String)
+            MoveOwned(std::move(other));
+        else
+            _u.u64 = other._u.u64;
+        _kind = other._kind;
+        other._kind = Kind::Null;
+        other._u.i64 = 0;
+    }
+    void MoveOwned(Value&& other) noexcept;
+    Value& AssignOwned(Value&& other) noexcept;
 
     Kind _kind = Kind::Null;
     union Storage {
@@ -174,6 +192,14 @@ struct Dictionary::Entry {
     Value value;
     friend bool operator==(const Entry&, const Entry&) = default;
 };
+
+inline Value::Value(List list) : _kind(Kind::Array) { new (&_u.list) List(std::move(list)); }
+inline Value::Value(Dictionary dictionary) : _kind(Kind::Object) { new (&_u.dic) Dictionary(std::move(dictionary)); }
+
+inline Dictionary::Dictionary() noexcept = default;
+inline Dictionary::Dictionary(Dictionary&& other) noexcept = default;
+inline Dictionary& Dictionary::operator=(Dictionary&& other) noexcept = default;
+inline Dictionary::~Dictionary() = default;
 
 inline size_t Dictionary::size() const noexcept { return _entries.size(); }
 inline bool Dictionary::empty() const noexcept { return _entries.empty(); }

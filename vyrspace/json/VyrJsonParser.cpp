@@ -2,10 +2,12 @@
 // parse, so both give the same value by construction; containers are kept on
 // an explicit stack, so nesting costs no native stack.
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -77,16 +79,50 @@ struct ClassTable {
 };
 constexpr ClassTable CLASS;
 
-// The first byte from p on that is a quote, a backslash or >= 0x80; eight
-// bytes at a time while they are all plain.
-const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end) {
-    constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
-    auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
-    while (end - p >= 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        if ((w & HIGH) | hasZero(w ^ (ONES * '"')) | hasZero(w ^ (ONES * '\\'))) break;
-        p += 8;
+// The token a byte starts: marks and closing brackets are single bytes (a comma
+// and a closing bracket are taken at once), numbers and strings are read from
+// their first byte on, anything else starts a word.
+struct TokenTable {
+    Token token[256];
+    unsigned char consumed[256];
+    bool isWord[256];
+    constexpr TokenTable() : token(), consumed(), isWord() {
+        for (int c = 0; c < 256; ++c) {
+            token[c] = Token::NONE;
+            isWord[c] = true;
+        }
+        auto set = [&](char c, Token t, bool takes) {
+            token[static_cast<unsigned char>(c)] = t;
+            consumed[static_cast<unsigned char>(c)] = takes ? 1 : 0;
+            isWord[static_cast<unsigned char>(c)] = false;
+        };
+        set('"', Token::STRING, false);
+        set(',', Token::COMMA, true);
+        set('-', Token::NUMBER, false);
+        for (char c = '0'; c <= '9'; ++c) set(c, Token::NUMBER, false);
+        set(':', Token::COLON, false);
+        set('[', Token::SQUARED_OPEN, false);
+        set(']', Token::SQUARED_CLOSE, true);
+        set('{', Token::CURLY_OPEN, false);
+        set('}', Token::CURLY_CLOSE, true);
+    }
+};
+constexpr TokenTable TOKENS;
+
+// The first byte from p on that is a quote, a backslash or >= 0x80, eight
+// bytes at a time: the lowest flagged byte of a word is exact, later ones may
+// be false alarms, so only the lowest is taken.
+const unsigned char* NextSpecial(const unsigned char* p, const unsigned char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
+        auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
+        while (end - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            uint64_t flagged = (w & HIGH) | hasZero(w ^ (ONES * '"')) | hasZero(w ^ (ONES * '\\'));
+            if (flagged) return p + std::countr_zero(flagged) / 8;
+            p += 8;
+        }
     }
     while (p < end && STRING_PLAIN.plain[*p]) ++p;
     return p;
@@ -97,13 +133,6 @@ int HexDigit(unsigned char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-// Where the string starting at p (after its opening quote) ends, for sizing
-// its buffer once: the decoded text is never longer than its source.
-const unsigned char* StringEnd(const unsigned char* p, const unsigned char* end) {
-    while (p < end && *p != '"') p += (*p == '\\' && end - p > 1) ? 2 : 1;
-    return p;
 }
 
 }  // namespace
@@ -155,18 +184,17 @@ struct VyrJson::Routine::Machine {
     bool StepContainer() {
         Frame& frame = stack.back();
         Token token = ReadToken();
+        while (token == Token::COMMA) token = ReadToken();  // separators, however many
         if (!frame.isObject) {
             switch (token) {
             case Token::NONE:
             case Token::COLON: Fail(); return false;  // a colon has no place in an array
-            case Token::COMMA: return false;
             case Token::SQUARED_CLOSE: Finish(); return false;
             default: BeginByToken(token); return false;
             }
         }
         switch (token) {
         case Token::NONE: Fail(); return false;
-        case Token::COMMA: return false;
         case Token::CURLY_CLOSE: Finish(); return false;
         default: break;
         }
@@ -198,7 +226,14 @@ struct VyrJson::Routine::Machine {
         }
         case Token::STRING: {
             std::string text;
-            Deliver(ParseString(text) ? Value(std::move(text)) : Value());
+            if (!ParseString(text)) {
+                Deliver(Value());
+                return;
+            }
+            // Made in its place, the text moves once.
+            Value& place = Place();
+            std::destroy_at(&place);
+            std::construct_at(&place, std::move(text));
             return;
         }
         case Token::NUMBER: Deliver(ParseNumber()); return;
@@ -208,17 +243,18 @@ struct VyrJson::Routine::Machine {
         }
     }
 
-    void Deliver(Value value) {
+    void Deliver(Value value) { Place() = std::move(value); }
+
+    // Where the value being read goes, still null: the root, the member whose
+    // name was just read, or a new element.
+    Value& Place() {
         if (stack.empty()) {
-            root = std::move(value);
             phase = Phase::Done;
-            return;
+            return root;
         }
-        if (stack.back().isObject)
-            members.back().value = std::move(value);  // its name was read before
-        else
-            elements.push_back(std::move(value));
         phase = Phase::InContainer;
+        if (stack.back().isObject) return members.back().value;
+        return elements.emplace_back();
     }
 
     void Finish() {
@@ -292,19 +328,13 @@ struct VyrJson::Routine::Machine {
     Token ReadToken() {
         EatWhitespaces();
         if (p == end) return Token::NONE;
-        switch (*p) {
-        case '"': return Token::STRING;
-        case ',': ++p; return Token::COMMA;
-        case '-':
-        case '0': case '1': case '2': case '3': case '4':
-        case '5': case '6': case '7': case '8': case '9': return Token::NUMBER;
-        case ':': return Token::COLON;
-        case '[': return Token::SQUARED_OPEN;
-        case ']': ++p; return Token::SQUARED_CLOSE;
-        case '{': return Token::CURLY_OPEN;
-        case '}': ++p; return Token::CURLY_CLOSE;
-        default: break;
-        }
+        const unsigned char c = *p;
+        if (TOKENS.isWord[c]) return ReadWordToken();
+        p += TOKENS.consumed[c];
+        return TOKENS.token[c];
+    }
+
+    Token ReadWordToken() {
         std::string_view word = ReadWord();
         if (word == "false") return Token::FALSE;
         if (word == "true") return Token::TRUE;
@@ -327,43 +357,43 @@ struct VyrJson::Routine::Machine {
     }
 
     // From the current character (taken as the opening quote) to the closing
-    // quote or the end of input. False for a bad \u escape or invalid UTF-8.
+    // quote or the end of input. False for a bad \u escape or invalid UTF-8
+    // (the text read is then of no use). Runs of plain text and valid UTF-8
+    // are copied whole.
     bool ParseString(std::string& out) {
+        const unsigned char* q = p;
+        const unsigned char* const stop = end;
         bool ok = true;
         pendingHigh = 0;
-        if (p < end) {
-            int n = *p >= 0x80 ? Utf8Length(p, end) : 1;
-            p += n > 0 ? n : 1;
+        if (q < stop) {
+            int n = *q >= 0x80 ? Utf8Length(q, stop) : 1;
+            q += n > 0 ? n : 1;
         }
-        bool sized = false;
-        while (p < end) {
-            const unsigned char* run = p;
-            p = SkipPlain(p, end);
-            if (!sized && (p == end || *p != '"')) {
-                out.reserve(out.size() + static_cast<size_t>(StringEnd(p, end) - run));
-                sized = true;
-            }
-            if (p != run) out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
-            if (p == end) break;
-            unsigned char c = *p;
-            if (c == '"') {
-                ++p;
-                return ok;
-            }
+        const unsigned char* run = q;
+        auto flush = [&] {
+            if (q != run) out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(q - run));
+        };
+        for (;;) {
+            q = NextSpecial(q, stop);
+            if (q == stop) break;
+            unsigned char c = *q;
             if (c >= 0x80) {
-                int n = Utf8Length(p, end);
-                if (n == 0) {
-                    ok = false;
-                    ++p;
-                } else {
-                    out.append(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
-                    p += n;
-                }
+                int n = Utf8Length(q, stop);
+                if (n == 0) ok = false;
+                q += n > 0 ? n : 1;
                 continue;
             }
-            ++p;  // the backslash
-            if (p == end) break;
-            unsigned char e = *p++;
+            flush();
+            ++q;
+            if (c == '"') {
+                p = q;
+                return ok;
+            }
+            if (q == stop) {  // a backslash ends the input
+                p = q;
+                return ok;
+            }
+            unsigned char e = *q++;
             switch (e) {
             case '"': case '/': case '\\': out += static_cast<char>(e); break;
             case 'b': out += '\b'; break;
@@ -374,7 +404,7 @@ struct VyrJson::Routine::Machine {
             case 'u': {
                 uint32_t unit = 0;
                 for (int i = 0; i < 4; ++i) {
-                    int digit = p < end ? HexDigit(*p++) : -1;
+                    int digit = q < stop ? HexDigit(*q++) : -1;
                     if (digit < 0) ok = false;
                     unit = unit * 16 + static_cast<uint32_t>(digit < 0 ? 0 : digit);
                 }
@@ -383,7 +413,10 @@ struct VyrJson::Routine::Machine {
             }
             default: break;  // an unknown escape is dropped with its backslash
             }
+            run = q;
         }
+        flush();
+        p = q;
         return ok;
     }
 
@@ -391,17 +424,32 @@ struct VyrJson::Routine::Machine {
     // so the invariant rules come down to what from_chars reads: an optional
     // minus, digits, the point, digits, an exponent. Anything else is 0.
     Value ParseNumber() {
-        // Most numbers are plain integers: read their digits straight away.
+        // Most numbers are plain integers or short decimals: read their digits
+        // straight away. A decimal of at most 2^53 over a power of ten up to
+        // 10^22 is one exact division, rounded as from_chars rounds.
         {
+            static constexpr double POW10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
             const unsigned char* q = p;
             bool negative = *q == '-';
             if (negative) ++q;
             const unsigned char* digits = q;
             uint64_t magnitude = 0;
-            while (q < end && q - digits < 18 && *q >= '0' && *q <= '9') magnitude = magnitude * 10 + (*q++ - '0');
-            if (q != digits && (q == end || IsWordBreak(q))) {
+            while (q < end && q - digits < 19 && *q >= '0' && *q <= '9') magnitude = magnitude * 10 + (*q++ - '0');
+            const ptrdiff_t whole = q - digits;
+            if (whole > 0 && whole <= 18 && (q == end || IsWordBreak(q))) {
                 p = q;
                 return Value(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
+            }
+            if (whole > 0 && q < end && *q == '.') {
+                const unsigned char* fraction = ++q;
+                while (q < end && q - digits < 20 && *q >= '0' && *q <= '9') magnitude = magnitude * 10 + (*q++ - '0');
+                const ptrdiff_t places = q - fraction;
+                if ((q == end || IsWordBreak(q)) && magnitude <= (uint64_t{1} << 53) && places <= 22) {
+                    p = q;
+                    const double value = static_cast<double>(magnitude) / POW10[places];
+                    return Value(negative ? -value : value);
+                }
             }
         }
         std::string_view word = ReadWord();
@@ -432,6 +480,26 @@ struct VyrJson::Routine::Machine {
     std::vector<Frame> stack;
     std::vector<Value> elements;
     std::vector<Dictionary::Entry> members;
+    // The immediate parse borrows the stacks of the previous one on its thread,
+    // so that many small files do not grow them anew each time.
+    struct Spare {
+        std::vector<Frame> stack;
+        std::vector<Value> elements;
+        std::vector<Dictionary::Entry> members;
+    };
+    static constexpr size_t SPARE_LIMIT = 4096;  // larger stacks are given back to the heap
+    void Borrow(Spare& spare) {
+        stack.swap(spare.stack);
+        elements.swap(spare.elements);
+        members.swap(spare.members);
+    }
+    void GiveBack(Spare& spare) {
+        // Every container is closed by now, unless the input ended inside one.
+        stack.clear();
+        elements.clear();
+        members.clear();
+        if (elements.capacity() <= SPARE_LIMIT && members.capacity() <= SPARE_LIMIT) Borrow(spare);
+    }
     Value root;
     Phase phase = Phase::Start;
     int cycle;
@@ -442,8 +510,11 @@ struct VyrJson::Routine::Machine {
 };
 
 Value VyrJson::Parser::Parse(std::string_view sJSON) {
+    thread_local Routine::Machine::Spare spare;
     Routine::Machine machine(sJSON, 1, 0, false);
+    machine.Borrow(spare);
     machine.Run();
+    machine.GiveBack(spare);
     return std::move(machine.root);
 }
 

@@ -1,5 +1,6 @@
 // The writer: compact text exact to the byte, or the tab-indented pretty form.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -23,19 +24,21 @@ struct PlainTable {
 };
 constexpr PlainTable WRITE_PLAIN;
 
-// The first byte from p on that must be escaped; eight bytes at a time while
-// they are all plain.
+// The first byte from p on that must be escaped, eight bytes at a time: the
+// lowest flagged byte of a word is exact, later ones may be false alarms.
 const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end) {
-    constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
-    auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
-    auto hasBelow = [](uint64_t v, uint64_t n) { return (v - ONES * n) & ~v & HIGH; };
-    while (end - p >= 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        if ((w & HIGH) | hasBelow(w, 0x20) | hasZero(w ^ (ONES * 0x7F)) | hasZero(w ^ (ONES * '"')) |
-            hasZero(w ^ (ONES * '\\')))
-            break;
-        p += 8;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
+        auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
+        auto hasBelow = [](uint64_t v, uint64_t n) { return (v - ONES * n) & ~v & HIGH; };
+        while (end - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            uint64_t flagged = (w & HIGH) | hasBelow(w, 0x20) | hasZero(w ^ (ONES * 0x7F)) | hasZero(w ^ (ONES * '"')) |
+                               hasZero(w ^ (ONES * '\\'));
+            if (flagged) return p + std::countr_zero(flagged) / 8;
+            p += 8;
+        }
     }
     while (p < end && WRITE_PLAIN.plain[*p]) ++p;
     return p;

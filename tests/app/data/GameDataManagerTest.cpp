@@ -1,6 +1,7 @@
 // The data store on real files: loading, numbering, every change and its file.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -74,6 +75,28 @@ TEST_F(GameDataManagerTest, LoadingSkipsWhatIsNotOursQuietly) {
     EXPECT_EQ(store->GetThemeData("RedAndBlack")->mainFont, FontKey::V5Text);
     EXPECT_EQ(store->GetThemeData("RedAndBlack")->primaryColor, ThemeData::RedAndBlackTheme().primaryColor);
     EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// Files are read one after another into one buffer: a short or blank file after a large
+// one reads as itself, a file larger than the buffer reads whole, and a pipe named like
+// a record is passed over instead of blocking the load.
+TEST_F(GameDataManagerTest, EachFileReadsAsItselfWhateverCameBefore) {
+    const std::string longName(300 * 1024, 'x');
+    Put("Characters/A Big.json", CharacterFile(longName));
+    Put("Characters/B Blank.json", "");
+    Put("Characters/C Short.json", CharacterFile("Bo"));
+    Put("Characters/D Cut.json", R"({"dataType":"Character")");
+    ASSERT_EQ(::mkfifo(Path("Characters/E Pipe.json").c_str(), 0600), 0);
+    Put("Characters/F Last.json", CharacterFile("Ann"));
+
+    const auto store = Load();
+    const auto characters = store->GenerateCharacterDataList();
+    ASSERT_EQ(characters.size(), 3u);
+    EXPECT_EQ(characters[0]->name, longName);
+    EXPECT_EQ(characters[1]->name, "Bo");
+    EXPECT_EQ(characters[2]->name, "Ann");
+    EXPECT_EQ(ErrorCount(), 1u);
+    EXPECT_EQ(ErrorCount(Path("Characters/D Cut.json").string()), 1u);
 }
 
 TEST_F(GameDataManagerTest, AnUnreadableFileIsSkippedAndKeptWhileTheOthersLoad) {
