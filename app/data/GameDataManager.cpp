@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <unordered_set>
@@ -142,7 +144,10 @@ void LoadFolder(const std::string& directory, const char* typeField, const char*
         if (!file.regular || !HasJsonExtension(fileName) || isReserved(fileName)) continue;
         path.assign(directory).append(fileName);
         const std::optional<std::string_view> text = ReadInto(path, buffer);
-        if (!text) continue;
+        if (!text) {
+            LogSkipped(path, std::string("it cannot be opened or read: ") + std::strerror(errno));
+            continue;
+        }
         const FileContent content = ParseJsonObject(*text);
         if (content.status == FileContent::Status::Blank) continue;
         if (content.status == FileContent::Status::Unreadable) {
