@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <unordered_set>
 #include <vector>
 
@@ -93,11 +94,13 @@ struct TextContext {
     PangoFontMap* fontMap = nullptr;
     PangoContext* context = nullptr;
     FontWarmup warmup;
+    bool aliasesRegistered = false;
 
+    // Touches no engine service: it may run before main, on a thread of its own.
     TextContext() {
         FcInit();
-        if (!FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(FONT_ALIASES), FcTrue))
-            Log::Warning("Could not register the font aliases");
+        aliasesRegistered =
+            FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(FONT_ALIASES), FcTrue);
         fontMap = pango_cairo_font_map_new();
         context = pango_font_map_create_context(fontMap);
         // Unhinted metrics and unrounded positions: a text measures the same at every
@@ -112,10 +115,25 @@ struct TextContext {
     }
 };
 
+// Fontconfig reads its whole configuration (dozens of XML files) and every font cache the
+// first time, several milliseconds. The text context is therefore built on a thread
+// started as the program loads, so that this overlaps opening the window; the first text
+// waits only for what is left. Where no thread can be had it is built at first use.
+std::future<TextContext*>& ContextBeingBuilt() {
+    static std::future<TextContext*> building =
+        std::async(std::launch::async | std::launch::deferred, [] { return new TextContext(); });
+    return building;
+}
+[[maybe_unused]] const bool CONTEXT_STARTED_AT_LOAD = (ContextBeingBuilt(), true);
+
 TextContext& Shared() {
     // Kept for the whole process: pango's font caches hold fontconfig data that is only
     // released consistently by never tearing the font map down at exit.
-    static TextContext* const shared = new TextContext();
+    static TextContext* const shared = [] {
+        TextContext* built = ContextBeingBuilt().get();
+        if (!built->aliasesRegistered) Log::Warning("Could not register the font aliases");
+        return built;
+    }();
     return *shared;
 }
 
