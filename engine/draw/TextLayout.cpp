@@ -115,24 +115,28 @@ struct TextContext {
     }
 };
 
+// Kept for the whole process (and reachable, whether or not any text is ever shown):
+// pango's font caches hold fontconfig data that is only released consistently by never
+// tearing the font map down at exit. Written by the building thread before its future
+// is ready, read only after waiting for it.
+TextContext* builtContext = nullptr;
+
 // Fontconfig reads its whole configuration (dozens of XML files) and every font cache the
 // first time, several milliseconds. The text context is therefore built on a thread
 // started as the program loads, so that this overlaps opening the window; the first text
 // waits only for what is left. Where no thread can be had it is built at first use.
-std::future<TextContext*>& ContextBeingBuilt() {
-    static std::future<TextContext*> building =
-        std::async(std::launch::async | std::launch::deferred, [] { return new TextContext(); });
+std::future<void>& ContextBeingBuilt() {
+    static std::future<void> building =
+        std::async(std::launch::async | std::launch::deferred, [] { builtContext = new TextContext(); });
     return building;
 }
 [[maybe_unused]] const bool CONTEXT_STARTED_AT_LOAD = (ContextBeingBuilt(), true);
 
 TextContext& Shared() {
-    // Kept for the whole process: pango's font caches hold fontconfig data that is only
-    // released consistently by never tearing the font map down at exit.
     static TextContext* const shared = [] {
-        TextContext* built = ContextBeingBuilt().get();
-        if (!built->aliasesRegistered) Log::Warning("Could not register the font aliases");
-        return built;
+        ContextBeingBuilt().wait();
+        if (!builtContext->aliasesRegistered) Log::Warning("Could not register the font aliases");
+        return builtContext;
     }();
     return *shared;
 }
