@@ -1,9 +1,31 @@
 /* The launch-time peer of the gallery: a bare SDL2 window that paints one cairo frame
-   into its surface, presents it and quits. Built and run by bench/launch.sh. */
+   into its surface, presents it and quits; with --headless, the same frame painted into
+   memory without any window. Built and run by bench/launch.sh. */
 #include <SDL2/SDL.h>
 #include <cairo.h>
+#include <string.h>
 
-int main(void) {
+static void PaintFrame(cairo_surface_t* target) {
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_rgb(cr, 0.05, 0.04, 0.04);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0.5, 0.05, 0.1);
+    cairo_rectangle(cr, 20, 20, 500, 60);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+
+static int Headless(void) {
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 540, 960);
+    PaintFrame(target);
+    const int ok = cairo_surface_status(target) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(target);
+    return ok ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    if (argc > 1 && strcmp(argv[1], "--headless") == 0) return Headless();
     /* The same plain window surface as the engine's window backend. */
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
@@ -16,14 +38,7 @@ int main(void) {
     SDL_LockSurface(surface);
     cairo_surface_t* target = cairo_image_surface_create_for_data(surface->pixels, CAIRO_FORMAT_ARGB32, surface->w,
                                                                   surface->h, surface->pitch);
-    cairo_t* cr = cairo_create(target);
-    cairo_set_source_rgb(cr, 0.05, 0.04, 0.04);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 0.5, 0.05, 0.1);
-    cairo_rectangle(cr, 20, 20, 500, 60);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
+    PaintFrame(target);
     cairo_surface_destroy(target);
     SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurface(window);

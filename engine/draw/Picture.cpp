@@ -165,6 +165,9 @@ cairo_surface_t* Render(const Picture::Data& data, int width, int height, const 
                         const Color& tint) {
     RsvgHandle* handle = material && !material->IsEmpty() ? StyledHandle(data, *material) : data.handle;
     if (!handle) return nullptr;
+    // An SVG's text goes through fontconfig: its configuration must be complete (the text
+    // context finishes it on a thread of its own) before librsvg reads it.
+    SharedTextContext();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     // Rendered at the SVG's own size, scaled to the raster: stretching is the caller's choice.

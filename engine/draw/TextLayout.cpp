@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/draw/DrawNative.h"
 #include "engine/draw/RichText.h"
@@ -21,14 +24,83 @@ constexpr const char* FONT_ALIASES = R"(<?xml version="1.0"?>
   <alias binding="same"><family>Blankenburg</family><prefer><family>Blankenburg_UNZ1A</family></prefer></alias>
 </fontconfig>)";
 
+// pango resolves every new font description on fresh threads of its own (a match, then a
+// sort of all installed fonts), and the first layout in that description waits for them;
+// the first measure of each font then lays out a sample line in the font's own
+// description, which waits for another such match. One after another, each style would
+// cost a few scheduler round trips at the first layout. Asking for the descriptions as
+// styles are set, and for the fonts' own descriptions in one batch before the first
+// measure, lets all those threads run side by side while the screen is being built.
+class FontWarmup {
+public:
+    // Starts resolving a description in the background (pango's threads).
+    void Ask(PangoContext* context, const PangoFontDescription* font) {
+        const guint key = pango_font_description_hash(font);
+        if (!_asked.insert(key).second) return;
+        if (PangoFontset* fontset = pango_context_load_fontset(context, font, LanguageOf(context)))
+            _pending.push_back(fontset);
+    }
+
+    // Before anything is measured: starts every asked font's sample-line description at once.
+    void StartMetrics(PangoContext* context) {
+        if (_pending.empty()) return;
+        PangoFontMap* fontMap = pango_context_get_font_map(context);
+        PangoLanguage* language = LanguageOf(context);
+        for (PangoFontset* fontset : _pending) {
+            PangoFont* first = nullptr;
+            pango_fontset_foreach(fontset, FirstFont, &first);
+            if (first) StartSampleLine(fontMap, first, language);
+            g_object_unref(fontset);
+        }
+        _pending.clear();
+    }
+
+private:
+    // Asks for the fontset pango measures a font's sample line in: a fresh context of the
+    // font map with the font's own options and transform, in the font's own description.
+    static void StartSampleLine(PangoFontMap* fontMap, PangoFont* font, PangoLanguage* language) {
+        cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(reinterpret_cast<PangoCairoFont*>(font));
+        if (!scaled || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) return;
+        PangoContext* sample = pango_font_map_create_context(fontMap);
+        pango_context_set_language(sample, language);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_scaled_font_get_font_options(scaled, options);
+        pango_cairo_context_set_font_options(sample, options);
+        cairo_font_options_destroy(options);
+        cairo_matrix_t ctm;
+        cairo_scaled_font_get_ctm(scaled, &ctm);
+        const PangoMatrix matrix{ctm.xx, ctm.xy, ctm.yx, ctm.yy, 0.0, 0.0};
+        pango_context_set_matrix(sample, &matrix);
+        PangoFontDescription* own = pango_font_describe_with_absolute_size(font);
+        if (PangoFontset* fontset = pango_context_load_fontset(sample, own, language)) g_object_unref(fontset);
+        pango_font_description_free(own);
+        g_object_unref(sample);
+    }
+
+    // What layouts in the context are itemised with: the locale's language unless one was set.
+    static PangoLanguage* LanguageOf(PangoContext* context) {
+        PangoLanguage* language = pango_context_get_language(context);
+        return language ? language : pango_language_get_default();
+    }
+    static gboolean FirstFont(PangoFontset*, PangoFont* font, gpointer data) {
+        *static_cast<PangoFont**>(data) = font;
+        return TRUE;
+    }
+    std::unordered_set<guint> _asked;  // hashes only: a rare collision just skips a warm-up
+    std::vector<PangoFontset*> _pending;
+};
+
 struct TextContext {
     PangoFontMap* fontMap = nullptr;
     PangoContext* context = nullptr;
+    FontWarmup warmup;
+    bool aliasesRegistered = false;
 
+    // Touches no engine service: it may run before main, on a thread of its own.
     TextContext() {
         FcInit();
-        if (!FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(FONT_ALIASES), FcTrue))
-            Log::Warning("Could not register the font aliases");
+        aliasesRegistered =
+            FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(FONT_ALIASES), FcTrue);
         fontMap = pango_cairo_font_map_new();
         context = pango_font_map_create_context(fontMap);
         // Unhinted metrics and unrounded positions: a text measures the same at every
@@ -42,6 +114,32 @@ struct TextContext {
         pango_context_set_round_glyph_positions(context, FALSE);
     }
 };
+
+// Kept for the whole process (and reachable, whether or not any text is ever shown):
+// pango's font caches hold fontconfig data that is only released consistently by never
+// tearing the font map down at exit. Written by the building thread before its future
+// is ready, read only after waiting for it.
+TextContext* builtContext = nullptr;
+
+// Fontconfig reads its whole configuration (dozens of XML files) and every font cache the
+// first time, several milliseconds. The text context is therefore built on a thread
+// started as the program loads, so that this overlaps opening the window; the first text
+// waits only for what is left. Where no thread can be had it is built at first use.
+std::future<void>& ContextBeingBuilt() {
+    static std::future<void> building =
+        std::async(std::launch::async | std::launch::deferred, [] { builtContext = new TextContext(); });
+    return building;
+}
+[[maybe_unused]] const bool CONTEXT_STARTED_AT_LOAD = (ContextBeingBuilt(), true);
+
+TextContext& Shared() {
+    static TextContext* const shared = [] {
+        ContextBeingBuilt().wait();
+        if (!builtContext->aliasesRegistered) Log::Warning("Could not register the font aliases");
+        return builtContext;
+    }();
+    return *shared;
+}
 
 double ToUnits(float value) { return static_cast<double>(value) * PANGO_SCALE; }
 float FromUnits(int value) { return static_cast<float>(value) / PANGO_SCALE; }
@@ -61,12 +159,7 @@ float FromUnits(int value) { return static_cast<float>(value) / PANGO_SCALE; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
 
-PangoContext* SharedTextContext() {
-    // Kept for the whole process: pango's font caches hold fontconfig data that is only
-    // released consistently by never tearing the font map down at exit.
-    static TextContext* const shared = new TextContext();
-    return shared->context;
-}
+PangoContext* SharedTextContext() { return Shared().context; }
 
 struct TextLayout::Native {
     PangoLayout* layout = nullptr;
@@ -123,6 +216,7 @@ struct TextLayout::Native {
     }
 
     PangoRectangle Extents(float logicalWidth) {
+        Shared().warmup.StartMetrics(Shared().context);
         const bool unlimitedAsked = logicalWidth <= 0.f || style.wrap == TextWrap::NoWrap;
         if (unlimitedAsked && hasUnlimited) return unlimited;
         const int units = unlimitedAsked ? -1 : static_cast<int>(ToUnits(logicalWidth));
@@ -232,6 +326,7 @@ void TextLayout::SetStyle(const TextStyle& style) {
     _native->style = style;
     _native->width = -2;  // forces the next SetWidth through
     _native->ApplyStyle();
+    Shared().warmup.Ask(Shared().context, pango_layout_get_font_description(_native->layout));
 }
 
 const TextStyle& TextLayout::style() const { return _native->style; }
@@ -248,6 +343,7 @@ float TextLayout::PreferredWidth() const { return Measure(0.f).x; }
 float TextLayout::PreferredHeight(float width) const { return Measure(width).y; }
 
 int TextLayout::LineCount(float width) const {
+    Shared().warmup.StartMetrics(Shared().context);
     _native->SetWidth(width);
     return pango_layout_get_line_count(_native->layout);
 }

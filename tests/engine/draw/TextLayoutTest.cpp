@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/draw/Painter.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/services/Log.h"
@@ -128,6 +131,47 @@ TEST(TextLayout, TheAppFontsResolveAndMissingCharactersFallBack) {
         layout.SetPlainText("Élise é ß ☾ — Nosferatu");
         EXPECT_EQ(layout.unknownGlyphCount(), 0) << family;
         EXPECT_GT(layout.Measure().x, 0.f);
+    }
+}
+
+// Fonts are resolved ahead as styles are set: a batch of styles new to the process, all
+// set before anything is measured, must measure exactly as each does on its own later,
+// and still fall back for characters their family lacks.
+TEST(TextLayout, StylesSetTogetherBeforeMeasuringMeasureAsAlone) {
+    struct Case {
+        const char* family;
+        float size;
+        FontWeight weight;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans", 9.5f, FontWeight::Normal, false},  {"DejaVu Sans", 17.25f, FontWeight::SemiBold, false},
+        {"DejaVu Sans", 21.5f, FontWeight::Light, true},   {"EB Garamond", 13.5f, FontWeight::Bold, false},
+        {"EB Garamond", 27.75f, FontWeight::Normal, true}, {"Blankenburg", 41.5f, FontWeight::Normal, false},
+        {"No Such Family", 15.5f, FontWeight::Normal, false},
+    };
+    const std::string text = "Élise ☾ 0123 — Nosferatu";
+    auto styleOf = [](const Case& c) {
+        TextStyle style;
+        style.fontFamily = c.family;
+        style.fontSize = c.size;
+        style.weight = c.weight;
+        style.italic = c.italic;
+        return style;
+    };
+    std::vector<TextLayout> together;
+    for (const Case& c : cases) {
+        together.emplace_back(styleOf(c));
+        together.back().SetPlainText(text);
+    }
+    for (size_t i = 0; i < together.size(); ++i) {
+        const Vector2 size = together[i].Measure();
+        EXPECT_EQ(together[i].unknownGlyphCount(), 0) << cases[i].family << " " << cases[i].size;
+        TextLayout alone(styleOf(cases[i]));
+        alone.SetPlainText(text);
+        EXPECT_EQ(alone.Measure().x, size.x) << cases[i].family << " " << cases[i].size;
+        EXPECT_EQ(alone.Measure().y, size.y) << cases[i].family << " " << cases[i].size;
+        EXPECT_EQ(alone.Measure(60.f).y, together[i].Measure(60.f).y);
     }
 }
 
