@@ -23,13 +23,13 @@ std::shared_ptr<const AudioClip> Fail(const std::string& path, const char* reaso
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view assetPath) {
     const std::string path = AssetPath::Of(assetPath).string();
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec sourceFormat{};
     WavBuffer wav;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &wav.data, &length)) return Fail(path, SDL_GetError());
+    if (!SDL_LoadWAV(path.c_str(), &sourceFormat, &wav.data, &length)) return Fail(path, SDL_GetError());
 
     SDL_AudioCVT cvt;
-    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, CHANNELS, SAMPLE_RATE);
+    int built = SDL_BuildAudioCVT(&cvt, sourceFormat.format, sourceFormat.channels, sourceFormat.freq, AUDIO_F32SYS, CHANNELS, SAMPLE_RATE);
     if (built < 0) return Fail(path, SDL_GetError());
     std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
     if (length > 0) std::memcpy(buffer.data(), wav.data, length);
