@@ -93,6 +93,7 @@ void InputField::SetTextComponent(Label* label) {
         _caret.Reset();
     }
     _textComponent = label;
+    if (label) label->SetWrap(TextWrap::NoWrap);  // one line, scrolled sideways
     if (label && !_caret) {
         Element& holder = label->element().AddChild("Caret");
         holder.Stretch();
@@ -298,8 +299,7 @@ void InputField::HandleKey(const InputEvent& event) {
 void InputField::OnUpdateSelected(const InputEvent& event) {
     if (!_focused) return;
     if (event.type == InputEventType::Text) {
-        // Typed text with Ctrl or Cmd held is a shortcut, already handled by its key.
-        if ((event.modifiers & (MODIFIER_CTRL | MODIFIER_COMMAND)) == 0) Insert(event.text);
+        Insert(event.text);
         return;
     }
     if (event.type == InputEventType::KeyDown) HandleKey(event);

@@ -112,7 +112,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     Element* content = _content.get();
     if (data.button != 0 || !content || !isActiveAndEnabled()) return;
-    _pointerStartLocal = data.position;
+    _pointerStartLocal = data.pressPosition;  // the content follows the finger from where it went down
     _contentStartPosition = content->anchoredPosition();
     _dragging = true;
 }

@@ -1,0 +1,121 @@
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "tests/engine/ui/UITest.h"
+
+namespace Engine::Testing {
+namespace {
+
+class ScrollRectTest : public UITest {
+protected:
+    // A 100×100 viewport at the top-left holding a 100×400 column.
+    ScrollRectTest() {
+        Element& view = Box(Root(), "View", {0, 0, 100, 100});
+        Fill(view, {0.1f, 0.1f, 0.1f, 1.f});
+        view.AddComponent<RectMask>();
+        scroll = &view.AddComponent<ScrollRect>();
+        content = &Box(view, "Content", {0, 0, 100, 400});
+        scroll->SetContent(content);
+        scroll->onValueChanged.AddListener([this](Vector2 p) { positions.push_back(p.y); });
+        backend.RunFrame();
+    }
+    float Top() const { return content->anchoredPosition().y; }
+
+    ScrollRect* scroll = nullptr;
+    Element* content = nullptr;
+    std::vector<float> positions;
+};
+
+TEST_F(ScrollRectTest, DragMovesTheContentAndTheNormalisedPositionFollows) {
+    scroll->SetInertia(false);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.f);
+    backend.Drag({50, 90}, {50, 15}, 5);  // 75 up
+    EXPECT_FLOAT_EQ(Top(), -75.f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.75f);
+    backend.RunFrame();
+    ASSERT_FALSE(positions.empty());
+    EXPECT_FLOAT_EQ(positions.back(), 0.75f);
+
+    scroll->SetVerticalNormalizedPosition(0.f);
+    EXPECT_FLOAT_EQ(Top(), -300.f);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(Top(), -150.f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
+}
+
+TEST_F(ScrollRectTest, WheelScrollsAndStopsAtTheEdges) {
+    backend.Scroll({50, 50}, {0, -1});
+    EXPECT_FLOAT_EQ(Top(), -scroll->scrollSensitivity());
+    backend.Scroll({50, 50}, {0, 3});
+    EXPECT_FLOAT_EQ(Top(), 0.f) << "held at the top";
+    backend.Scroll({50, 50}, {0, -50});
+    EXPECT_FLOAT_EQ(Top(), -300.f) << "held at the bottom";
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.f);
+}
+
+TEST_F(ScrollRectTest, DragOnAButtonInsideScrollsInsteadOfClicking) {
+    Element& e = Box(*content, "Button", {0, 0, 100, 100});
+    Fill(e, Color::White());
+    auto& button = e.AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    backend.RunFrame();
+
+    scroll->SetInertia(false);
+    backend.Drag({50, 80}, {50, 40}, 4);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_LT(Top(), -30.f);
+    EXPECT_NE(button.currentSelectionState(), SelectionState::Pressed);
+    scroll->SetVerticalNormalizedPosition(1.f);
+    backend.RunSeconds(2.0);
+    Tap({50, 10});  // a still tap on the button is a click
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollRectTest, FlingGlidesOnAndSlowsDownUntilItRests) {
+    backend.Drag({50, 95}, {50, 45}, 3);  // fast: 50 units in three frames
+    float released = Top();
+    backend.RunFrame();
+    EXPECT_LT(Top(), released) << "inertia carries it on";
+    EXPECT_LT(scroll->velocity().y, 0.f);
+    backend.RunSeconds(5.0);
+    EXPECT_EQ(scroll->velocity().y, 0.f);
+    EXPECT_GE(Top(), -300.f);
+    float rest = Top();
+    backend.RunFrames(3);
+    EXPECT_EQ(Top(), rest);
+    EXPECT_EQ(world.SecondsUntilNextFrame(), std::numeric_limits<double>::infinity()) << "at rest, no more frames";
+}
+
+TEST_F(ScrollRectTest, ElasticPullPastTheTopSpringsBack) {
+    backend.QueuePointerDown({50, 10});
+    backend.RunFrame();
+    backend.QueuePointerMove({50, 50});
+    backend.RunFrame();
+    backend.QueuePointerMove({50, 90});
+    backend.RunFrame();
+    float pulled = Top();
+    EXPECT_GT(pulled, 0.f);
+    EXPECT_LT(pulled, 80.f) << "rubber band: less than the finger";
+    backend.QueuePointerUp({50, 90});
+    backend.RunSeconds(1.0);
+    EXPECT_EQ(Top(), 0.f);
+}
+
+TEST_F(ScrollRectTest, ContentSmallerThanTheViewNeverDividesByZero) {
+    content->SetSizeDelta({100, 60});
+    backend.RunFrame();
+    EXPECT_EQ(scroll->verticalNormalizedPosition(), 1.f);
+    scroll->SetVerticalNormalizedPosition(0.f);
+    EXPECT_EQ(Top(), 0.f);
+    backend.Drag({50, 50}, {50, 10}, 4);
+    backend.RunSeconds(1.0);
+    EXPECT_EQ(Top(), 0.f) << "springs back to the top";
+    for (float p : positions) EXPECT_TRUE(std::isfinite(p));
+}
+
+}  // namespace
+}  // namespace Engine::Testing
