@@ -1,0 +1,505 @@
+#include "app/data/GameDataManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <unordered_set>
+#include <utility>
+
+#include "app/data/PathTools.h"
+#include "app/data/RecordFields.h"
+#include "engine/services/Log.h"
+#include "engine/services/Storage.h"
+#include "vyrspace/json/VyrJson.h"
+
+namespace NoctavisTools {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Log;
+
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+
+// Creates the folder when missing; a failure is logged and leaves it missing.
+bool EnsureDirectory(const std::string& directory) {
+    std::error_code ec;
+    if (fs::is_directory(directory, ec)) return true;
+    fs::create_directories(directory, ec);
+    if (!ec && fs::is_directory(directory, ec)) return true;
+    Log::Error("Could not create folder : " + directory + " (" + (ec ? ec.message() : "not a folder") + ")");
+    return false;
+}
+
+// The names of the folder's files (not sub-folders), in name order so that loading
+// and the lists built from it do not depend on the file system.
+std::vector<std::string> ListFileNames(const std::string& directory) {
+    std::vector<std::string> names;
+    if (!EnsureDirectory(directory)) return names;
+    std::error_code ec;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+        if (!it->is_directory(ec)) names.push_back(it->path().filename().string());
+    if (ec) Log::Error("Could not list folder : " + directory + " (" + ec.message() + ")");
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool HasJsonExtension(const std::string& fileName) { return fs::path(fileName).extension() == ".json"; }
+
+struct FileContent {
+    enum class Status { Blank, Object, Unreadable } status = Status::Blank;
+    VyrSpace::Value value;
+    std::string reason;  // why it is unreadable
+};
+
+// An absent or blank file is Blank; one that is not a single JSON object is Unreadable.
+FileContent ReadJsonObject(const std::string& path) {
+    FileContent content;
+    const std::optional<std::string> text = Engine::Storage::ReadFile(path);
+    if (!text || IsBlank(*text)) return content;
+    try {
+        content.value = VyrSpace::VyrJson::Deserialize(*text);
+    } catch (const std::exception& e) {
+        content.status = FileContent::Status::Unreadable;
+        content.reason = std::string("not valid JSON: ") + e.what();
+        return content;
+    }
+    if (!content.value.IsDictionary()) {
+        content.status = FileContent::Status::Unreadable;
+        content.reason = "not one JSON object";
+        return content;
+    }
+    content.status = FileContent::Status::Object;
+    return content;
+}
+
+bool HasTags(const VyrSpace::Dictionary& dictionary, const char* typeField, const char* dataType,
+             const char* recordType) {
+    return RecordFields::ReadText(dictionary, GameDataManager::DATA_TYPE_FIELD).value_or("") == dataType &&
+           RecordFields::ReadText(dictionary, typeField).value_or("") == recordType;
+}
+
+void LogSkipped(const std::string& path, const std::string& reason) {
+    Log::Error("Could not read file : " + path + " (" + reason + "), file skipped");
+}
+
+// Loads every tagged record file of a folder; each file loads on its own, so one that
+// cannot be read is skipped with one error and the others still load.
+void LoadFolder(const std::string& directory, const char* typeField, const char* dataType, const char* recordType,
+                const std::function<bool(const std::string&)>& isReserved,
+                const std::function<void(const std::string&, const VyrSpace::Dictionary&)>& add) {
+    for (const std::string& fileName : ListFileNames(directory)) {
+        if (!HasJsonExtension(fileName) || isReserved(fileName)) continue;
+        const std::string path = directory + fileName;
+        const FileContent content = ReadJsonObject(path);
+        if (content.status == FileContent::Status::Blank) continue;
+        if (content.status == FileContent::Status::Unreadable) {
+            LogSkipped(path, content.reason);
+            continue;
+        }
+        const VyrSpace::Dictionary& dictionary = content.value.AsDictionary();
+        if (!HasTags(dictionary, typeField, dataType, recordType)) continue;
+        try {
+            add(fileName, dictionary);
+        } catch (const std::exception& e) {
+            LogSkipped(path, e.what());
+        }
+    }
+}
+
+bool WriteRecord(const std::string& directory, const std::string& fileName, const VyrSpace::Dictionary& record) {
+    if (!EnsureDirectory(directory)) return false;
+    return Engine::Storage::WriteFileAtomic(directory + fileName, VyrSpace::VyrJson::Serialize(record, false));
+}
+
+// Deletes the file when it exists; false (and an error) only when it exists and stays.
+bool RemoveFile(const std::string& path, bool& removed) {
+    std::error_code ec;
+    removed = fs::remove(path, ec);
+    if (!ec) return true;
+    Log::Error("Could not delete file : " + path + " (" + ec.message() + ")");
+    return false;
+}
+
+std::string WithoutExtension(const std::string& fileName) {
+    return fileName.substr(0, fileName.size() - PathTools::JSON_EXTENSION.size());
+}
+
+std::string TimeStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+}  // namespace
+
+GameDataManager::GameDataManager() : _applicationData(ApplicationData::Default()) {}
+
+std::string GameDataManager::PATH() { return Engine::Storage::persistentDataPath().string(); }
+std::string GameDataManager::GetApplicationDirectory() { return PATH() + "/" + APPLICATION_FOLDER + "/"; }
+std::string GameDataManager::GetApplicationFilePath() {
+    return GetApplicationDirectory() + APPLICATION_DATA_NAME + ".json";
+}
+std::string GameDataManager::GetApplicationThemeDirectory() { return PATH() + "/" + APPLICATION_THEME_FOLDER + "/"; }
+std::string GameDataManager::GetApplicationThemeFilePath(std::string_view jsonName) {
+    return GetApplicationThemeDirectory() + std::string(jsonName) + ".json";
+}
+std::string GameDataManager::GetCharacterDirectory() { return PATH() + "/" + CHARACTER_FOLDER + "/"; }
+std::string GameDataManager::GetCharacterFilePath(std::string_view jsonName) {
+    return GetCharacterDirectory() + std::string(jsonName) + ".json";
+}
+
+void GameDataManager::SetActiveThemeListener(ActiveThemeListener listener) {
+    _activeThemeListener = std::move(listener);
+}
+
+// ---- Loading ----
+
+void GameDataManager::InitializeDataFromFile() {
+    InitializeThemesDataFromFile();
+    InitializeApplicationDataFromFile();
+    InitializeCharactersDataFromFile();
+}
+
+void GameDataManager::InitializeThemesDataFromFile() {
+    const std::string directory = GetApplicationThemeDirectory();
+    Log::Info("Reading files from : " + directory);
+    _themes.Clear();
+    _defaultThemeKeys.clear();
+    for (ThemeData& theme : ThemeData::DefaultThemes()) {
+        std::string key = PathTools::GetFileNameAndExtentionFromString(theme.name);
+        _themes.Set(key, std::make_shared<ThemeData>(std::move(theme)));
+        _defaultThemeKeys.push_back(std::move(key));
+    }
+    LoadFolder(
+        directory, APPLICATION_THEME_TYPE_FIELD, ThemeData::DATA_TYPE, ThemeData::THEME_TYPE,
+        [&](const std::string& fileName) {
+            return std::find(_defaultThemeKeys.begin(), _defaultThemeKeys.end(), fileName) != _defaultThemeKeys.end();
+        },
+        [&](const std::string& fileName, const VyrSpace::Dictionary& dictionary) {
+            _themes.Set(fileName, std::make_shared<ThemeData>(ThemeData::FromDicitionary(dictionary)));
+        });
+}
+
+void GameDataManager::InitializeApplicationDataFromFile() {
+    const std::string directory = GetApplicationDirectory();
+    Log::Info("Reading files from : " + directory);
+    EnsureDirectory(directory);
+
+    std::optional<ApplicationData> stored;
+    const FileContent content = ReadJsonObject(GetApplicationFilePath());
+    if (content.status == FileContent::Status::Unreadable) {
+        KeepDamagedSettings(content.reason);
+    } else if (content.status == FileContent::Status::Object) {
+        const VyrSpace::Dictionary& dictionary = content.value.AsDictionary();
+        if (!HasTags(dictionary, APPLICATION_TYPE_FIELD, ApplicationData::DATA_TYPE,
+                     ApplicationData::APPLICATION_TYPE)) {
+            KeepDamagedSettings("not a settings file of this app");
+        } else {
+            try {
+                stored = ApplicationData::FromDicitionary(dictionary);
+            } catch (const std::exception& e) {
+                KeepDamagedSettings(e.what());
+            }
+        }
+    }
+    _applicationData = stored ? std::move(*stored) : ApplicationData::Default();
+
+    const std::optional<std::string>& active = _applicationData.activeTheme;
+    if (!active || !_themes.Contains(*active)) {
+        _applicationData.activeTheme = ThemeData::DEFAULT_NAMES_WITH_EXTENTIONS.front();
+        if (const auto* builtIn = _themes.Find(*_applicationData.activeTheme)) SetApplicationTheme(**builtIn, true);
+    } else {
+        ActivateTheme(*_themes.Find(*active));
+    }
+}
+
+void GameDataManager::InitializeCharactersDataFromFile() {
+    const std::string directory = GetCharacterDirectory();
+    Log::Info("Reading files from : " + directory);
+    _characters.Clear();
+    LoadFolder(
+        directory, CHARACTER_TYPE_FIELD, CharacterData::DATA_TYPE, CharacterData::CHARACTER_TYPE,
+        [](const std::string&) { return false; },
+        [&](const std::string& fileName, const VyrSpace::Dictionary& dictionary) {
+            _characters.Set(fileName, std::make_shared<CharacterData>(CharacterData::FromDicitionary(dictionary)));
+        });
+}
+
+void GameDataManager::KeepDamagedSettings(const std::string& reason) {
+    const std::string path = GetApplicationFilePath();
+    std::string kept = path + ".damaged-" + TimeStamp();
+    std::error_code ec;
+    for (int n = 2; fs::exists(kept, ec); ++n) kept = path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
+    fs::rename(path, kept, ec);
+    if (ec) {
+        _settingsWriteBlocked = true;
+        Log::Error("Could not read file : " + path + " (" + reason + "); it could not be moved aside (" + ec.message() +
+                   ") and will not be written over");
+        return;
+    }
+    Log::Error("Could not read file : " + path + " (" + reason + "); default settings used, the file was kept as : " +
+               kept);
+}
+
+// ---- Characters ----
+
+std::shared_ptr<CharacterData> GameDataManager::GetCharacterData(std::string_view filename) const {
+    const auto* found = _characters.Find(filename);
+    return found ? *found : nullptr;
+}
+
+std::vector<std::shared_ptr<CharacterData>> GameDataManager::GenerateCharacterDataList() const {
+    std::vector<std::shared_ptr<CharacterData>> list;
+    list.reserve(_characters.size());
+    for (const auto& [key, character] : _characters) list.push_back(character);
+    return list;
+}
+
+std::string GameDataManager::NewFileName(std::string_view recordName, std::string_view fallback,
+                                         const std::string& directory,
+                                         const std::function<bool(const std::string&)>& isKey) const {
+    const std::vector<std::string> listed = ListFileNames(directory);
+    const std::unordered_set<std::string> files(listed.begin(), listed.end());
+    return PathTools::NumberedFileName(recordName, fallback,
+                                       [&](const std::string& name) { return isKey(name) || files.contains(name); });
+}
+
+bool GameDataManager::AddKindredData(const std::shared_ptr<CharacterData>& characterData, bool writeOnDisk) {
+    if (!characterData) return false;
+    const std::string directory = GetCharacterDirectory();
+    const std::string key = NewFileName(characterData->name.value_or(""), "Character", directory,
+                                        [&](const std::string& name) { return _characters.Contains(name); });
+    _characters.Set(key, characterData);
+    if (!writeOnDisk) return true;
+    if (!WriteRecord(directory, key, characterData->ToDictionary())) return false;
+    Log::Info("Kindred " + WithoutExtension(key) + " written with path : " + directory + key);
+    return true;
+}
+
+namespace {
+
+template <class Record>
+const std::string* KeyOf(const OrderedDictionary<std::shared_ptr<Record>>& records, const Record& record) {
+    for (const auto& [key, stored] : records)
+        if (stored.get() == &record) return &key;
+    return nullptr;
+}
+
+}  // namespace
+
+bool GameDataManager::EditKindredData(const CharacterData& characterData, bool writeOnDisk) {
+    const std::string* key = KeyOf(_characters, characterData);
+    if (!key) {
+        Log::Error("Could not find character '" + characterData.name.value_or("") + "' to edit !");
+        return false;
+    }
+    if (!writeOnDisk) return true;
+    const std::string directory = GetCharacterDirectory();
+    if (!WriteRecord(directory, *key, characterData.ToDictionary())) return false;
+    Log::Info("Kindred " + *key + " updated with path : " + directory + *key);
+    return true;
+}
+
+bool GameDataManager::DeleteKindredData(const CharacterData& characterData, bool writeOnDisk) {
+    const std::string* found = KeyOf(_characters, characterData);
+    if (!found) {
+        Log::Error("Could not find character '" + characterData.name.value_or("") + "' to delete !");
+        return false;
+    }
+    const std::string key = *found;
+    if (writeOnDisk) {
+        const std::string directory = GetCharacterDirectory();
+        bool removed = false;
+        if (!EnsureDirectory(directory) || !RemoveFile(directory + key, removed)) return false;
+        if (removed) Log::Info("Kindred " + key + " removed at path : " + directory + key);
+    }
+    _characters.Remove(key);
+    return true;
+}
+
+// ---- Themes ----
+
+std::vector<std::shared_ptr<ThemeData>> GameDataManager::GenerateThemeDataList() const {
+    std::vector<std::shared_ptr<ThemeData>> list;
+    list.reserve(_themes.size());
+    for (const auto& [key, theme] : _themes) list.push_back(theme);
+    return list;
+}
+
+bool GameDataManager::ExistThemeData(std::string_view filename) const {
+    return _themes.Contains(PathTools::GetFileNameAndExtentionFromString(filename));
+}
+
+std::shared_ptr<ThemeData> GameDataManager::GetThemeData(std::string_view filename) const {
+    const auto* found = _themes.Find(PathTools::GetFileNameAndExtentionFromString(filename));
+    return found ? *found : nullptr;
+}
+
+bool GameDataManager::ExistThemeWithName(std::string_view name) const {
+    for (const auto& [key, theme] : _themes)
+        if (theme->name == name) return true;
+    return false;
+}
+
+bool GameDataManager::ExistThemeWithFileName(std::string_view name) const { return _themes.Contains(name); }
+
+GameDataManager::ThemeEntry* GameDataManager::FindTheme(const ThemeData& themeData) {
+    for (auto& entry : _themes)
+        if (entry.second.get() == &themeData) return &entry;
+    const std::string key = PathTools::GetFileNameAndExtentionFromString(themeData.name);
+    for (auto& entry : _themes) {
+        if (entry.first != key) continue;
+        entry.second->GetValuesFrom(themeData);
+        return &entry;
+    }
+    Log::Error("Could not find theme '" + themeData.name + "' to edit !");
+    return nullptr;
+}
+
+bool GameDataManager::AddThemeData(const std::shared_ptr<ThemeData>& themeData, bool writeOnDisk) {
+    if (!themeData) return false;
+    if (ThemeData::isDefault(themeData->name)) {
+        Log::Error("Can't Add default Theme ! ");
+        return false;
+    }
+    if (KeyOf(_themes, *themeData)) {
+        Log::Error(themeData->name + " alread exist ! Use Edit instead.");
+        return false;
+    }
+    const std::string directory = GetApplicationThemeDirectory();
+    const std::string key = NewFileName(themeData->name, "Theme", directory,
+                                        [&](const std::string& name) { return _themes.Contains(name); });
+    _themes.Set(key, themeData);
+    if (!writeOnDisk) return true;
+    if (!WriteRecord(directory, key, themeData->ToDictionary())) return false;
+    Log::Info("Theme " + WithoutExtension(key) + " written with path : " + directory + key);
+    return true;
+}
+
+bool GameDataManager::EditThemeData(const ThemeData& themeData, bool writeOnDisk) {
+    if (ThemeData::isDefault(themeData.name)) {
+        Log::Error("Can't Edit default Theme ! ");
+        return false;
+    }
+    ThemeEntry* entry = FindTheme(themeData);
+    if (!entry) return false;
+    bool written = true;
+    if (writeOnDisk) {
+        const std::string directory = GetApplicationThemeDirectory();
+        written = WriteRecord(directory, entry->first, entry->second->ToDictionary());
+        if (written) Log::Info("Theme " + entry->first + " updated with path : " + directory + entry->first);
+    }
+    if (_activeTheme && _activeTheme->name == entry->second->name) ActivateTheme(entry->second);
+    return written;
+}
+
+bool GameDataManager::DeleteThemeData(const ThemeData& themeData, bool writeOnDisk) {
+    if (ThemeData::isDefault(themeData.name)) {
+        Log::Error("Can't Delete default Theme ! ");
+        return false;
+    }
+    ThemeEntry* entry = FindTheme(themeData);
+    if (!entry) return false;
+    const std::string key = entry->first;
+    if (writeOnDisk) {
+        const std::string directory = GetApplicationThemeDirectory();
+        bool removed = false;
+        if (!EnsureDirectory(directory) || !RemoveFile(directory + key, removed)) return false;
+        if (removed) Log::Info("Theme " + key + " removed at path : " + directory + key);
+    }
+    _themes.Remove(key);
+    return true;
+}
+
+bool GameDataManager::SetApplicationTheme(const ThemeData& themeData, bool writeOnDisk) {
+    ThemeEntry* entry = FindTheme(themeData);
+    if (!entry) return false;
+    const std::shared_ptr<ThemeData> theme = entry->second;
+    _applicationData.activeTheme = entry->first;
+    const bool written = !writeOnDisk || SaveApplicationData();
+    ActivateTheme(theme);
+    return written;
+}
+
+void GameDataManager::ActivateTheme(const std::shared_ptr<ThemeData>& theme) {
+    _activeTheme = theme;
+    if (_activeThemeListener) _activeThemeListener(theme);
+}
+
+// ---- Settings ----
+
+std::string GameDataManager::GetApplicationTheme() const { return _applicationData.activeTheme.value_or(""); }
+
+const ColorData& GameDataManager::GetApplicationCharacterColor() const {
+    return _applicationData.defaultCharacterColor;
+}
+
+const DiceData& GameDataManager::GetApplicationDiceData() const { return _applicationData.defaultDiceColor; }
+
+std::optional<bool> GameDataManager::GetUsePlayerDiceSlider() const { return _applicationData.usePlayerDiceSlider; }
+
+FavRollDictionary GameDataManager::GetFavRollDatasClone() const {
+    return FavRollDataExtentions::DeepClone(_applicationData.favRollDatas);
+}
+
+bool GameDataManager::SetUsePlayerDiceSlider(std::optional<bool> use, bool writeOnDisk) {
+    _applicationData.usePlayerDiceSlider = use;
+    return !writeOnDisk || SaveApplicationData();
+}
+
+bool GameDataManager::SetApplicationDefaultCharacterColor(ColorData color, bool writeOnDisk) {
+    _applicationData.defaultCharacterColor = std::move(color);
+    return !writeOnDisk || SaveApplicationData();
+}
+
+bool GameDataManager::SetApplicationDefaultDiceColor(DiceData dice, bool writeOnDisk) {
+    _applicationData.defaultDiceColor = std::move(dice);
+    return !writeOnDisk || SaveApplicationData();
+}
+
+bool GameDataManager::SetFavRollDictionary(FavRollDictionary rolls, bool writeOnDisk) {
+    _applicationData.favRollDatas = std::move(rolls);
+    return !writeOnDisk || SaveApplicationData();
+}
+
+bool GameDataManager::AddOrEditFavRollData(const std::string& name, std::unique_ptr<FavRollData> roll,
+                                           bool allowEdit, bool writeOnDisk) {
+    if (!allowEdit && _applicationData.favRollDatas.Contains(name)) {
+        Log::Error("A FavRollData with name '" + name +
+                   "'already exist ! if the ovveride is intentional, set 'allowEdit' field to true.");
+        return false;
+    }
+    _applicationData.favRollDatas.Set(name, std::move(roll));
+    return !writeOnDisk || SaveApplicationData();
+}
+
+bool GameDataManager::DeleteFavRollData(std::string_view name, bool writeOnDisk) {
+    const bool removed = _applicationData.favRollDatas.Remove(name);
+    if (!removed) Log::Error("No FavRollData with name '" + std::string(name) + "'");
+    const bool written = !writeOnDisk || SaveApplicationData();
+    return removed && written;
+}
+
+bool GameDataManager::SaveApplicationData() {
+    const std::string directory = GetApplicationDirectory();
+    const std::string path = GetApplicationFilePath();
+    Log::Info("Writting files to : " + directory);
+    if (_settingsWriteBlocked) {
+        Log::Error("Could not write file : " + path + " (it holds settings that could not be read)");
+        return false;
+    }
+    if (!WriteRecord(directory, std::string(APPLICATION_DATA_NAME) + ".json", _applicationData.ToDictionary()))
+        return false;
+    Log::Info(std::string("ApplicationData ") + APPLICATION_DATA_NAME + " updated with path : " + path);
+    return true;
+}
+
+}  // namespace NoctavisTools

@@ -1,0 +1,120 @@
+#pragma once
+// The app's only access to stored data: every character, every theme (four built-in
+// ones, then the user's) and the settings, read from the data folder once at start-up
+// and written file by file, whole and atomically, when an operation asks for it.
+//
+// Operations that write return false when the write (or a refused operation) failed;
+// the failure is logged and no success line is written.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/data/ApplicationData.h"
+#include "app/data/CharacterData.h"
+#include "app/data/ColorData.h"
+#include "app/data/DiceData.h"
+#include "app/data/FavRollData.h"
+#include "app/data/OrderedDictionary.h"
+#include "app/themes/ThemeData.h"
+
+namespace NoctavisTools {
+
+class GameDataManager {
+public:
+    static constexpr const char* CHARACTER_FOLDER = "Characters";
+    static constexpr const char* APPLICATION_FOLDER = "Application";
+    static constexpr const char* APPLICATION_THEME_FOLDER = "Theme";
+    static constexpr const char* APPLICATION_DATA_NAME = "applicationData";
+    static constexpr const char* UI_TEXT_STRING_TABLE = "UI Text";
+    static constexpr const char* DATA_TYPE_FIELD = "dataType";
+    static constexpr const char* CHARACTER_TYPE_FIELD = "characterType";
+    static constexpr const char* APPLICATION_TYPE_FIELD = "applicationType";
+    static constexpr const char* APPLICATION_THEME_TYPE_FIELD = "applicationThemeType";
+
+    // Told whenever a theme becomes the interface's active theme (the theme holder).
+    using ActiveThemeListener = std::function<void(const std::shared_ptr<ThemeData>&)>;
+
+    GameDataManager();
+
+    // Paths: the data folder is the engine's persistent data folder.
+    static std::string PATH();
+    static std::string GetApplicationDirectory();
+    static std::string GetApplicationFilePath();
+    static std::string GetApplicationThemeDirectory();
+    static std::string GetApplicationThemeFilePath(std::string_view jsonName);
+    static std::string GetCharacterDirectory();
+    static std::string GetCharacterFilePath(std::string_view jsonName);
+
+    // Loading: themes, then the settings (which need the themes), then the characters.
+    // A file that cannot be read is skipped with one error and left on disk.
+    void InitializeDataFromFile();
+    void InitializeThemesDataFromFile();
+    void InitializeApplicationDataFromFile();
+    void InitializeCharactersDataFromFile();
+
+    void SetActiveThemeListener(ActiveThemeListener listener);
+
+    // Characters. The key (file name) is fixed when a record is added or loaded.
+    std::shared_ptr<CharacterData> GetCharacterData(std::string_view filename) const;  // null when absent
+    std::vector<std::shared_ptr<CharacterData>> GenerateCharacterDataList() const;
+    bool AddKindredData(const std::shared_ptr<CharacterData>& characterData, bool writeOnDisk);
+    // Edit and delete find the stored record by identity (the caller changed it in place).
+    bool EditKindredData(const CharacterData& characterData, bool writeOnDisk);
+    bool DeleteKindredData(const CharacterData& characterData, bool writeOnDisk);
+
+    // Themes. Built-in themes are never written and cannot be added, edited or deleted.
+    std::vector<std::shared_ptr<ThemeData>> GenerateThemeDataList() const;
+    bool ExistThemeData(std::string_view filename) const;  // by the file-name rule
+    std::shared_ptr<ThemeData> GetThemeData(std::string_view filename) const;  // null when absent
+    bool ExistThemeWithName(std::string_view name) const;
+    bool ExistThemeWithFileName(std::string_view name) const;
+    bool AddThemeData(const std::shared_ptr<ThemeData>& themeData, bool writeOnDisk);
+    // Edit, delete and activation find the stored theme by identity, else by the file-name
+    // rule of its name (the stored theme then takes every value of the one passed).
+    bool EditThemeData(const ThemeData& themeData, bool writeOnDisk);
+    bool DeleteThemeData(const ThemeData& themeData, bool writeOnDisk);
+    bool SetApplicationTheme(const ThemeData& themeData, bool writeOnDisk);
+
+    // Settings.
+    std::string GetApplicationTheme() const;  // empty when unset
+    const ColorData& GetApplicationCharacterColor() const;
+    const DiceData& GetApplicationDiceData() const;
+    std::optional<bool> GetUsePlayerDiceSlider() const;
+    FavRollDictionary GetFavRollDatasClone() const;
+    bool SetUsePlayerDiceSlider(std::optional<bool> use, bool writeOnDisk);
+    bool SetApplicationDefaultCharacterColor(ColorData color, bool writeOnDisk);
+    bool SetApplicationDefaultDiceColor(DiceData dice, bool writeOnDisk);
+    bool SetFavRollDictionary(FavRollDictionary rolls, bool writeOnDisk);
+    bool AddOrEditFavRollData(const std::string& name, std::unique_ptr<FavRollData> roll, bool allowEdit,
+                              bool writeOnDisk);
+    bool DeleteFavRollData(std::string_view name, bool writeOnDisk);
+    bool SaveApplicationData();
+
+private:
+    using ThemeEntry = OrderedDictionary<std::shared_ptr<ThemeData>>::Entry;
+
+    // The entry of this very theme, else the one named by the file-name rule of its name
+    // (which then takes the passed values); logs and gives nullptr when neither exists.
+    ThemeEntry* FindTheme(const ThemeData& themeData);
+    std::string NewFileName(std::string_view recordName, std::string_view fallback, const std::string& directory,
+                            const std::function<bool(const std::string&)>& isKey) const;
+    void ActivateTheme(const std::shared_ptr<ThemeData>& theme);
+    // Moves an unreadable settings file aside so that nothing ever writes over it.
+    void KeepDamagedSettings(const std::string& reason);
+
+    OrderedDictionary<std::shared_ptr<CharacterData>> _characters;
+    OrderedDictionary<std::shared_ptr<ThemeData>> _themes;
+    ApplicationData _applicationData;
+    std::vector<std::string> _defaultThemeKeys;
+    ActiveThemeListener _activeThemeListener;
+    std::shared_ptr<ThemeData> _activeTheme;
+    // Set when an unreadable settings file could not be moved aside: it is never written over.
+    bool _settingsWriteBlocked = false;
+};
+
+}  // namespace NoctavisTools

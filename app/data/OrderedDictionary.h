@@ -1,0 +1,68 @@
+#pragma once
+// A string-keyed map that keeps insertion order, as the records and the store need:
+// the files keep the order of their entries and lists show records in loading order.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace NoctavisTools {
+
+template <class V>
+class OrderedDictionary {
+public:
+    using Entry = std::pair<std::string, V>;
+    using iterator = typename std::vector<Entry>::iterator;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
+
+    // Stores value under key; an existing key keeps its place and takes the new value.
+    V& Set(std::string key, V value) {
+        if (V* existing = Find(key)) {
+            *existing = std::move(value);
+            return *existing;
+        }
+        _index.emplace(key, _entries.size());
+        _entries.emplace_back(std::move(key), std::move(value));
+        return _entries.back().second;
+    }
+    // nullptr when absent.
+    V* Find(std::string_view key) {
+        const auto it = _index.find(key);
+        return it == _index.end() ? nullptr : &_entries[it->second].second;
+    }
+    const V* Find(std::string_view key) const { return const_cast<OrderedDictionary*>(this)->Find(key); }
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    bool Remove(std::string_view key) {
+        const auto it = _index.find(key);
+        if (it == _index.end()) return false;
+        _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(it->second));
+        _index.clear();
+        for (size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].first, i);
+        return true;
+    }
+    void Clear() {
+        _entries.clear();
+        _index.clear();
+    }
+
+    size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    iterator begin() { return _entries.begin(); }
+    iterator end() { return _entries.end(); }
+    const_iterator begin() const { return _entries.begin(); }
+    const_iterator end() const { return _entries.end(); }
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+
+    std::vector<Entry> _entries;
+    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> _index;
+};
+
+}  // namespace NoctavisTools

@@ -1,0 +1,322 @@
+// The data store on real files: loading, numbering, every change and its file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/data/GameDataManager.h"
+#include "tests/app/data/RollAccess.h"
+#include "tests/app/data/StoreFixture.h"
+#include "vyrspace/json/VyrJson.h"
+
+namespace NoctavisTools {
+namespace {
+
+using Engine::LogLevel;
+
+class GameDataManagerTest : public StoreFixture {};
+
+TEST_F(GameDataManagerTest, FirstStartMakesTheFoldersAndWritesNothing) {
+    const auto store = Load();
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Application", "Characters", "Theme"}));
+    const auto themes = store->GenerateThemeDataList();
+    ASSERT_EQ(themes.size(), 4u);
+    EXPECT_EQ(themes[0]->name, "RedAndBlack");
+    EXPECT_EQ(themes[3]->name, "BlueAndYellow");
+    EXPECT_EQ(store->GetApplicationTheme(), "RedAndBlack.json");
+    EXPECT_TRUE(store->GenerateCharacterDataList().empty());
+    EXPECT_TRUE(_log.Contains(LogLevel::Info, "Reading files from : " + Path("Theme").string() + "/"));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(GameDataManagerTest, SettingsNamingAMissingThemeAreRepairedAndWritten) {
+    Put("Application/applicationData.json", SettingsFile("Gone.json"));
+    std::vector<std::string> activated;
+    GameDataManager store;
+    store.SetActiveThemeListener([&](const std::shared_ptr<ThemeData>& theme) { activated.push_back(theme->name); });
+    store.InitializeDataFromFile();
+    EXPECT_EQ(store.GetApplicationTheme(), "RedAndBlack.json");
+    EXPECT_NE(Get("Application/applicationData.json").find(R"("activeTheme":"RedAndBlack.json")"), std::string::npos);
+    EXPECT_EQ(activated, std::vector<std::string>{"RedAndBlack"});
+    EXPECT_TRUE(_log.Contains("ApplicationData applicationData updated with path : " +
+                              Path("Application").string() + "/applicationData.json"));
+}
+
+TEST_F(GameDataManagerTest, StoredSettingsAndTheirThemeLoad) {
+    Put("Theme/Mine.json", ThemeFile("Mine"));
+    Put("Application/applicationData.json", SettingsFile("Mine.json"));
+    const std::string before = Get("Application/applicationData.json");
+    std::vector<std::string> activated;
+    GameDataManager store;
+    store.SetActiveThemeListener([&](const std::shared_ptr<ThemeData>& theme) { activated.push_back(theme->name); });
+    store.InitializeDataFromFile();
+    EXPECT_EQ(store.GetApplicationTheme(), "Mine.json");
+    EXPECT_EQ(activated, std::vector<std::string>{"Mine"});
+    EXPECT_EQ(store.GenerateThemeDataList().back()->name, "Mine");
+    EXPECT_EQ(Get("Application/applicationData.json"), before);
+}
+
+TEST_F(GameDataManagerTest, LoadingSkipsWhatIsNotOursQuietly) {
+    Put("Characters/Ann.json", CharacterFile("Ann"));
+    Put("Characters/Ann.txt", CharacterFile("Text"));
+    Put("Characters/Blank.json", " \n\t");
+    Put("Characters/Theme.json", ThemeFile("NotACharacter"));
+    Put("Characters/Sub.json/Inner.json", CharacterFile("Inner"));
+    Put("Theme/RedAndBlack.json", ThemeFile("Impostor"));
+    Put("Theme/Mine.json", ThemeFile("Mine"));
+    const auto store = Load();
+    const auto characters = store->GenerateCharacterDataList();
+    ASSERT_EQ(characters.size(), 1u);
+    EXPECT_EQ(characters[0]->name, "Ann");
+    ASSERT_EQ(store->GenerateThemeDataList().size(), 5u);
+    EXPECT_EQ(store->GetThemeData("RedAndBlack")->mainFont, FontKey::V5Text);
+    EXPECT_EQ(store->GetThemeData("RedAndBlack")->primaryColor, ThemeData::RedAndBlackTheme().primaryColor);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(GameDataManagerTest, AnUnreadableFileIsSkippedAndKeptWhileTheOthersLoad) {
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"Characters/Cut.json", R"({"saveVersion":1,"dataType":"Character","characterType":"Kind)"},
+        {"Characters/List.json", "[1,2,3]"},
+        {"Characters/Escape.json", R"({"dataType":"Character","name":"\u12"})"},
+        {"Characters/Shape.json",
+         R"({"dataType":"Character","characterType":"Kindred","name":"S","kAttributes":"none"})"},
+        {"Characters/Rating.json",
+         R"({"dataType":"Character","characterType":"Kindred","name":"R","kAttributes":{"WITS":"lots"}})"},
+        {"Theme/BadColour.json", R"({"dataType":"Theme","applicationThemeType":"AppTheme","name":"B","errors":["a","b","c","d"]})"},
+    };
+    for (const auto& [file, text] : damaged) Put(file, text);
+    Put("Characters/Ann.json", CharacterFile("Ann"));
+    Put("Characters/Zed.json", CharacterFile("Zed"));
+    Put("Theme/Mine.json", ThemeFile("Mine"));
+
+    const auto store = Load();
+    const auto characters = store->GenerateCharacterDataList();
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(characters[0]->name, "Ann");
+    EXPECT_EQ(characters[1]->name, "Zed");
+    EXPECT_EQ(store->GenerateThemeDataList().size(), 5u);
+    for (const auto& [file, text] : damaged) {
+        EXPECT_EQ(ErrorCount(Path(file).string()), 1u) << file;
+        EXPECT_EQ(Get(file), text) << file;
+    }
+    // The damaged names stay taken: a new character never writes over one.
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Cut"), true));
+    EXPECT_TRUE(Exists("Characters/Cut2.json"));
+}
+
+TEST_F(GameDataManagerTest, NullValuesThatWouldCrashAReaderTakeDefaults) {
+    Put("Theme/NoName.json", R"({"dataType":"Theme","applicationThemeType":"AppTheme","name":null})");
+    Put("Characters/Nulls.json",
+        R"({"dataType":"Character","characterType":"Kindred","name":null,"kAttributes":null,"kSkills":null,)"
+        R"("characterColor":{"colorName":"CUSTOM","colors":null},"favRollDatas":{"x":null}})");
+    Put("Application/applicationData.json",
+        R"({"dataType":"Application","applicationType":"NoctavisTools","activeTheme":null})");
+    const auto store = Load();
+    EXPECT_EQ(store->GenerateThemeDataList().size(), 5u);
+    EXPECT_EQ(store->GetApplicationTheme(), "RedAndBlack.json");
+    ASSERT_EQ(store->GenerateCharacterDataList().size(), 1u);
+    EXPECT_TRUE(store->GenerateCharacterDataList()[0]->characterColor.colors->empty());
+    EXPECT_FALSE(Exists("Application/applicationData.json.damaged"));
+}
+
+TEST_F(GameDataManagerTest, DamagedSettingsAreMovedAsideBeforeDefaultsAreWritten) {
+    const std::string damaged = R"({"dataType":"Application","applicationType":"NoctavisTools","defaultDiceColor":7})";
+    Put("Application/applicationData.json", damaged);
+    const auto store = Load();
+    std::vector<std::string> kept;
+    for (const auto& name : Tree())
+        if (name.starts_with("Application/applicationData.json.damaged-")) kept.push_back(name);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Get(kept[0]), damaged);
+    EXPECT_EQ(ErrorCount(Path(kept[0]).string()), 1u);
+    EXPECT_EQ(store->GetApplicationDiceData().normalDiceColor.colorName, "White");
+
+    ASSERT_TRUE(store->SetUsePlayerDiceSlider(true, true));
+    EXPECT_EQ(Get(kept[0]), damaged);
+    EXPECT_NE(Get("Application/applicationData.json").find(R"("usePlayerDiceSlider":true)"), std::string::npos);
+}
+
+TEST_F(GameDataManagerTest, SettingsOfAnotherKindAreKeptToo) {
+    Put("Application/applicationData.json", R"({"dataType":"Something","applicationType":"Else"})");
+    const auto store = Load();
+    EXPECT_FALSE(Exists("Application/applicationData.json"));
+    const auto tree = Tree();
+    EXPECT_EQ(std::count_if(tree.begin(), tree.end(),
+                            [](const std::string& n) { return n.find(".damaged-") != std::string::npos; }),
+              1);
+}
+
+TEST_F(GameDataManagerTest, CharactersAreNumberedPastStoredAndListedNames) {
+    Put("Characters/Ann2.json", R"({"dataType":"Other"})");
+    const auto store = Load();
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Ann"), true));
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Ann"), true));
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Ann"), false));
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("?!"), true));
+    EXPECT_TRUE(Exists("Characters/Ann.json"));
+    EXPECT_TRUE(Exists("Characters/Ann3.json"));
+    EXPECT_FALSE(Exists("Characters/Ann4.json"));
+    EXPECT_TRUE(Exists("Characters/Character.json"));
+    EXPECT_EQ(Get("Characters/Ann2.json"), R"({"dataType":"Other"})");
+    EXPECT_NE(store->GetCharacterData("Ann4.json"), nullptr);
+    EXPECT_EQ(store->GetCharacterData("Ann4.json")->name, "Ann");
+    EXPECT_TRUE(_log.Contains(LogLevel::Info, "Kindred Ann3 written with path : " + Path("Characters").string() +
+                                                  "/Ann3.json"));
+    EXPECT_EQ(Get("Characters/Ann.json"),
+              VyrSpace::VyrJson::Serialize(store->GetCharacterData("Ann.json")->ToDictionary(), false));
+}
+
+TEST_F(GameDataManagerTest, HostileNamesStayInsideTheirFolder) {
+    const auto store = Load();
+    for (const std::string& name : {std::string("../x"), std::string("a/b"), std::string("NUL\0", 4),
+                                    std::string(300, 'n'), std::string("\xE2\x80\x8F" "evil\xE2\x80\xAEgpj.exe"),
+                                    std::string("/etc/passwd"), std::string(".."), std::string("~")})
+        ASSERT_TRUE(store->AddKindredData(NewCharacter(name), true)) << name;
+    for (const std::string& entry : Tree()) {
+        EXPECT_TRUE(entry == "Application" || entry == "Characters" || entry == "Theme" ||
+                    entry.starts_with("Characters/"))
+            << entry;
+        EXPECT_EQ(entry.find('/', entry.find('/') + 1), std::string::npos) << entry;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("../x.json")));
+    EXPECT_EQ(store->GenerateCharacterDataList().size(), 8u);
+    const auto reloaded = Load();
+    EXPECT_EQ(reloaded->GenerateCharacterDataList().size(), 8u);
+}
+
+TEST_F(GameDataManagerTest, EditAndDeleteFindTheRecordItself) {
+    const auto store = Load();
+    auto ann = NewCharacter("Ann");
+    ASSERT_TRUE(store->AddKindredData(ann, true));
+    ann->title = "Prince";
+    ann->name = "Renamed";
+    ASSERT_TRUE(store->EditKindredData(*ann, true));
+    EXPECT_NE(Get("Characters/Ann.json").find(R"("title":"Prince")"), std::string::npos);
+    EXPECT_TRUE(_log.Contains("Kindred Ann.json updated with path : " + Path("Characters").string() + "/Ann.json"));
+
+    const auto copy = NewCharacter("Renamed");
+    EXPECT_FALSE(store->EditKindredData(*copy, true));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "Could not find character 'Renamed' to edit !"));
+    EXPECT_FALSE(store->DeleteKindredData(*copy, true));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "Could not find character 'Renamed' to delete !"));
+
+    ASSERT_TRUE(store->DeleteKindredData(*ann, true));
+    EXPECT_FALSE(Exists("Characters/Ann.json"));
+    EXPECT_TRUE(_log.Contains("Kindred Ann.json removed at path : " + Path("Characters").string() + "/Ann.json"));
+    EXPECT_TRUE(store->GenerateCharacterDataList().empty());
+}
+
+TEST_F(GameDataManagerTest, DeletingInMemoryOnlyLeavesTheFileForTheNextStart) {
+    Put("Characters/Ann.json", CharacterFile("Ann"));
+    const auto store = Load();
+    ASSERT_TRUE(store->DeleteKindredData(*store->GetCharacterData("Ann.json"), false));
+    EXPECT_TRUE(store->GenerateCharacterDataList().empty());
+    EXPECT_EQ(Load()->GenerateCharacterDataList().size(), 1u);
+}
+
+TEST_F(GameDataManagerTest, BuiltInThemesAreRefused) {
+    const auto store = Load();
+    const auto builtIn = store->GetThemeData("RedAndBlack");
+    EXPECT_FALSE(store->AddThemeData(std::make_shared<ThemeData>(ThemeData::RedAndBlackTheme()), true));
+    EXPECT_FALSE(store->EditThemeData(*builtIn, true));
+    EXPECT_FALSE(store->DeleteThemeData(*builtIn, true));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "Can't Add default Theme ! "));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "Can't Edit default Theme ! "));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "Can't Delete default Theme ! "));
+    EXPECT_EQ(store->GenerateThemeDataList().size(), 4u);
+    EXPECT_FALSE(Exists("Theme/RedAndBlack.json"));
+}
+
+TEST_F(GameDataManagerTest, UserThemesAreAddedEditedThroughCopiesAndDeleted) {
+    const auto store = Load();
+    auto mine = std::make_shared<ThemeData>(ThemeData::BlueAndYellowTheme());
+    mine->name = "Mine";
+    ASSERT_TRUE(store->AddThemeData(mine, true));
+    EXPECT_TRUE(_log.Contains("Theme Mine written with path : " + Path("Theme").string() + "/Mine.json"));
+    EXPECT_FALSE(store->AddThemeData(mine, true));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "Mine alread exist ! Use Edit instead."));
+
+    std::vector<std::string> activated;
+    store->SetActiveThemeListener([&](const std::shared_ptr<ThemeData>& theme) { activated.push_back(theme->name); });
+    ASSERT_TRUE(store->SetApplicationTheme(*mine, true));
+    EXPECT_EQ(store->GetApplicationTheme(), "Mine.json");
+
+    ThemeData copy = mine->GetClone();
+    copy.primaryColor = Engine::Color{0.5f, 0.25f, 1.f, 1.f};
+    ASSERT_TRUE(store->EditThemeData(copy, true));
+    EXPECT_EQ(mine->primaryColor, copy.primaryColor);
+    EXPECT_NE(Get("Theme/Mine.json").find(R"("primaryColor":[0.5,0.25,1,1])"), std::string::npos);
+    EXPECT_TRUE(_log.Contains("Theme Mine.json updated with path : " + Path("Theme").string() + "/Mine.json"));
+    EXPECT_EQ(activated, (std::vector<std::string>{"Mine", "Mine"}));
+
+    ThemeData stranger = ThemeData::BlueAndYellowTheme();
+    stranger.name = "Stranger";
+    EXPECT_FALSE(store->EditThemeData(stranger, true));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "Could not find theme 'Stranger' to edit !"));
+
+    ASSERT_TRUE(store->SetApplicationTheme(*store->GetThemeData("RedAndBlack"), true));
+    ASSERT_TRUE(store->DeleteThemeData(*mine, true));
+    EXPECT_FALSE(Exists("Theme/Mine.json"));
+    EXPECT_TRUE(_log.Contains("Theme Mine.json removed at path : " + Path("Theme").string() + "/Mine.json"));
+    EXPECT_FALSE(store->ExistThemeWithName("Mine"));
+    EXPECT_TRUE(store->ExistThemeWithFileName("RedAndBlack.json"));
+    EXPECT_TRUE(store->ExistThemeData("RedAndBlack"));
+}
+
+TEST_F(GameDataManagerTest, FavouriteRollsOfTheSettings) {
+    const auto store = Load();
+    ASSERT_TRUE(store->AddOrEditFavRollData("Six", std::make_unique<FavFixedRollData>(6), false, true));
+    const std::string written = Get("Application/applicationData.json");
+    EXPECT_NE(written.find(R"("Six":{"saveVersion":1,"favRollType":"Dices","nbDices":6})"), std::string::npos);
+
+    EXPECT_FALSE(store->AddOrEditFavRollData("Six", std::make_unique<FavFixedRollData>(2), false, true));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "A FavRollData with name 'Six'already exist ! if the ovveride is "
+                                               "intentional, set 'allowEdit' field to true."));
+    EXPECT_EQ(Get("Application/applicationData.json"), written);
+
+    auto clone = store->GetFavRollDatasClone();
+    RollAs<FavFixedRollData>(clone, "Six").nbDices = 1;
+    const FavRollDictionary again = store->GetFavRollDatasClone();
+    EXPECT_EQ(RollAs<FavFixedRollData>(again, "Six").nbDices, 6);
+
+    std::filesystem::remove(Path("Application/applicationData.json"));
+    EXPECT_FALSE(store->DeleteFavRollData("Absent", true));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "No FavRollData with name 'Absent'"));
+    EXPECT_TRUE(Exists("Application/applicationData.json"));
+}
+
+TEST_F(GameDataManagerTest, AFailedWriteIsReportedAndNotLoggedAsDone) {
+    const auto store = Load();
+    // A regular file where the folder should be: every write below it fails.
+    std::filesystem::remove_all(Path("Characters"));
+    Put("Characters", "not a folder");
+    _log.Clear();
+    EXPECT_FALSE(store->AddKindredData(NewCharacter("Ann"), true));
+    EXPECT_FALSE(_log.Contains("written with path"));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, Path("Characters").string()));
+
+    std::filesystem::remove_all(Path("Application"));
+    Put("Application", "not a folder");
+    _log.Clear();
+    EXPECT_FALSE(store->SetUsePlayerDiceSlider(false, true));
+    EXPECT_FALSE(_log.Contains("updated with path"));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, Path("Application").string()));
+    EXPECT_EQ(Get("Application"), "not a folder");
+}
+
+TEST_F(GameDataManagerTest, WritesReplaceFilesWholeAndLeaveNoTemporaryFiles) {
+    const auto store = Load();
+    auto ann = NewCharacter("Ann");
+    ann->desire = std::string(5000, 'd');
+    ASSERT_TRUE(store->AddKindredData(ann, true));
+    ann->desire = "short";
+    ASSERT_TRUE(store->EditKindredData(*ann, true));
+    EXPECT_EQ(Get("Characters/Ann.json"), VyrSpace::VyrJson::Serialize(ann->ToDictionary(), false));
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Application", "Characters", "Characters/Ann.json", "Theme"}));
+}
+
+}  // namespace
+}  // namespace NoctavisTools

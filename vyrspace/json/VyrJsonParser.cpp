@@ -1,0 +1,496 @@
+// The reader. One resumable machine serves the immediate and the stepwise
+// parse, so both give the same value by construction; containers are kept on
+// an explicit stack, so nesting costs no native stack.
+
+#include <charconv>
+#include <cstdint>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include "engine/services/Log.h"
+#include "vyrspace/json/VyrJson.h"
+
+namespace VyrSpace {
+
+namespace {
+
+using Token = VyrJson::Parser::Token;
+
+Value& ParserResult() {
+    static Value result;
+    return result;
+}
+
+// Length of the multi-byte UTF-8 white space at p (U+0085, U+00A0, U+1680,
+// U+2000..U+200A, U+2028, U+2029, U+202F, U+205F, U+3000), else 0.
+int MultiByteSpace(const unsigned char* p, const unsigned char* end) {
+    if (end - p >= 2 && p[0] == 0xC2 && (p[1] == 0x85 || p[1] == 0xA0)) return 2;
+    if (end - p < 3) return 0;
+    if (p[0] == 0xE1) return p[1] == 0x9A && p[2] == 0x80 ? 3 : 0;
+    if (p[0] == 0xE2) {
+        if (p[1] == 0x80) return (p[2] <= 0x8A && p[2] >= 0x80) || p[2] == 0xA8 || p[2] == 0xA9 || p[2] == 0xAF ? 3 : 0;
+        return p[1] == 0x81 && p[2] == 0x9F ? 3 : 0;
+    }
+    if (p[0] == 0xE3) return p[1] == 0x80 && p[2] == 0x80 ? 3 : 0;
+    return 0;
+}
+
+// Length of the valid UTF-8 sequence at p (lead byte >= 0x80), else 0.
+int Utf8Length(const unsigned char* p, const unsigned char* end) {
+    auto cont = [&](int i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+        return end - p > i && p[i] >= lo && p[i] <= hi;
+    };
+    unsigned char c = p[0];
+    if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+    if (c == 0xE0) return cont(1, 0xA0) && cont(2) ? 3 : 0;
+    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(1) && cont(2) ? 3 : 0;
+    if (c == 0xED) return cont(1, 0x80, 0x9F) && cont(2) ? 3 : 0;
+    if (c == 0xF0) return cont(1, 0x90) && cont(2) && cont(3) ? 4 : 0;
+    if (c >= 0xF1 && c <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
+    if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
+    return 0;
+}
+
+// Bytes a string copies as they are: everything but the quote, the backslash
+// and the start of a multi-byte character.
+struct PlainTable {
+    bool plain[256];
+    constexpr PlainTable() : plain() {
+        for (int c = 0; c < 256; ++c) plain[c] = c != '"' && c != '\\' && c < 0x80;
+    }
+};
+constexpr PlainTable STRING_PLAIN;
+
+// Character classes of the reader: 0 word character, 1 ASCII white space,
+// 2 a break mark ({}[],:"), 3 a byte that may start multi-byte white space.
+struct ClassTable {
+    unsigned char kind[256];
+    constexpr ClassTable() : kind() {
+        for (int c = '\t'; c <= '\r'; ++c) kind[c] = 1;
+        kind[static_cast<int>(' ')] = 1;
+        for (char c : {'{', '}', '[', ']', ',', ':', '"'}) kind[static_cast<unsigned char>(c)] = 2;
+        for (int c : {0xC2, 0xE1, 0xE2, 0xE3}) kind[c] = 3;
+    }
+};
+constexpr ClassTable CLASS;
+
+int HexDigit(unsigned char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+struct VyrJson::Routine::Machine {
+    enum class Phase { Start, BeginValue, InContainer, Done };
+    // An open container. Its elements or members wait on the shared stacks
+    // from `start` on and move into the container, sized once, when it closes.
+    struct Frame {
+        bool isObject;
+        size_t start;
+    };
+
+    Machine(std::string_view text, int cycle_, int64_t counter_, bool pausing_)
+        : cycle(cycle_ < 1 ? 1 : cycle_), counter(counter_), pausing(pausing_) {
+        if (pausing && cycle_ < 1) Engine::Log::Warning("ParseASync : cycle " + std::to_string(cycle_) + " taken as 1");
+        SetText(text);
+    }
+
+    void SetText(std::string_view text) {
+        p = reinterpret_cast<const unsigned char*>(text.data());
+        end = p + text.size();
+        if (end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) p += 3;  // byte-order mark
+    }
+
+    // Runs until a pause (true) or the end of the root value (false).
+    bool Run() {
+        for (;;) {
+            switch (phase) {
+            case Phase::Start:
+                phase = Phase::BeginValue;
+                if (ReportCount()) return true;
+                break;
+            case Phase::BeginValue: BeginByToken(ReadToken()); break;
+            case Phase::InContainer:
+                if (StepContainer()) return true;
+                break;
+            case Phase::Done: return false;
+            }
+        }
+    }
+
+    bool ReportCount() {
+        ++counter;
+        return pausing && counter % cycle == 0;
+    }
+
+    // One token inside the innermost container; true when a pause is due.
+    bool StepContainer() {
+        Frame& frame = stack.back();
+        Token token = ReadToken();
+        if (!frame.isObject) {
+            switch (token) {
+            case Token::NONE:
+            case Token::COLON: Fail(); return false;  // a colon has no place in an array
+            case Token::COMMA: return false;
+            case Token::SQUARED_CLOSE: Finish(); return false;
+            default: BeginByToken(token); return false;
+            }
+        }
+        switch (token) {
+        case Token::NONE: Fail(); return false;
+        case Token::COMMA: return false;
+        case Token::CURLY_CLOSE: Finish(); return false;
+        default: break;
+        }
+        // The name is read from here whatever the token was.
+        Dictionary::Entry& member = members.emplace_back();
+        if (!ParseString(member.key) || ReadToken() != Token::COLON) {
+            Fail();
+            return false;
+        }
+        ++p;  // the colon
+        phase = Phase::BeginValue;
+        return ReportCount();
+    }
+
+    void BeginByToken(Token token) {
+        switch (token) {
+        case Token::CURLY_OPEN:
+        case Token::SQUARED_OPEN: {
+            if (stack.size() >= static_cast<size_t>(MAX_DEPTH)) {
+                SkipContainer();
+                Deliver(Value());
+                return;
+            }
+            ++p;
+            bool isObject = token == Token::CURLY_OPEN;
+            stack.push_back({isObject, isObject ? members.size() : elements.size()});
+            phase = Phase::InContainer;
+            return;
+        }
+        case Token::STRING: {
+            std::string text;
+            Deliver(ParseString(text) ? Value(std::move(text)) : Value());
+            return;
+        }
+        case Token::NUMBER: Deliver(ParseNumber()); return;
+        case Token::TRUE: Deliver(Value(true)); return;
+        case Token::FALSE: Deliver(Value(false)); return;
+        default: Deliver(Value()); return;
+        }
+    }
+
+    void Deliver(Value value) {
+        if (stack.empty()) {
+            root = std::move(value);
+            phase = Phase::Done;
+            return;
+        }
+        if (stack.back().isObject)
+            members.back().value = std::move(value);  // its name was read before
+        else
+            elements.push_back(std::move(value));
+        phase = Phase::InContainer;
+    }
+
+    void Finish() {
+        Frame frame = stack.back();
+        stack.pop_back();
+        if (frame.isObject) {
+            Dictionary dic;
+            dic.SetAll(members.data() + frame.start, members.data() + members.size());
+            members.resize(frame.start);
+            Deliver(Value(std::move(dic)));
+        } else {
+            auto first = elements.begin() + static_cast<std::ptrdiff_t>(frame.start);
+            List list(std::make_move_iterator(first), std::make_move_iterator(elements.end()));
+            elements.erase(first, elements.end());
+            Deliver(Value(std::move(list)));
+        }
+    }
+
+    void Fail() {
+        Frame frame = stack.back();
+        stack.pop_back();
+        if (frame.isObject)
+            members.resize(frame.start);
+        else
+            elements.resize(frame.start);
+        Deliver(Value());
+    }
+
+    // Passes over a container too deep to read, brackets and braces alike.
+    void SkipContainer() {
+        int64_t depth = 0;
+        while (p < end) {
+            unsigned char c = *p++;
+            if (c == '"') {
+                while (p < end && *p != '"') p += (*p == '\\' && end - p > 1) ? 2 : 1;
+                if (p < end) ++p;
+            } else if (c == '[' || c == '{') {
+                ++depth;
+            } else if ((c == ']' || c == '}') && --depth == 0) {
+                return;
+            }
+        }
+    }
+
+    void EatWhitespaces() {
+        while (p < end) {
+            unsigned char kind = CLASS.kind[*p];
+            if (kind == 1) {
+                ++p;
+            } else if (kind == 3) {
+                int n = MultiByteSpace(p, end);
+                if (n == 0) return;
+                p += n;
+            } else {
+                return;
+            }
+        }
+    }
+
+    bool IsWordBreak(const unsigned char* at) const {
+        unsigned char kind = CLASS.kind[*at];
+        return kind == 1 || kind == 2 || (kind == 3 && MultiByteSpace(at, end) != 0);
+    }
+
+    std::string_view ReadWord() {
+        const unsigned char* begin = p;
+        while (p < end && !IsWordBreak(p)) ++p;
+        return {reinterpret_cast<const char*>(begin), static_cast<size_t>(p - begin)};
+    }
+
+    Token ReadToken() {
+        EatWhitespaces();
+        if (p == end) return Token::NONE;
+        switch (*p) {
+        case '"': return Token::STRING;
+        case ',': ++p; return Token::COMMA;
+        case '-':
+        case '0': case '1': case '2': case '3': case '4':
+        case '5': case '6': case '7': case '8': case '9': return Token::NUMBER;
+        case ':': return Token::COLON;
+        case '[': return Token::SQUARED_OPEN;
+        case ']': ++p; return Token::SQUARED_CLOSE;
+        case '{': return Token::CURLY_OPEN;
+        case '}': ++p; return Token::CURLY_CLOSE;
+        default: break;
+        }
+        std::string_view word = ReadWord();
+        if (word == "false") return Token::FALSE;
+        if (word == "true") return Token::TRUE;
+        if (word == "null") return Token::NULL_TOKEN;
+        return Token::NONE;
+    }
+
+    // Appends one UTF-16 unit; a low surrogate right after a high one joins it.
+    void AppendUnit(std::string& out, uint32_t unit) {
+        if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHigh != 0 && out.size() == pendingHighEnd) {
+            uint32_t cp = 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00);
+            out.resize(out.size() - 3);
+            AppendUtf8(out, cp);
+            pendingHigh = 0;
+            return;
+        }
+        AppendUtf8(out, unit);  // a lone surrogate keeps its three-byte form
+        pendingHigh = unit >= 0xD800 && unit <= 0xDBFF ? unit : 0;
+        pendingHighEnd = out.size();
+    }
+
+    // From the current character (taken as the opening quote) to the closing
+    // quote or the end of input. False for a bad \u escape or invalid UTF-8.
+    bool ParseString(std::string& out) {
+        bool ok = true;
+        pendingHigh = 0;
+        if (p < end) {
+            int n = *p >= 0x80 ? Utf8Length(p, end) : 1;
+            p += n > 0 ? n : 1;
+        }
+        while (p < end) {
+            const unsigned char* run = p;
+            while (p < end && STRING_PLAIN.plain[*p]) ++p;
+            if (p != run) out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+            if (p == end) break;
+            unsigned char c = *p;
+            if (c == '"') {
+                ++p;
+                return ok;
+            }
+            if (c >= 0x80) {
+                int n = Utf8Length(p, end);
+                if (n == 0) {
+                    ok = false;
+                    ++p;
+                } else {
+                    out.append(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
+                    p += n;
+                }
+                continue;
+            }
+            ++p;  // the backslash
+            if (p == end) break;
+            unsigned char e = *p++;
+            switch (e) {
+            case '"': case '/': case '\\': out += static_cast<char>(e); break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'u': {
+                uint32_t unit = 0;
+                for (int i = 0; i < 4; ++i) {
+                    int digit = p < end ? HexDigit(*p++) : -1;
+                    if (digit < 0) ok = false;
+                    unit = unit * 16 + static_cast<uint32_t>(digit < 0 ? 0 : digit);
+                }
+                if (ok) AppendUnit(out, unit);
+                break;
+            }
+            default: break;  // an unknown escape is dropped with its backslash
+            }
+        }
+        return ok;
+    }
+
+    // The word has no white space, group separator or plus sign at its start,
+    // so the invariant rules come down to what from_chars reads: an optional
+    // minus, digits, the point, digits, an exponent. Anything else is 0.
+    Value ParseNumber() {
+        // Most numbers are plain integers: read their digits straight away.
+        {
+            const unsigned char* q = p;
+            bool negative = *q == '-';
+            if (negative) ++q;
+            const unsigned char* digits = q;
+            uint64_t magnitude = 0;
+            while (q < end && q - digits < 18 && *q >= '0' && *q <= '9') magnitude = magnitude * 10 + (*q++ - '0');
+            if (q != digits && (q == end || IsWordBreak(q))) {
+                p = q;
+                return Value(negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude));
+            }
+        }
+        std::string_view word = ReadWord();
+        const char* first = word.data();
+        const char* last = first + word.size();
+        if (word.find('.') == std::string_view::npos) {
+            bool negative = *first == '-';
+            const char* digits = first + (negative ? 1 : 0);
+            if (digits == last) return Value(0LL);
+            uint64_t magnitude = 0;
+            for (const char* d = digits; d < last; ++d) {
+                unsigned digit = static_cast<unsigned char>(*d) - '0';
+                if (digit > 9 || magnitude > (UINT64_MAX - digit) / 10) return Value(0LL);
+                magnitude = magnitude * 10 + digit;
+            }
+            if (magnitude > (negative ? uint64_t{1} << 63 : uint64_t{INT64_MAX})) return Value(0LL);
+            return Value(negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude));
+        }
+        double value = 0;
+        auto read = std::from_chars(first, last, value);
+        if (read.ec != std::errc() || read.ptr != last) return Value(0.0);  // malformed, or beyond the double range
+        return Value(value);
+    }
+
+    const unsigned char* p = nullptr;
+    const unsigned char* end = nullptr;
+    std::string ownedText;  // the stepwise parse keeps its own copy of the text
+    std::vector<Frame> stack;
+    std::vector<Value> elements;
+    std::vector<Dictionary::Entry> members;
+    Value root;
+    Phase phase = Phase::Start;
+    int cycle;
+    int64_t counter;
+    bool pausing;
+    uint32_t pendingHigh = 0;
+    size_t pendingHighEnd = 0;
+};
+
+Value VyrJson::Parser::Parse(std::string_view sJSON) {
+    Routine::Machine machine(sJSON, 1, 0, false);
+    machine.Run();
+    return std::move(machine.root);
+}
+
+VyrJson::Routine VyrJson::Parser::ParseASync(std::string sJSON, int cycle, int counter) {
+    auto machine = std::make_unique<Routine::Machine>(std::string_view(), cycle, counter, true);
+    machine->ownedText = std::move(sJSON);
+    machine->SetText(machine->ownedText);
+    return Routine(std::move(machine), false);
+}
+
+const Value& VyrJson::Parser::result() { return ParserResult(); }
+
+// ---- Routine ----
+
+namespace {
+
+Value& DeserializeResult() {
+    static Value result;
+    return result;
+}
+
+}  // namespace
+
+VyrJson::Routine::Routine(std::unique_ptr<Machine> machine, bool fillsVyrJsonResult)
+    : _machine(std::move(machine)), _fillsVyrJsonResult(fillsVyrJsonResult) {}
+VyrJson::Routine::Routine(Routine&&) noexcept = default;
+VyrJson::Routine& VyrJson::Routine::operator=(Routine&&) noexcept = default;
+VyrJson::Routine::~Routine() = default;
+
+bool VyrJson::Routine::MoveNext() {
+    if (_done) return false;
+    if (!_started) {
+        _started = true;
+        if (_fillsVyrJsonResult) DeserializeResult() = Value();
+        if (_machine) ParserResult() = Value();
+    }
+    if (_machine && _machine->Run()) return true;
+    if (_machine) {
+        ParserResult() = std::move(_machine->root);
+        if (_fillsVyrJsonResult) DeserializeResult() = ParserResult();
+        _machine.reset();
+    }
+    _done = true;
+    return false;
+}
+
+Value VyrJson::Deserialize(std::string_view sJSON) {
+    if (sJSON.empty()) return Value();
+    return Parser::Parse(sJSON);
+}
+
+VyrJson::Routine VyrJson::DeserializeASync(std::string sJSON, int cycle) {
+    if (sJSON.empty()) return Routine(nullptr, true);
+    Routine routine = Parser::ParseASync(std::move(sJSON), cycle, 0);
+    routine._fillsVyrJsonResult = true;
+    return routine;
+}
+
+const Value& VyrJson::result() { return DeserializeResult(); }
+
+}  // namespace VyrSpace
