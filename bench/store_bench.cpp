@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/data/CharacterData.h"
 #include "app/data/GameDataManager.h"
@@ -101,16 +103,44 @@ void StoreLoad(benchmark::State& state) {
     Engine::Storage::SetPersistentDataPath(folders.Get(static_cast<int>(state.range(0))));
     size_t loaded = 0;
     for (auto _ : state) {
-        GameDataManager store;
-        store.InitializeCharactersDataFromFile();
-        loaded = store.GenerateCharacterDataList().size();
+        auto store = std::make_unique<GameDataManager>();
+        store->InitializeCharactersDataFromFile();
+        loaded = store->GenerateCharacterDataList().size();
         benchmark::DoNotOptimize(loaded);
+        // The store lives as long as the app: its teardown is no part of loading.
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
     }
     state.counters["records"] = static_cast<double>(loaded);
 }
 
+// Where the store's time goes beyond the bare read: the JSON parse alone, then the parse
+// and the building of the records, over texts already in memory.
+std::vector<std::string> Texts(int count) {
+    std::vector<std::string> texts;
+    for (const auto& entry : fs::directory_iterator(folders.Get(count) / GameDataManager::CHARACTER_FOLDER))
+        texts.push_back(Engine::Storage::ReadFile(entry.path()).value_or(""));
+    return texts;
+}
+
+void ParseOnly(benchmark::State& state) {
+    const auto texts = Texts(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        for (const auto& text : texts) benchmark::DoNotOptimize(VyrSpace::VyrJson::Deserialize(text));
+}
+
+void ParseAndBuild(benchmark::State& state) {
+    const auto texts = Texts(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        for (const auto& text : texts)
+            benchmark::DoNotOptimize(CharacterData::FromDicitionary(VyrSpace::VyrJson::Deserialize(text).AsDictionary()));
+}
+
 BENCHMARK(BareListAndRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StoreLoad)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseOnly)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseAndBuild)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

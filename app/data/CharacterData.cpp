@@ -47,11 +47,16 @@ CharacterData CharacterData::FromDicitionary(const VyrSpace::Dictionary& diction
     data.kPredatorType = ReadText(dictionary, "kPredatorType");
     data.ambition = ReadText(dictionary, "ambition");
     data.desire = ReadText(dictionary, "desire");
-    data.kAttributes = RecordFields::ReadRatings(dictionary, "kAttributes");
-    if (const VyrSpace::Dictionary* skills = RecordFields::ReadDictionary(dictionary, "kSkills"))
-        for (const auto& entry : *skills) data.kSkills.Set(entry.key, RecordFields::ReadRatings(*skills, entry.key));
-    data.kDisciplines = RecordFields::ReadRatings(dictionary, "kDisciplines");
-    data.backgrounds = RecordFields::ReadRatings(dictionary, "backgrounds");
+    const auto ratings = [&](std::string_view key) {
+        return RecordFields::ReadRatings(RecordFields::Find(dictionary, key), key);
+    };
+    data.kAttributes = ratings("kAttributes");
+    if (const VyrSpace::Dictionary* skills = RecordFields::ReadDictionary(dictionary, "kSkills")) {
+        data.kSkills.Reserve(skills->size());
+        for (const auto& entry : *skills) data.kSkills.Set(entry.key, RecordFields::ReadRatings(&entry.value, entry.key));
+    }
+    data.kDisciplines = ratings("kDisciplines");
+    data.backgrounds = ratings("backgrounds");
     // A track of any other kind reads as an empty track.
     const auto track = [&](std::string_view key) {
         const VyrSpace::Value* value = RecordFields::Find(dictionary, key);

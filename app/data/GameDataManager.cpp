@@ -129,6 +129,14 @@ std::string WithoutExtension(const std::string& fileName) {
     return fileName.substr(0, fileName.size() - PathTools::JSON_EXTENSION.size());
 }
 
+// The key of this very record object, or nullptr.
+template <class Record>
+const std::string* KeyOf(const OrderedDictionary<std::shared_ptr<Record>>& records, const Record& record) {
+    for (const auto& [key, stored] : records)
+        if (stored.get() == &record) return &key;
+    return nullptr;
+}
+
 std::string TimeStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
@@ -283,17 +291,6 @@ bool GameDataManager::AddKindredData(const std::shared_ptr<CharacterData>& chara
     Log::Info("Kindred " + WithoutExtension(key) + " written with path : " + directory + key);
     return true;
 }
-
-namespace {
-
-template <class Record>
-const std::string* KeyOf(const OrderedDictionary<std::shared_ptr<Record>>& records, const Record& record) {
-    for (const auto& [key, stored] : records)
-        if (stored.get() == &record) return &key;
-    return nullptr;
-}
-
-}  // namespace
 
 bool GameDataManager::EditKindredData(const CharacterData& characterData, bool writeOnDisk) {
     const std::string* key = KeyOf(_characters, characterData);

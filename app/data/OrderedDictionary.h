@@ -2,6 +2,7 @@
 // A string-keyed map that keeps insertion order, as the records and the store need:
 // the files keep the order of their entries and lists show records in loading order.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,29 +25,30 @@ public:
             *existing = std::move(value);
             return *existing;
         }
-        _index.emplace(key, _entries.size());
         _entries.emplace_back(std::move(key), std::move(value));
+        if (!_index.empty()) _index.emplace(_entries.back().first, _entries.size() - 1);
+        else if (_entries.size() > LINEAR_LIMIT) RebuildIndex();
         return _entries.back().second;
     }
     // nullptr when absent.
     V* Find(std::string_view key) {
-        const auto it = _index.find(key);
-        return it == _index.end() ? nullptr : &_entries[it->second].second;
+        const size_t at = IndexOf(key);
+        return at == _entries.size() ? nullptr : &_entries[at].second;
     }
     const V* Find(std::string_view key) const { return const_cast<OrderedDictionary*>(this)->Find(key); }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     bool Remove(std::string_view key) {
-        const auto it = _index.find(key);
-        if (it == _index.end()) return false;
-        _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(it->second));
-        _index.clear();
-        for (size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].first, i);
+        const size_t at = IndexOf(key);
+        if (at == _entries.size()) return false;
+        _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(at));
+        RebuildIndex();
         return true;
     }
     void Clear() {
         _entries.clear();
         _index.clear();
     }
+    void Reserve(size_t n) { _entries.reserve(n); }
 
     size_t size() const { return _entries.size(); }
     bool empty() const { return _entries.empty(); }
@@ -56,13 +58,33 @@ public:
     const_iterator end() const { return _entries.end(); }
 
 private:
+    // Records hold many small dictionaries (the skills, one per skill): up to this size a
+    // scan is cheaper than building and keeping a hash index.
+    static constexpr size_t LINEAR_LIMIT = 32;
+
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
     };
 
+    size_t IndexOf(std::string_view key) const {
+        if (_index.empty()) {
+            for (size_t i = 0; i < _entries.size(); ++i)
+                if (_entries[i].first == key) return i;
+            return _entries.size();
+        }
+        const auto it = _index.find(key);
+        return it == _index.end() ? _entries.size() : it->second;
+    }
+    void RebuildIndex() {
+        _index.clear();
+        if (_entries.size() <= LINEAR_LIMIT) return;
+        _index.reserve(_entries.size());
+        for (size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].first, i);
+    }
+
     std::vector<Entry> _entries;
-    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> _index;
+    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> _index;  // empty while small
 };
 
 }  // namespace NoctavisTools

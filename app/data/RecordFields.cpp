@@ -1,9 +1,24 @@
 #include "app/data/RecordFields.h"
 
+#include <cstdint>
+
 #include "vyrspace/json/VyrConvert.h"
 #include "vyrspace/json/VyrDic.h"
 
 namespace NoctavisTools::RecordFields {
+
+namespace {
+
+// Ratings and versions are nearly always plain integers: those skip the general conversion.
+int32_t ToInt(const VyrSpace::Value& value, int32_t fallback) {
+    if (value.IsInt64()) {
+        const int64_t n = value.AsInt64();
+        if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<int32_t>(n);
+    }
+    return VyrSpace::VyrConvert::ToInt32(value, fallback);
+}
+
+}  // namespace
 
 const VyrSpace::Value* Find(const VyrSpace::Dictionary& dictionary, std::string_view key) {
     return dictionary.Find(key);
@@ -12,24 +27,31 @@ const VyrSpace::Value* Find(const VyrSpace::Dictionary& dictionary, std::string_
 std::optional<std::string> ReadText(const VyrSpace::Dictionary& dictionary, std::string_view key) {
     const VyrSpace::Value* value = dictionary.Find(key);
     if (!value || value->IsNull()) return std::nullopt;
+    if (value->IsString()) return value->AsString();
     return VyrSpace::VyrConvert::ToString(*value, "");
 }
 
 int32_t ReadInt(const VyrSpace::Dictionary& dictionary, std::string_view key, int32_t fallback) {
-    return VyrSpace::VyrDic::GetValueInt32(&dictionary, key, fallback);
+    const VyrSpace::Value* value = dictionary.Find(key);
+    return value ? ToInt(*value, fallback) : fallback;
 }
 
 const VyrSpace::Dictionary* ReadDictionary(const VyrSpace::Dictionary& dictionary, std::string_view key) {
-    const VyrSpace::Value* value = dictionary.Find(key);
+    return AsDictionary(dictionary.Find(key), key);
+}
+
+const VyrSpace::Dictionary* AsDictionary(const VyrSpace::Value* value, std::string_view key) {
     if (!value || value->IsNull()) return nullptr;
     if (!value->IsDictionary()) ThrowShape(key, "a dictionary");
     return &value->AsDictionary();
 }
 
-OrderedDictionary<int32_t> ReadRatings(const VyrSpace::Dictionary& dictionary, std::string_view key) {
+OrderedDictionary<int32_t> ReadRatings(const VyrSpace::Value* value, std::string_view key) {
     OrderedDictionary<int32_t> ratings;
-    if (const VyrSpace::Dictionary* stored = ReadDictionary(dictionary, key))
-        for (const auto& entry : *stored) ratings.Set(entry.key, VyrSpace::VyrConvert::ToInt32(entry.value, 0));
+    const VyrSpace::Dictionary* stored = AsDictionary(value, key);
+    if (!stored) return ratings;
+    ratings.Reserve(stored->size());
+    for (const auto& entry : *stored) ratings.Set(entry.key, ToInt(entry.value, 0));
     return ratings;
 }
 

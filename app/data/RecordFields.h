@@ -22,8 +22,10 @@ std::optional<std::string> ReadText(const VyrSpace::Dictionary& dictionary, std:
 int32_t ReadInt(const VyrSpace::Dictionary& dictionary, std::string_view key, int32_t fallback);
 // The nested dictionary; nullptr when absent or null; throws for any other kind.
 const VyrSpace::Dictionary* ReadDictionary(const VyrSpace::Dictionary& dictionary, std::string_view key);
+// The same for an entry already found (key names it in the error).
+const VyrSpace::Dictionary* AsDictionary(const VyrSpace::Value* value, std::string_view key);
 // Key to integer, in order; absent or null gives an empty result.
-OrderedDictionary<int32_t> ReadRatings(const VyrSpace::Dictionary& dictionary, std::string_view key);
+OrderedDictionary<int32_t> ReadRatings(const VyrSpace::Value* value, std::string_view key);
 // A colour list of four numbers or more; fallback when absent, null or short.
 Engine::Color ReadColor(const VyrSpace::Value* list, Engine::Color fallback);
 

@@ -35,6 +35,13 @@ TEST(PathToolsTest, FileNamesKeepLettersDigitsSpacesHyphensAndUnderscores) {
     for (const Case& c : cases) EXPECT_EQ(PathTools::GetFileNameAndExtentionFromString(c.name), c.file) << c.name;
 }
 
+TEST(PathToolsTest, ListedFilesMatchByExactFileName) {
+    const std::vector<std::filesystem::path> files = {"/data/Characters/Ann.json", "/data/Characters/Bob.json"};
+    EXPECT_TRUE(PathTools::ExistFileNameInList(files, "Ann.json"));
+    EXPECT_FALSE(PathTools::ExistFileNameInList(files, "ann.json"));
+    EXPECT_FALSE(PathTools::ExistFileNameInList(files, "Ann"));
+}
+
 TEST(PathToolsTest, TrailingNumbersReadOnlyWhenTheyAreDecimal) {
     struct Case {
         const char* name;
