@@ -1,5 +1,5 @@
 // The widget gallery: every kind of widget of the UI toolkit on one phone screen.
-//   gallery                                   opens a window
+//   gallery [--frames N]                          opens a window (closing after N frames when given)
 //   gallery --headless --frames N --png out.png   runs N frames without a window and saves the last
 #include <cstdlib>
 #include <iostream>
@@ -8,6 +8,7 @@
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/WindowBackend.h"
+#include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/draw/Canvas.h"
 #include "engine/ui/UISystem.h"
@@ -17,7 +18,7 @@ namespace {
 
 struct Options {
     bool headless = false;
-    int frames = 3;
+    int frames = 0;  // 0: headless 3, window until closed
     std::string png;
 };
 
@@ -39,6 +40,17 @@ bool Parse(int argc, char** argv, Options& options) {
     return true;
 }
 
+// Keeps frames coming until the asked number ran (an idle window would wait for input).
+class FrameCounter : public Engine::Component {
+public:
+    int remaining = 0;
+
+protected:
+    void Update() override {
+        if (--remaining > 0) world().RequestFrame();
+    }
+};
+
 Engine::Color Backdrop() {
     const float* c = Engine::WidgetGallery::BACKGROUND;
     return {c[0], c[1], c[2], 1.f};
@@ -56,7 +68,7 @@ int main(int argc, char** argv) {
         Engine::UISystem ui(world);
         ui.SetClearColor(Backdrop());
         Engine::WidgetGallery::Build(world);
-        backend.RunFrames(options.frames);
+        backend.RunFrames(options.frames > 0 ? options.frames : 3);
         if (!options.png.empty()) {
             backend.CaptureFrame();
             if (!Engine::WritePng(backend.frame(), options.png)) return 1;
@@ -67,10 +79,12 @@ int main(int argc, char** argv) {
     Engine::WindowBackend window;
     Engine::WindowOptions windowOptions;
     windowOptions.title = "NoctavisTools widget gallery";
+    windowOptions.maxFrames = options.frames;
     if (!window.Open(windowOptions)) return 1;
     Engine::UISystem ui(world);
     ui.SetClearColor(Backdrop());
-    Engine::WidgetGallery::Build(world);
+    Engine::Element& gallery = Engine::WidgetGallery::Build(world);
+    if (options.frames > 0) gallery.AddComponent<FrameCounter>().remaining = options.frames;
     window.Run(world);
     return 0;
 }

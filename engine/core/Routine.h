@@ -24,6 +24,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -32,8 +33,19 @@ struct NextFrame {};                                  // resumes in the next fra
 struct WaitForEndOfFrame {};                          // resumes after this frame is painted
 struct WaitForSeconds { double seconds = 0.0; };      // game time; at least one frame
 struct WaitForSecondsRealtime { double seconds = 0.0; };  // real time; at least one frame
-struct WaitUntil { std::function<bool()> condition; };    // checked now, then once per frame
-struct WaitWhile { std::function<bool()> condition; };
+// Condition waits: checked now, then once per frame. g++ 12 destroys a temporary
+// closure inside a co_await expression twice, so a condition whose captures have a
+// destructor (a Handle, a shared_ptr, a string) must be named before it is awaited:
+//     WaitUntil ready{[owner] { return owner && owner->ready; }};
+//     co_await ready;
+// Awaiting such a temporary does not compile; captures of `this` or by reference may
+// stay inline: co_await WaitUntil{[this] { return _ready; }};
+template <class Condition = std::function<bool()>>
+struct WaitUntil { Condition condition; };
+template <class Condition = std::function<bool()>>
+struct WaitWhile { Condition condition; };
+template <class Condition> WaitUntil(Condition) -> WaitUntil<Condition>;
+template <class Condition> WaitWhile(Condition) -> WaitWhile<Condition>;
 
 namespace detail {
 struct RoutineState;
@@ -115,9 +127,21 @@ struct Routine::promise_type {
     detail::WaitAwaiter await_transform(WaitForEndOfFrame) { return {state, {Kind::EndOfFrame, 0.0, {}}}; }
     detail::WaitAwaiter await_transform(WaitForSeconds w) { return {state, {Kind::GameTime, w.seconds, {}}}; }
     detail::WaitAwaiter await_transform(WaitForSecondsRealtime w) { return {state, {Kind::RealTime, w.seconds, {}}}; }
-    detail::WaitAwaiter await_transform(WaitUntil w) { return {state, {Kind::Condition, 0.0, std::move(w.condition)}}; }
-    detail::WaitAwaiter await_transform(WaitWhile w) {
-        return {state, {Kind::Condition, 0.0, [c = std::move(w.condition)] { return !c(); }}};
+    template <class Condition> detail::WaitAwaiter await_transform(WaitUntil<Condition>& w) {
+        return {state, {Kind::Condition, 0.0, std::move(w.condition)}};
+    }
+    template <class Condition> detail::WaitAwaiter await_transform(WaitWhile<Condition>& w) {
+        return {state, {Kind::Condition, 0.0, [c = std::move(w.condition)]() mutable { return !c(); }}};
+    }
+    template <class Condition> detail::WaitAwaiter await_transform(WaitUntil<Condition>&& w) {
+        static_assert(std::is_trivially_destructible_v<Condition>,
+                      "name this wait before awaiting it (see WaitUntil): g++ 12 destroys its captures twice");
+        return await_transform(w);
+    }
+    template <class Condition> detail::WaitAwaiter await_transform(WaitWhile<Condition>&& w) {
+        static_assert(std::is_trivially_destructible_v<Condition>,
+                      "name this wait before awaiting it (see WaitWhile): g++ 12 destroys its captures twice");
+        return await_transform(w);
     }
     detail::SubAwaiter await_transform(Routine&& sub) { return {std::move(sub)}; }
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Element.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine {
 
@@ -15,7 +16,12 @@ void CanvasGroup::SetAlpha(float alpha) {
     world().RequestRepaint();
 }
 
-void CanvasGroup::SetInteractable(bool value) { _interactable = value; world().RequestRepaint(); }
+void CanvasGroup::SetInteractable(bool value) {
+    if (_interactable == value) return;
+    _interactable = value;
+    for (Selectable* selectable : element().GetComponentsInChildren<Selectable>(true)) selectable->OnCanvasGroupChanged();
+    world().RequestRepaint();
+}
 
 void CanvasGroup::SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
 

@@ -151,9 +151,11 @@ void Dropdown::Show() {
         label.SetColor(style.textStyle.color);
         label.SetText(_options[static_cast<size_t>(i)].text);
     }
-    // Show the selected option when the list scrolls.
-    if (_value >= 0 && contentHeight > height)
-        content.SetAnchoredPosition({0.f, -std::min(style.itemHeight * static_cast<float>(_value), contentHeight - height)});
+    // A list that scrolls opens with the selected option in its middle.
+    if (_value >= 0 && contentHeight > height) {
+        float centred = style.itemHeight * static_cast<float>(_value) - (height - style.itemHeight) * 0.5f;
+        content.SetAnchoredPosition({0.f, -std::clamp(centred, 0.f, contentHeight - height)});
+    }
 }
 
 void Dropdown::Hide() {

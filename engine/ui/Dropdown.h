@@ -28,7 +28,7 @@ public:
         Color background{0.09f, 0.07f, 0.08f, 1.f};
         Color border{0.45f, 0.1f, 0.13f, 1.f};
         Color itemHighlighted{0.36f, 0.07f, 0.1f, 1.f};
-        Color itemSelected{0.22f, 0.05f, 0.07f, 1.f};
+        Color itemSelected{0.88f, 0.25f, 0.31f, 1.f};  // the mark beside the selected option
         TextStyle textStyle;  // its colour is the items' text colour
         float itemHeight = 40.f;
         float maxHeight = 320.f;  // a longer list scrolls

@@ -51,6 +51,17 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const Element& child, int ax
     if (forceExpand) flexible = std::max(flexible, 1.f);
 }
 
+void HorizontalOrVerticalLayoutGroup::PlaceChild(Element& child, int axis, float position, float space,
+                                                 bool controlSize, float alignment) const {
+    if (controlSize) {
+        SetChildAlongAxis(child, axis, position, space);
+        return;
+    }
+    // A child keeping its size sits in its space by the alignment.
+    Rect rect = child.rect();
+    SetChildAlongAxis(child, axis, position + (space - (axis == 0 ? rect.width : rect.height)) * alignment);
+}
+
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis) {
     float combinedPadding = axis == 0 ? padding().horizontal() : padding().vertical();
     bool controlSize = axis == 0 ? _childControlWidth : _childControlHeight;
@@ -94,13 +105,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
             GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
             float requiredSpace = ClampTo(innerSize, min, flexible > 0.f ? size : preferred);
             float startOffset = GetStartOffset(axis, requiredSpace);
-            if (controlSize) {
-                SetChildAlongAxis(*child, axis, startOffset, requiredSpace);
-            } else {
-                Rect rect = child->rect();
-                float offsetInCell = (requiredSpace - (axis == 0 ? rect.width : rect.height)) * alignment;
-                SetChildAlongAxis(*child, axis, startOffset + offsetInCell);
-            }
+            PlaceChild(*child, axis, startOffset, requiredSpace, controlSize, alignment);
         }
         return;
     }
@@ -122,13 +127,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
         float min, preferred, flexible;
         GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
         float childSize = min + (preferred - min) * minMaxLerp + flexible * flexibleMultiplier;
-        if (controlSize) {
-            SetChildAlongAxis(*child, axis, position, childSize);
-        } else {
-            Rect rect = child->rect();
-            float offsetInCell = (childSize - (axis == 0 ? rect.width : rect.height)) * alignment;
-            SetChildAlongAxis(*child, axis, position + offsetInCell);
-        }
+        PlaceChild(*child, axis, position, childSize, controlSize, alignment);
         position += childSize + _spacing;
     }
 }

@@ -34,6 +34,7 @@ protected:
 private:
     void GetChildSizes(const Element& child, int axis, bool controlSize, bool forceExpand, float& min,
                        float& preferred, float& flexible) const;
+    void PlaceChild(Element& child, int axis, float position, float space, bool controlSize, float alignment) const;
 
     bool _vertical;
     float _spacing = 0.f;

@@ -70,7 +70,12 @@ public:
             int from = std::min(f->_anchorPosition, f->_focusPosition);
             int to = std::max(f->_anchorPosition, f->_focusPosition);
             PaintRect a = layout.CaretRect(from, box), b = layout.CaretRect(to, box);
-            painter.FillRect({a.x, a.y, b.x - a.x, a.height}, f->_selectionColor);
+            PaintRect selection{a.x, a.y, b.x - a.x, a.height};
+            painter.FillRect(selection, f->_selectionColor);
+            // The selected characters again over their highlight, so it does not dim them.
+            painter.PushClip(selection);
+            painter.DrawText(layout, box, label->paintColor());
+            painter.PopClip();
         } else if (f->_caretVisible) {
             PaintRect c = layout.CaretRect(f->_focusPosition, box);
             if (c.height <= 0.f) c.height = label->style().fontSize * 1.2f;

@@ -34,35 +34,23 @@ void Label::SetStyle(const TextStyle& style) {
     TextChanged();
 }
 
-void Label::SetFontFamily(std::string_view family) {
+template <class Edit>
+void Label::EditStyle(Edit edit) {
     TextStyle style = _style;
-    style.fontFamily = family;
+    edit(style);
     SetStyle(style);
 }
 
-void Label::SetFontSize(float size) {
-    TextStyle style = _style;
-    style.fontSize = size;
-    SetStyle(style);
-}
-
-void Label::SetFontWeight(FontWeight weight) {
-    TextStyle style = _style;
-    style.weight = weight;
-    SetStyle(style);
-}
+void Label::SetFontFamily(std::string_view family) { EditStyle([&](TextStyle& s) { s.fontFamily = family; }); }
+void Label::SetFontSize(float size) { EditStyle([&](TextStyle& s) { s.fontSize = size; }); }
+void Label::SetFontWeight(FontWeight weight) { EditStyle([&](TextStyle& s) { s.weight = weight; }); }
+void Label::SetWrap(TextWrap wrap) { EditStyle([&](TextStyle& s) { s.wrap = wrap; }); }
 
 void Label::SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
-    TextStyle style = _style;
-    style.horizontalAlignment = horizontal;
-    style.verticalAlignment = vertical;
-    SetStyle(style);
-}
-
-void Label::SetWrap(TextWrap wrap) {
-    TextStyle style = _style;
-    style.wrap = wrap;
-    SetStyle(style);
+    EditStyle([&](TextStyle& s) {
+        s.horizontalAlignment = horizontal;
+        s.verticalAlignment = vertical;
+    });
 }
 
 void Label::SetTextOffset(Vector2 offset) {

@@ -55,6 +55,7 @@ public:
 
 private:
     void TextChanged();
+    template <class Edit> void EditStyle(Edit edit);
 
     std::string _text;
     bool _richText = true;

@@ -44,12 +44,14 @@ public:
     void SetInteractable(bool value);
     // The flag and every canvas group above.
     bool IsInteractable() const;
+    // Shows the state again after a canvas group above changed.
+    void OnCanvasGroupChanged() { EvaluateAndTransition(); }
 
     const ColorBlock& colors() const { return _colors; }
     void SetColors(const ColorBlock& colors);
     Transition transition() const { return _transition; }
     void SetTransition(Transition transition);
-    // Defaults to the graphic on the same element.
+    // Defaults to the graphic on the same element (looked for at Awake).
     Graphic* targetGraphic() const { return _targetGraphic.get(); }
     void SetTargetGraphic(Graphic* graphic);
 

@@ -314,7 +314,7 @@ InputField& MakeField(Element& parent, const std::string& placeholder, const std
     auto& field = e.AddComponent<InputField>();
     ColorBlock colors;
     colors.highlightedColor = {1.f, 0.9f, 0.9f, 1.f};
-    colors.selectedColor = {1.25f, 1.f, 1.f, 1.f};
+    colors.selectedColor = {2.2f, 1.2f, 1.2f, 1.f};  // the focused field's outline glows red
     field.SetColors(colors);
     field.SetTextComponent(&valueLabel);
     field.SetPlaceholder(&hintLabel);

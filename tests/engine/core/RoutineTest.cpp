@@ -256,3 +256,24 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineAndReachesTheAwaitingParent) {
 }
 
 }  // namespace
+
+// A condition that owns what it captures keeps it alive while it waits and lets it go
+// exactly once (a double release shows as a crash under the sanitizers).
+TEST_F(RoutineTest, NamedConditionsOwningTheirCapturesReleaseThemOnce) {
+    auto counter = std::make_shared<int>(0);
+    auto routine = [](std::shared_ptr<int> count, Journal* out) -> Routine {
+        WaitUntil reached{[count] { return *count >= 2; }};
+        co_await reached;
+        WaitWhile below{[count] { return *count < 4; }};
+        co_await below;
+        out->Add("done " + std::to_string(*count));
+    };
+    owner.StartRoutine(routine(counter, &journal));
+    EXPECT_GT(counter.use_count(), 1);
+    for (int i = 0; i < 6; ++i) {
+        ++*counter;
+        backend.RunFrames(1);
+    }
+    EXPECT_THAT(journal.lines, ElementsAre("done 4"));
+    EXPECT_EQ(counter.use_count(), 1);
+}

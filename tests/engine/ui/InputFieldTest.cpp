@@ -28,6 +28,12 @@ protected:
         backend.RunFrame();
     }
 
+    // The world outlives these members: its teardown ends the editing, which must not reach them.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
+
     void Focus() { Tap({100, 20}); }
     void Key(KeyCode key, int modifiers = MODIFIER_NONE) { backend.PressKey(key, modifiers); }
 

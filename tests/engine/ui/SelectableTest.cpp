@@ -68,9 +68,12 @@ TEST_F(SelectableTest, CanvasGroupDisablesTheButtonsUnderIt) {
     backend.RunFrame();
 
     canvasGroup.SetInteractable(false);
+    EXPECT_EQ(button.currentSelectionState(), SelectionState::Disabled);
+    backend.RunSeconds(0.15);
+    EXPECT_TRUE(NearColor(button.targetGraphic()->crossFadeColor(), ColorBlock{}.disabledColor))
+        << "shown without waiting for the pointer";
     Tap({50, 50});
     EXPECT_EQ(clicks, 0);
-    EXPECT_FALSE(button.IsInteractable());
     canvasGroup.SetInteractable(true);
     Tap({50, 50});
     EXPECT_EQ(clicks, 1);
