@@ -24,12 +24,9 @@ class ValidateInputFieldTest : public VyrUITest::WidgetTest {
 protected:
     template <class T>
     T& Make(Engine::Element& (*build)(Engine::Element&, std::string)) {
-        Engine::Element& root = build(screen, "Field");
-        PlaceAt(root, 20.f, 40.f);
-        auto& field = *root.GetComponent<T>();
+        T& field = MakeField<T>(build);
         field.SetColors(VALID, ERROR);
         field.AddListener([this](bool valid, const std::string& text) { events.emplace_back(valid, text); });
-        backend.RunFrame();
         return field;
     }
     InternalValidateVyrInputField& MakeInternal() {

@@ -35,6 +35,15 @@ protected:
     }
     ~WidgetTest() override { Engine::LocalizeStringEvent::SetLocalization(nullptr); }
 
+    // A field from its template, at (20, 40), after its first frame.
+    template <class T>
+    T& MakeField(Engine::Element& (*build)(Engine::Element&, std::string)) {
+        Engine::Element& root = build(screen, "Field");
+        PlaceAt(root, 20.f, 40.f);
+        T* field = root.GetComponent<T>();
+        backend.RunFrame();
+        return *field;
+    }
     // Places a field's root at the top-left point (x, y) of the screen.
     static void PlaceAt(Engine::Element& field, float x, float y) {
         field.SetAnchors({0.f, 0.f}, {0.f, 0.f});

@@ -88,7 +88,7 @@ void AddChevron(Element& box) {
     chevron.SetPivot({1.f, 0.5f});
     chevron.SetAnchoredPosition({-6.f, 0.f});
     chevron.SetSizeDelta({CHEVRON_WIDTH, 0.f});
-    AddText(chevron, TEXT_SIZE, FieldLook::FIELD_OUTLINE, Engine::HorizontalAlignment::Center).SetText("▼");
+    AddText(chevron, TEXT_SIZE - 4.f, FieldLook::CHEVRON, Engine::HorizontalAlignment::Center).SetText("▼");
 }
 
 Engine::LocalizeStringEvent& AddBinder(Engine::Label& label) {

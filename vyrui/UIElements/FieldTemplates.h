@@ -26,7 +26,7 @@ struct FieldLook {
     static constexpr Engine::Color TEXT{0.93f, 0.9f, 0.9f, 1.f};
     static constexpr Engine::Color TITLE{0.75f, 0.7f, 0.72f, 1.f};
     static constexpr Engine::Color ERROR_TEXT{1.f, 0.36f, 0.36f, 1.f};
-    static constexpr Engine::Color PLACEHOLDER{0.5f, 0.46f, 0.48f, 1.f};
+    static constexpr Engine::Color CHEVRON{0.72f, 0.2f, 0.25f, 1.f};
     static constexpr float WIDTH = 320.f;
     static constexpr float TITLE_HEIGHT = 24.f;
     static constexpr float FIELD_HEIGHT = 44.f;

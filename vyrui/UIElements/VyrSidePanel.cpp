@@ -1,0 +1,89 @@
+#include "vyrui/UIElements/VyrSidePanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+
+namespace VyrUI::UIElements {
+
+void VyrSidePanel::Awake() {
+    auto close = Engine::Guarded(*this, [this] { OnClickCloseButton(); });
+    if (Engine::Button* overview = _closeOverview.get()) _overviewListener = overview->onClick.AddListener(close);
+    if (Engine::Button* button = _closeButton.get()) _closeListener = button->onClick.AddListener(close);
+    SetOverviewShown(_opened);
+    SetPanelPosition(_closePosition);
+    SetShown(_dropShadow, false);
+}
+
+void VyrSidePanel::OnDisable() {
+    if (!_inTransition) return;
+    StopRoutine(_currentSlideRoutine);
+    EndSlide(_targetOpenedState);
+}
+
+void VyrSidePanel::OnDestroy() {
+    if (Engine::Button* overview = _closeOverview.get()) overview->onClick.RemoveListener(_overviewListener);
+    if (Engine::Button* button = _closeButton.get()) button->onClick.RemoveListener(_closeListener);
+}
+
+void VyrSidePanel::OnClickCloseButton() { SetOpenState(false); }
+
+void VyrSidePanel::Update() {
+    if (_escapeToggleMenu && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) SetOpenState(!_targetOpenedState);
+}
+
+void VyrSidePanel::SetOpenState(bool state) {
+    if (_inTransition) {
+        if (state == _targetOpenedState) return;
+        StopRoutine(_currentSlideRoutine);
+    }
+    _targetOpenedState = state;
+    _currentSlideRoutine = StartRoutine(SildeOpen(state));
+}
+
+Engine::Routine VyrSidePanel::SildeOpen(bool goToOpenState) {
+    SetOverviewShown(goToOpenState);
+    _inTransition = true;
+    const float endGoal = goToOpenState ? _openPosition : _closePosition;
+    const float farEnd = goToOpenState ? _closePosition : _openPosition;
+    const float realStartPos = _panel ? _panel->anchoredPosition().x : endGoal;
+    // Equal ends, or a zero or negative duration, make a slide that ends at once.
+    const float length = std::abs(endGoal - farEnd);
+    const float share = length > 0.f ? std::clamp(1.f - std::abs(realStartPos - farEnd) / length, 0.f, 1.f) : 0.f;
+    const double animationTime = std::max(0.f, _animationTime) * share;
+    const double startTime = Engine::Time::time();
+    const double endTime = startTime + animationTime;
+    if (goToOpenState) SetShown(_dropShadow, true);
+
+    while (Engine::Time::time() < endTime) {
+        const double p = std::clamp((Engine::Time::time() - startTime) / animationTime, 0.0, 1.0);
+        SetPanelPosition(realStartPos + (endGoal - realStartPos) * static_cast<float>(p));
+        co_await Engine::NextFrame{};
+    }
+    EndSlide(goToOpenState);
+}
+
+void VyrSidePanel::EndSlide(bool goToOpenState) {
+    if (!goToOpenState) SetShown(_dropShadow, false);
+    SetPanelPosition(goToOpenState ? _openPosition : _closePosition);
+    _inTransition = false;
+    _opened = goToOpenState;
+    _currentSlideRoutine = {};
+}
+
+void VyrSidePanel::SetPanelPosition(float x) {
+    if (Engine::Element* panel = _panel.get()) panel->SetAnchoredPosition({x, panel->anchoredPosition().y});
+}
+
+void VyrSidePanel::SetShown(const Engine::Handle<Engine::Element>& element, bool shown) {
+    if (Engine::Element* e = element.get(); e && e->activeSelf() != shown) e->SetActive(shown);
+}
+
+void VyrSidePanel::SetOverviewShown(bool shown) {
+    if (Engine::Button* overview = _closeOverview.get()) SetShown(Engine::Handle<Engine::Element>(overview->element()), shown);
+}
+
+}  // namespace VyrUI::UIElements
