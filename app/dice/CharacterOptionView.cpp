@@ -11,6 +11,7 @@
 #include "app/shell/ApplicationManager.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Log.h"
+#include "vyrui/Popup/LocalizedVyrPopupManager.h"
 
 namespace NoctavisTools {
 
@@ -192,9 +193,31 @@ void CharacterOptionView::OnResetFavButton(bool isFavoriteRoll) {
         ResetAllDropdown();
         return;
     }
-    // Choosing among the favourites takes a popup, which this build of the widgets lacks.
-    Engine::Log::Warning("No popup to choose among " + std::to_string(_favRollDatasDropdownValues.size()) +
-                         " favourite rolls");
+    using VyrUI::Popup::VyrButtonData;
+    using VyrUI::Popup::Localized::LocalizedVyrButtonData;
+    using Skin = VyrUI::Popup::VyrPopupBase::Skin;
+    auto* popups = VyrUI::Popup::Localized::LocalizedVyrPopupManager::Instance();
+    if (!popups) {
+        Engine::Log::Warning("No popup manager to choose among the favourite rolls");
+        return;
+    }
+    const auto& txt = UITexts();
+    if (_favRollDatasDropdownValues.empty()) {
+        popups->ShowInfoPopup(Skin::Warning, txt.noFavoriteRoll(), txt.noFavoriteRollDescription(),
+                              {std::make_shared<LocalizedVyrButtonData>(VyrButtonData::ButtonType::Confirm, txt.okay(),
+                                                                        nullptr, true, true)});
+        return;
+    }
+    std::vector<VyrUI::Popup::VyrPopupOption> options;
+    for (const auto& [text, value] : _favRollDatasDropdownValues) options.emplace_back(text, VyrUI::VyrObject(value));
+    auto choose = Engine::Guarded(*this, [this](const VyrUI::VyrObject& chosen) {
+        if (const std::string* name = chosen.As<std::string>()) OnFavoriteChoosen(*name);
+    });
+    popups->ShowDropdownPopup(
+        Skin::Default, txt.favoriteRoll(), txt.select(), options, VyrUI::VyrObject(),
+        {std::make_shared<LocalizedVyrButtonData>(VyrButtonData::ButtonType::Confirm, txt.select(), choose, true, false),
+         std::make_shared<LocalizedVyrButtonData>(VyrButtonData::ButtonType::Cancel, txt.cancel(), nullptr, false,
+                                                  true)});
 }
 
 void CharacterOptionView::OnNormalChanged(float value) {

@@ -8,8 +8,24 @@
 #include "app/dice/SliderOptionView.h"
 #include "app/shell/ApplicationManager.h"
 #include "engine/services/Log.h"
+#include "vyrui/Popup/LocalizedVyrPopupManager.h"
 
 namespace NoctavisTools {
+
+namespace {
+using VyrUI::VyrObject;
+using VyrUI::Popup::VyrButtonData;
+using VyrUI::Popup::VyrButtonDataList;
+using VyrUI::Popup::Localized::LocalizedVyrButtonData;
+using VyrUI::Popup::Localized::LocalizedVyrPopupManager;
+using Skin = VyrUI::Popup::VyrPopupBase::Skin;
+
+// A localised answer: confirm, info or cancel, with its keys.
+std::shared_ptr<VyrButtonData> Answer(VyrButtonData::ButtonType type, const Engine::LocalizedText& text,
+                                      VyrButtonData::Callback callback, bool enter, bool escape) {
+    return std::make_shared<LocalizedVyrButtonData>(type, text, std::move(callback), enter, escape);
+}
+}  // namespace
 
 void SliderOptionPanel::Initialize(RollDataCallback callback) {
     OptionPanel::Initialize(std::move(callback));
@@ -74,21 +90,68 @@ void SliderOptionPanel::OnTabAdd() {
     std::vector<std::shared_ptr<CharacterData>> closed;
     for (const auto& character : app->gameDataManager->GenerateCharacterDataList())
         if (std::find(open.begin(), open.end(), character.get()) == open.end()) closed.push_back(character);
+    const auto& txt = UITexts();
+    LocalizedVyrPopupManager* popups = LocalizedVyrPopupManager::Instance();
     if (closed.empty()) {
         Engine::Log::Warning("No stored character left to open in a tab");
+        if (popups)
+            popups->ShowInfoPopup(Skin::Warning, txt.noCharacterWarning(), txt.noCharacterText(),
+                                  {Answer(VyrButtonData::ButtonType::Confirm, txt.okay(), nullptr, true, false)});
         return;
     }
-    // Choosing among several takes a popup, which this build of the widgets lacks: the
-    // next character in the store's order opens, so each press opens one more.
-    OnTabAddCharacter(closed.front());
+    if (closed.size() == 1 || !popups) {
+        // Without popups the next character in the store's order opens, one per press.
+        OnTabAddCharacter(closed.front());
+        return;
+    }
+    std::vector<VyrUI::Popup::VyrPopupOption> options;
+    for (const auto& character : closed) options.emplace_back(character->name.value_or(std::string()), character);
+    auto choose = Engine::Guarded(*this, [this](const VyrObject& chosen) {
+        OnTabAddCharacter(chosen.AsRecord<CharacterData>());
+    });
+    popups->ShowDropdownPopup(Skin::Default, txt.characterSelection(), txt.select(), options, VyrObject(),
+                              {Answer(VyrButtonData::ButtonType::Confirm, txt.select(), choose, true, false),
+                               Answer(VyrButtonData::ButtonType::Cancel, txt.cancel(), nullptr, false, true)});
 }
 
 void SliderOptionPanel::OnTabAddCharacter(const std::shared_ptr<CharacterData>& character) {
+    _tempCharacterDataYesNoCharacterDiceSliderSpawn.reset();
     if (!character) return;
     ApplicationManager* app = ApplicationManager::Instance();
-    if (app && app->gameDataManager && !app->gameDataManager->GetUsePlayerDiceSlider())
-        Engine::Log::Warning("The dice slider of character tabs is not chosen yet: the tab opens without it");
-    TabAddCharacter(character);
+    LocalizedVyrPopupManager* popups = LocalizedVyrPopupManager::Instance();
+    if (!app || !app->gameDataManager || app->gameDataManager->GetUsePlayerDiceSlider() || !popups) {
+        TabAddCharacter(character);
+        return;
+    }
+    _tempCharacterDataYesNoCharacterDiceSliderSpawn = character;
+    const auto& txt = UITexts();
+    auto longer = Engine::Guarded(*this, [this](const VyrObject&) {
+        const auto& texts = UITexts();
+        if (LocalizedVyrPopupManager* manager = LocalizedVyrPopupManager::Instance())
+            manager->ShowInfoPopup(Skin::Warning, texts.useCharacterDiceSliderPopupTitle(),
+                                   texts.useCharacterDiceSliderPopupBody(), SliderQuestionAnswers());
+    });
+    VyrButtonDataList answers = SliderQuestionAnswers();
+    answers.push_back(Answer(VyrButtonData::ButtonType::Info, txt.moreInfo(), longer, false, true));
+    popups->ShowInfoPopup(Skin::Warning, txt.useCharacterDiceSliderPopupTitle(),
+                          txt.useCharacterDiceSliderPopupBodyShort(), answers);
+}
+
+VyrButtonDataList SliderOptionPanel::SliderQuestionAnswers() {
+    const auto& txt = UITexts();
+    auto answer = [this](bool use) {
+        return Engine::Guarded(*this, [this, use](const VyrObject&) { OnSliderQuestionAnswer(use); });
+    };
+    return {Answer(VyrButtonData::ButtonType::Confirm, txt.yes(), answer(true), true, false),
+            Answer(VyrButtonData::ButtonType::Cancel, txt.no(), answer(false), false, true)};
+}
+
+void SliderOptionPanel::OnSliderQuestionAnswer(bool use) {
+    std::shared_ptr<CharacterData> character = std::move(_tempCharacterDataYesNoCharacterDiceSliderSpawn);
+    _tempCharacterDataYesNoCharacterDiceSliderSpawn.reset();
+    if (ApplicationManager* app = ApplicationManager::Instance(); app && app->gameDataManager)
+        app->gameDataManager->SetUsePlayerDiceSlider(use, true);
+    if (character) TabAddCharacter(character);
 }
 
 void SliderOptionPanel::TabAddCharacter(const std::shared_ptr<CharacterData>& character) {

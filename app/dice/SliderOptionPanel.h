@@ -14,6 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "vyrui/Popup/VyrButtonData.h"
 
 namespace NoctavisTools {
 
@@ -31,9 +32,10 @@ public:
     DiceData diceData() const override;
     OverridingSprites overridingSprites() const override;
 
-    // The plus button: opens the next stored character that has no tab yet.
+    // The plus button: offers the stored characters that have no tab yet (one opens at once).
     void OnTabAdd();
-    // Opens a tab for the character (asks nothing once the dice-slider setting is known).
+    // Opens a tab for the character; the first time, asks whether character tabs show a
+    // dice-count slider (when popups can be shown) and stores the answer.
     void OnTabAddCharacter(const std::shared_ptr<CharacterData>& character);
     void OnTabAction(TabView& tab, TabView::TabAction action);
 
@@ -58,12 +60,16 @@ private:
     void SetActiveView(OptionView* view);
     void TabAddCharacter(const std::shared_ptr<CharacterData>& character);
     void NotifyFromView(const RollData& rollData) { NotifyChange(rollData); }
+    VyrUI::Popup::VyrButtonDataList SliderQuestionAnswers();
+    void OnSliderQuestionAnswer(bool use);
 
     std::vector<Engine::Handle<TabView>> _tabViews;
     std::vector<Engine::Handle<OptionView>> _optionViews;
     Engine::Handle<OptionView> _activeView;
     Engine::Handle<Engine::Button> _addTab;
     Engine::ListenerId _addTabListener = 0;
+    // The character whose tab waits for the answer to the slider question.
+    std::shared_ptr<CharacterData> _tempCharacterDataYesNoCharacterDiceSliderSpawn;
 };
 
 }  // namespace NoctavisTools
