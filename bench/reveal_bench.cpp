@@ -47,8 +47,8 @@ struct RollScreen {
         scene->SceneStart();
         auto& panel = Must(dynamic_cast<SliderOptionPanel*>(scene->_optionPanel.get()));
         auto& view = Must(dynamic_cast<SliderOptionView*>(panel.activeView()));
-        Must(view._diceSlider.get()).SetValue(20.f);
-        Must(view._hungerSlider.get()).SetValue(3.f);
+        Must(view._diceSlider.get()).SetSliderValue(20.f);
+        Must(view._hungerSlider.get()).SetSliderValue(3.f);
         backend.RunFrames(3);
         const Engine::Rect r = Must(scene->_rollDices.get()).element().screenRect();
         rollPoint = {r.x + r.width / 2.f, r.y + r.height / 2.f};

@@ -11,6 +11,7 @@
 #include "app/shell/ApplicationManager.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Log.h"
+#include "engine/ui/Slider.h"
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
 
 namespace NoctavisTools {
@@ -50,16 +51,13 @@ void CharacterOptionView::Initialize(IRollDataProvider::RollDataCallback callbac
             "This should never happen, 'GetUsePlayerDiceSlider' should have a value by the spawing of this instance !");
     _showDiceSlider = useSlider.value_or(false);
     Engine::Log::Info(std::string("InitializeNormalSlider : ") + (_showDiceSlider ? "True" : "False"));
-    if (Engine::Slider* slider = _normalSlider.get()) {
-        _normalListener =
-            slider->onValueChanged.AddListener(Engine::Guarded(*this, [this](float v) { OnNormalChanged(v); }));
+    if (auto* slider = _normalSlider.get()) {
+        _normalListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { OnNormalChanged(v); }));
         slider->element().SetActive(_showDiceSlider);
     }
-    if (Engine::Label* title = _diceNumberTitle.get()) title->element().SetActive(_showDiceSlider);
-    if (Engine::Slider* slider = _hungerSlider.get()) {
-        _hungerNumber = RoundSliderValue(slider->value());
-        _hungerListener =
-            slider->onValueChanged.AddListener(Engine::Guarded(*this, [this](float v) { OnHungerChanged(v); }));
+    if (auto* slider = _hungerSlider.get()) {
+        _hungerNumber = RoundSliderValue(slider->sliderValue());
+        _hungerListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { OnHungerChanged(v); }));
     }
     if (ResetAndFavoriteRollButton* button = _resetAndFavorite.get())
         button->Initialize(Engine::Guarded(*this, [this](bool favorite) { OnResetFavButton(favorite); }));
@@ -89,8 +87,8 @@ void CharacterOptionView::InitializeCharacterOptionView(std::shared_ptr<Characte
 void CharacterOptionView::SetLockState(bool locked) {
     OptionView::SetLockState(locked);
     if (CharacterStatSelection* selection = _characterStatSelection.get()) selection->SetLockState(locked);
-    if (Engine::Slider* slider = _hungerSlider.get()) slider->SetInteractable(!locked);
-    if (Engine::Slider* slider = _normalSlider.get()) slider->SetInteractable(!locked);
+    if (auto* slider = _hungerSlider.get()) slider->SetSliderInteractible(!locked);
+    if (auto* slider = _normalSlider.get()) slider->SetSliderInteractible(!locked);
     if (ResetAndFavoriteRollButton* button = _resetAndFavorite.get()) button->SetInteractibleState(!locked);
 }
 
@@ -108,8 +106,7 @@ void CharacterOptionView::UpdateValues(const StatChoice& choice) {
         button->SetFavoriteState(selection && selection->IsDefaultValues());
     }
     _diceNumber = DiceValueFrom(choice);
-    if (_showDiceSlider)
-        if (Engine::Slider* slider = _normalSlider.get()) slider->SetValueWithoutNotify(static_cast<float>(_diceNumber));
+    if (_showDiceSlider) SetNormalSliderWithoutNotify(_diceNumber);
     NotifyChange();
 }
 
@@ -169,8 +166,8 @@ DiceData CharacterOptionView::diceData() const {
 }
 
 void CharacterOptionView::OnDestroy() {
-    if (Engine::Slider* slider = _normalSlider.get()) slider->onValueChanged.RemoveListener(_normalListener);
-    if (Engine::Slider* slider = _hungerSlider.get()) slider->onValueChanged.RemoveListener(_hungerListener);
+    if (auto* slider = _normalSlider.get()) slider->RemoveListener(_normalListener);
+    if (auto* slider = _hungerSlider.get()) slider->RemoveListener(_hungerListener);
 }
 
 void CharacterOptionView::GenerateFavoriteDropDownValues() {
@@ -228,13 +225,12 @@ void CharacterOptionView::OnNormalChanged(float value) {
     ratings.situational = 0;
     const int64_t b = DiceValueFrom(ratings);
     int64_t c = static_cast<int64_t>(a) - b;
-    Engine::Slider* slider = _normalSlider.get();
     if (c < CharacterStatSelection::situationalMin) {
         c = CharacterStatSelection::situationalMin;
-        if (slider) slider->SetValueWithoutNotify(static_cast<float>(b + c));
+        SetNormalSliderWithoutNotify(b + c);
     } else if (c > CharacterStatSelection::situationalMax) {
         c = CharacterStatSelection::situationalMax;
-        if (slider) slider->SetValueWithoutNotify(static_cast<float>(b + c));
+        SetNormalSliderWithoutNotify(b + c);
     }
     _characterStatSelection->SetSituational(static_cast<int32_t>(c));
     UpdateValues();
@@ -247,12 +243,17 @@ void CharacterOptionView::OnHungerChanged(float value) {
     NotifyChange();
 }
 
+void CharacterOptionView::SetNormalSliderWithoutNotify(int64_t value) {
+    if (auto* slider = _normalSlider.get())
+        if (Engine::Slider* track = slider->_slider.get()) track->SetValueWithoutNotify(static_cast<float>(value));
+}
+
 void CharacterOptionView::SetDiceNumberTitle() {
     Engine::Label* title = _diceNumberTitle.get();
     if (!_showDiceSlider || !title) return;
-    const Engine::Slider* slider = _normalSlider.get();
-    const bool outOfRange = slider && (slider->minValue() > static_cast<float>(_diceNumber) ||
-                                       slider->maxValue() < static_cast<float>(_diceNumber));
+    const auto* slider = _normalSlider.get();
+    const bool outOfRange = slider && (slider->sliderMin() > static_cast<float>(_diceNumber) ||
+                                       slider->sliderMax() < static_cast<float>(_diceNumber));
     const CharacterStatSelection* selection = _characterStatSelection.get();
     const std::optional<int32_t> s = selection ? selection->situationalValue() : std::nullopt;
     const int64_t base = static_cast<int64_t>(_diceNumber) - s.value_or(0);

@@ -18,7 +18,7 @@
 #include "app/dice/ResetAndFavoriteRollButton.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
+#include "vyrui/UIElements/VyrSlider.h"
 
 namespace NoctavisTools {
 
@@ -53,8 +53,9 @@ public:
     // Editor fields.
     Engine::Handle<CharacterStatSelection> _characterStatSelection;
     Engine::Handle<ResetAndFavoriteRollButton> _resetAndFavorite;
-    Engine::Handle<Engine::Slider> _normalSlider;
-    Engine::Handle<Engine::Slider> _hungerSlider;
+    // The pool-size slider's own title is _diceNumberTitle.
+    Engine::Handle<VyrUI::UIElements::VyrSliderWithTitle> _normalSlider;
+    Engine::Handle<VyrUI::UIElements::LocalizedVyrSlider> _hungerSlider;
     Engine::Handle<Engine::Label> _diceNumberTitle;
 
 protected:
@@ -66,6 +67,7 @@ private:
     void OnNormalChanged(float value);
     void OnHungerChanged(float value);
     void SetDiceNumberTitle();
+    void SetNormalSliderWithoutNotify(int64_t value);
 
     std::map<std::string, std::unique_ptr<FavRollData>> _mergedFavRollDatas;
     std::vector<std::pair<std::string, std::string>> _favRollDatasDropdownValues;

@@ -1,6 +1,7 @@
 #include "app/dice/RollViewTemplates.h"
 
 #include <string>
+#include <type_traits>
 
 #include "app/dice/CharacterOptionView.h"
 #include "app/dice/RollAssets.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/Slider.h"
+#include "vyrui/UIElements/VyrSlider.h"
 #include "vyrui/UIElements/FieldTemplates.h"
 
 namespace NoctavisTools {
@@ -113,18 +115,24 @@ Engine::Slider& AddSlider(Element& e, float min, float max, float value) {
     return slider;
 }
 
-// A title over a slider, at (x, y), w wide, 54 tall.
-Engine::Slider& AddTitledSlider(Element& parent, const char* name, float x, float y, float w, float min, float max,
-                                float value, Engine::Label*& title) {
+// A title over a slider, at (x, y), w wide, 54 tall. A localised slider's title follows
+// `title`; a plain one's is set by its view.
+template <class T>
+T& AddTitledSlider(Element& parent, const char* name, float x, float y, float w, float min, float max, float value,
+                   const Engine::LocalizedText& title = {}) {
     Element& group = parent.AddChild(name);
     Place(group, x, y, w, 54.f);
     Element& titleRow = group.AddChild("Title");
     Place(titleRow, 0.f, 0.f, w, 22.f);
-    title = &AddLabel(titleRow, 14.f, TITLE, Engine::HorizontalAlignment::Left);
-    title->SetFontWeight(Engine::FontWeight::SemiBold);
+    Engine::Label& label = AddLabel(titleRow, 14.f, TITLE, Engine::HorizontalAlignment::Left);
+    label.SetFontWeight(Engine::FontWeight::SemiBold);
     Element& sliderRow = group.AddChild("Slider");
     Place(sliderRow, 0.f, 24.f, w, 30.f);
-    return AddSlider(sliderRow, min, max, value);
+    auto& slider = group.AddComponent<T>();
+    slider._slider = &AddSlider(sliderRow, min, max, value);
+    slider._title = &label;
+    if constexpr (std::is_base_of_v<VyrUI::UIElements::LocalizedVyrSlider, T>) slider._localizeTitle = &AddBinder(label, title);
+    return slider;
 }
 
 Element& BuildDice(Element& parent, const char* name, const char* body, float symbolScale, float symbolRaise,
@@ -276,13 +284,11 @@ Element& BuildAddTabButton(Element& parent) {
 Element& BuildSliderOptionView(Element& parent) {
     return Engine::Instantiate(parent, "SliderOptionView", [](Element& root) {
         root.Stretch();
-        Engine::Label* diceTitle = nullptr;
-        Engine::Label* hungerTitle = nullptr;
-        Engine::Slider& dice = AddTitledSlider(root, "Dice", 24.f, 40.f, SCREEN_WIDTH - 48.f, 0.f, 30.f, 5.f, diceTitle);
-        Engine::Slider& hunger =
-            AddTitledSlider(root, "Hunger", 24.f, 130.f, SCREEN_WIDTH - 48.f, 0.f, 5.f, 1.f, hungerTitle);
-        AddBinder(*diceTitle, UITexts().diceNumber());
-        AddBinder(*hungerTitle, UITexts().hungerDice());
+        using VyrUI::UIElements::LocalizedVyrSlider;
+        auto& dice = AddTitledSlider<LocalizedVyrSlider>(root, "Dice", 24.f, 40.f, SCREEN_WIDTH - 48.f, 0.f, 30.f, 5.f,
+                                                         UITexts().diceNumber());
+        auto& hunger = AddTitledSlider<LocalizedVyrSlider>(root, "Hunger", 24.f, 130.f, SCREEN_WIDTH - 48.f, 0.f, 5.f,
+                                                           1.f, UITexts().hungerDice());
         auto& view = root.AddComponent<SliderOptionView>();
         view._diceSlider = &dice;
         view._hungerSlider = &hunger;
@@ -314,18 +320,17 @@ Element& BuildCharacterOptionView(Element& parent) {
         reset._resetButton = &resetButton;
         reset._resetButtonText = &AddBinder(*caption, UITexts().resetAllValues());
 
-        Engine::Label* hungerTitle = nullptr;
-        Engine::Label* diceTitle = nullptr;
-        Engine::Slider& hunger = AddTitledSlider(root, "Hunger", left, 240.f, width, 0.f, 5.f, 1.f, hungerTitle);
-        AddBinder(*hungerTitle, UITexts().hungerDice());
-        Engine::Slider& dice = AddTitledSlider(root, "Dice", right, 240.f, width, 0.f, 30.f, 0.f, diceTitle);
+        auto& hunger = AddTitledSlider<VyrUI::UIElements::LocalizedVyrSlider>(root, "Hunger", left, 240.f, width, 0.f,
+                                                                              5.f, 1.f, UITexts().hungerDice());
+        auto& dice = AddTitledSlider<VyrUI::UIElements::VyrSliderWithTitle>(root, "Dice", right, 240.f, width, 0.f,
+                                                                           30.f, 0.f);
 
         auto& view = root.AddComponent<CharacterOptionView>();
         view._characterStatSelection = &selection;
         view._resetAndFavorite = &reset;
         view._hungerSlider = &hunger;
         view._normalSlider = &dice;
-        view._diceNumberTitle = diceTitle;
+        view._diceNumberTitle = dice._title;
     });
 }
 

@@ -14,21 +14,20 @@ DiceData SliderOptionView::diceData() const { return ApplicationDiceData(); }
 
 void SliderOptionView::Initialize(IRollDataProvider::RollDataCallback callback) {
     OptionView::Initialize(std::move(callback));
-    if (Engine::Slider* slider = _diceSlider.get()) {
-        _diceNumber = RoundSliderValue(slider->value());
-        _diceListener = slider->onValueChanged.AddListener(Engine::Guarded(*this, [this](float v) { OnDiceChanged(v); }));
+    if (auto* slider = _diceSlider.get()) {
+        _diceNumber = RoundSliderValue(slider->sliderValue());
+        _diceListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { OnDiceChanged(v); }));
     }
-    if (Engine::Slider* slider = _hungerSlider.get()) {
-        _hungerNumber = RoundSliderValue(slider->value());
-        _hungerListener =
-            slider->onValueChanged.AddListener(Engine::Guarded(*this, [this](float v) { OnHungerChanged(v); }));
+    if (auto* slider = _hungerSlider.get()) {
+        _hungerNumber = RoundSliderValue(slider->sliderValue());
+        _hungerListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { OnHungerChanged(v); }));
     }
 }
 
 void SliderOptionView::SetLockState(bool locked) {
     OptionView::SetLockState(locked);
-    if (Engine::Slider* slider = _diceSlider.get()) slider->SetInteractable(!locked);
-    if (Engine::Slider* slider = _hungerSlider.get()) slider->SetInteractable(!locked);
+    if (auto* slider = _diceSlider.get()) slider->SetSliderInteractible(!locked);
+    if (auto* slider = _hungerSlider.get()) slider->SetSliderInteractible(!locked);
 }
 
 void SliderOptionView::OnDiceChanged(float value) {
@@ -46,8 +45,8 @@ void SliderOptionView::OnHungerChanged(float value) {
 }
 
 void SliderOptionView::OnDestroy() {
-    if (Engine::Slider* slider = _diceSlider.get()) slider->onValueChanged.RemoveListener(_diceListener);
-    if (Engine::Slider* slider = _hungerSlider.get()) slider->onValueChanged.RemoveListener(_hungerListener);
+    if (auto* slider = _diceSlider.get()) slider->RemoveListener(_diceListener);
+    if (auto* slider = _hungerSlider.get()) slider->RemoveListener(_hungerListener);
 }
 
 }  // namespace NoctavisTools

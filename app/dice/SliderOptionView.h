@@ -3,7 +3,7 @@
 
 #include "app/dice/OptionView.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Slider.h"
+#include "vyrui/UIElements/VyrSlider.h"
 
 namespace NoctavisTools {
 
@@ -16,8 +16,8 @@ public:
     void SetLockState(bool locked) override;
 
     // Editor fields.
-    Engine::Handle<Engine::Slider> _diceSlider;
-    Engine::Handle<Engine::Slider> _hungerSlider;
+    Engine::Handle<VyrUI::UIElements::LocalizedVyrSlider> _diceSlider;
+    Engine::Handle<VyrUI::UIElements::LocalizedVyrSlider> _hungerSlider;
 
 protected:
     void OnDestroy() override;

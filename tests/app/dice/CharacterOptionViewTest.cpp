@@ -154,21 +154,21 @@ TEST_F(CharacterOptionViewTest, PoolSizeSliderMovesTheModifierWithinItsLimits) {
     ASSERT_TRUE(store().SetUsePlayerDiceSlider(true, false));
     StartView();
     CharacterOptionView& view = Open();
-    Engine::Slider& slider = Must(view._normalSlider);
+    auto& slider = Must(view._normalSlider);
     ASSERT_TRUE(slider.element().activeInHierarchy());
 
     Choose(view, "STRENGHT", "", 0);
     TapSliderAt(slider, 30.f);  // 27 above the ratings: stops at 3 + 20
     EXPECT_EQ(Selection(view).situationalValue(), 20);
     EXPECT_EQ(Pool(), 23u);
-    EXPECT_EQ(slider.value(), 23.f);
+    EXPECT_EQ(slider.sliderValue(), 23.f);
     EXPECT_EQ(Must(view._diceNumberTitle).text(), "Number of dice (3 + 20)");
 
     Choose(view, "WITS", "", 0);
     TapSliderAt(slider, 0.f);  // 15 below the ratings: stops at 15 - 10
     EXPECT_EQ(Selection(view).situationalValue(), -10);
     EXPECT_EQ(Pool(), 5u);
-    EXPECT_EQ(slider.value(), 5.f);
+    EXPECT_EQ(slider.sliderValue(), 5.f);
     EXPECT_EQ(Must(view._diceNumberTitle).text(), "Number of dice (15 - 10)");
 
     // Below the slider's range: the title turns red and still shows ratings and modifier.

@@ -18,6 +18,7 @@
 #include "app/shell/ApplicationManager.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/World.h"
+#include "engine/ui/Slider.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "engine/services/Storage.h"
@@ -90,7 +91,8 @@ protected:
     void Tap(const Engine::Component& component) { Tap(component.element()); }
 
     // A tap on a slider's track at the point of that value.
-    void TapSliderAt(Engine::Slider& slider, float value) {
+    void TapSliderAt(VyrUI::UIElements::VyrSlider& titled, float value) {
+        Engine::Slider& slider = Must(titled._slider);
         const Engine::Element& track = Must(Must(slider.handleRect()).parent());
         const Engine::Rect r = track.screenRect();
         const float t = (value - slider.minValue()) / (slider.maxValue() - slider.minValue());

@@ -49,7 +49,7 @@ TEST_F(Simple2DDiceSceneTest, RollLocksThePanelUntilTheRevealEnds) {
     // Taps on the panel, the plus button and the roll button do nothing while rolling.
     TapSliderAt(Must(sliderView()._diceSlider), 12.f);
     Tap(Must(panel().addTab()));
-    EXPECT_EQ(Must(sliderView()._diceSlider).value(), 5.f);
+    EXPECT_EQ(Must(sliderView()._diceSlider).sliderValue(), 5.f);
     EXPECT_EQ(panel().tabViews().size(), 1u);
     EXPECT_EQ(scene->sceneDices().size(), 5u);
 

@@ -110,7 +110,7 @@ TEST_F(SliderOptionPanelTest, NothingReactsWhileLocked) {
     TapSliderAt(Must(sliderView()._hungerSlider), 4.f);
     EXPECT_EQ(panel().tabViews().size(), 2u);
     EXPECT_TRUE(TabAt(0).activeTab());
-    EXPECT_EQ(Must(sliderView()._hungerSlider).value(), 1.f);
+    EXPECT_EQ(Must(sliderView()._hungerSlider).sliderValue(), 1.f);
     backend.RunSeconds(0.3);
     EXPECT_FALSE(panel().isLocked());
     Tap(DeleteOf(TabAt(1)));  // unlocked: the delete button works again
@@ -122,9 +122,9 @@ TEST_F(SliderOptionPanelTest, ASliderMovedWithinTheSameCountReportsNothing) {
     StartView();
     ScriptDice({1, 1, 1, 1, 1});
     TapRoll();
-    Engine::Slider& dice = Must(sliderView()._diceSlider);
+    auto& dice = Must(sliderView()._diceSlider);
     // Whole-number sliders: a tap near 5 stays 5, and nothing is reported.
     TapSliderAt(dice, 5.2f);
-    EXPECT_EQ(dice.value(), 5.f);
+    EXPECT_EQ(dice.sliderValue(), 5.f);
     EXPECT_TRUE(scene->showingAResult());
 }
