@@ -1,6 +1,8 @@
 #include "tests/app/dice/RollViewFixture.h"
 
+#include "app/dice/SoundManager.h"
 #include "app/dice/V5ResultAnalyser.h"
+#include "engine/services/PlayerPrefs.h"
 
 using namespace NoctavisTools;
 using Kind = Simple2DV5Dice::V5DiceType;
@@ -192,16 +194,37 @@ TEST_F(Simple2DDiceSceneTest, ReadingInWordsFollowsEachRollAndReroll) {
     ScriptDice({1});
     TapRoll();
     EXPECT_EQ(Reading(), "No success · Bestial failure");
+
+    // The reading follows the player's language.
+    auto& localization = Engine::Localization::Instance();
+    const Engine::LanguageLocale english = localization.selectedLocale();
+    localization.SetSelectedLocale(Must(localization.FindLocale("fr")));
+    EXPECT_EQ(Reading(), "Aucun succès · Échec bestial");
+    localization.SetSelectedLocale(english);
+    EXPECT_EQ(Reading(), "No success · Bestial failure");
 }
 
-TEST_F(Simple2DDiceSceneTest, LeavingDuringARevealStopsItCleanly) {
+TEST_F(Simple2DDiceSceneTest, LeavingDuringARevealAndItsSoundStopsCleanly) {
+    TempFolder prefs;
+    Engine::PlayerPrefs::SetFolder(prefs.path());
+    // The app's sound service lives on its own root, as it does beside the views.
+    auto& sound = Must(BuildSoundManager(world.CreateRoot("Services")).GetComponent<SoundManager>());
+    sound.Initialize();
     StartView(DiceRoller::RollerType::Animation);
     SetPool(20, 2);
     TapRoll();
     ASSERT_TRUE(roller->isRevealing());
+    std::vector<Engine::Handle<SoundSource>> sources;
+    for (SoundSource* source : sound.element().GetComponentsInChildren<SoundSource>())
+        if (source->isPlaying()) sources.emplace_back(source);
+    EXPECT_FALSE(sources.empty());  // the dice sound plays, its waits running
     Engine::Handle<Simple2DDiceRoller> kept = roller;
+    Engine::Element& screen = Must(viewRoot->parent());
     Engine::DestroyImmediate(*viewRoot);
-    backend.RunSeconds(0.5);
+    backend.RunSeconds(3.0);  // the reveal would have ended and every clip too
     EXPECT_FALSE(kept);
-    EXPECT_EQ(Must(world.GetRoot(0)).childCount(), 0);
+    EXPECT_EQ(screen.childCount(), 0);
+    for (const auto& source : sources) EXPECT_FALSE(source && source->isPlaying());
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+    Engine::PlayerPrefs::SetFolder({});
 }
