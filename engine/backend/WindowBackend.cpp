@@ -166,6 +166,9 @@ WindowBackend::~WindowBackend() {
 
 bool WindowBackend::Open(const WindowOptions& options) {
     _impl->options = options;
+    // Frames are painted in software: a plain window surface spares loading a GL stack
+    // (on X11 about 90 MB resident and half the start-up time). The environment may override it.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Window refused : ") + SDL_GetError());
         return false;

@@ -142,13 +142,14 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     Element* content = _content.get();
     if (!content || !isActiveAndEnabled()) return;
     Vector2 delta = data.scrollDelta;
-    // A vertical-only view takes a sideways wheel as well, and the other way round.
+    // A vertical-only view takes a sideways wheel as well, and the other way round:
+    // down and right both move on towards the end of the content.
     if (_vertical && !_horizontal) {
-        if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+        if (std::abs(delta.x) > std::abs(delta.y)) delta.y = -delta.x;
         delta.x = 0.f;
     }
     if (_horizontal && !_vertical) {
-        if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+        if (std::abs(delta.y) > std::abs(delta.x)) delta.x = -delta.y;
         delta.y = 0.f;
     }
     // Wheel up shows what is above: the content moves down. Sideways: x right moves content left.

@@ -117,5 +117,22 @@ TEST_F(ScrollRectTest, ContentSmallerThanTheViewNeverDividesByZero) {
     for (float p : positions) EXPECT_TRUE(std::isfinite(p));
 }
 
+TEST_F(ScrollRectTest, HorizontalViewsScrollSidewaysOnly) {
+    content->SetSizeDelta({300, 400});
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    scroll->SetInertia(false);
+    backend.RunFrame();
+    EXPECT_EQ(scroll->horizontalNormalizedPosition(), 0.f);
+    backend.Drag({90, 90}, {40, 10}, 5);  // 50 left, 80 up
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, -50.f);
+    EXPECT_FLOAT_EQ(Top(), 0.f);
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.25f);
+    backend.Scroll({50, 50}, {0, -1});  // a plain wheel moves a sideways view too
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, -50.f - scroll->scrollSensitivity());
+    scroll->SetHorizontalNormalizedPosition(1.f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, -200.f);
+}
+
 }  // namespace
 }  // namespace Engine::Testing
