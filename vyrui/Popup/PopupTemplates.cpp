@@ -1,0 +1,279 @@
+#include "vyrui/Popup/PopupTemplates.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LocalizeStringEvent.h"
+#include "vyrui/Popup/LocalizedVyrPopupManager.h"
+#include "vyrui/Popup/VyrButton.h"
+#include "vyrui/UIElements/TemplateParts.h"
+#include "vyrui/UIElements/WidgetTemplates.h"
+
+namespace VyrUI::Popup {
+
+namespace {
+
+using Engine::Color;
+using Engine::Element;
+using Engine::HorizontalAlignment;
+using UIElements::AddBinder;
+using UIElements::AddText;
+using UIElements::WidgetLook;
+using ButtonType = VyrButtonData::ButtonType;
+
+constexpr float POPUP_WIDTH = 440.f;
+constexpr float ANSWER_HEIGHT = 46.f;
+constexpr float LINE_HEIGHT = 40.f;
+constexpr float FIELD_HEIGHT = 44.f;
+constexpr Color CARD{0.1f, 0.075f, 0.085f, 1.f};
+constexpr Color CARD_EDGE{0.26f, 0.13f, 0.16f, 1.f};
+constexpr Color FIELD{0.06f, 0.045f, 0.05f, 1.f};
+constexpr Color LINE{0.15f, 0.11f, 0.12f, 1.f};
+constexpr Color INFO{0.27f, 0.24f, 0.26f, 1.f};
+constexpr Color CANCEL{0.17f, 0.13f, 0.15f, 1.f};
+constexpr Color BACKGROUND{0.f, 0.f, 0.f, 0.65f};
+
+Engine::LayoutElement& FixHeight(Element& e, float height) {
+    auto& layout = e.AddComponent<Engine::LayoutElement>();
+    layout.SetMinHeight(height);
+    layout.SetPreferredHeight(height);
+    return layout;
+}
+
+Engine::VerticalLayoutGroup& AddColumn(Element& e, const Engine::RectOffset& padding, float spacing) {
+    auto& column = e.AddComponent<Engine::VerticalLayoutGroup>();
+    column.SetPadding(padding);
+    column.SetSpacing(spacing);
+    column.SetChildControlSize(true, true);
+    column.SetChildForceExpand(true, false);
+    return column;
+}
+
+Engine::InputField& AddInputField(Element& card) {
+    Element& e = card.AddChild("InputField");
+    FixHeight(e, FIELD_HEIGHT);
+    auto& frame = e.AddComponent<Engine::Image>();
+    frame.SetColor(FIELD);
+    frame.SetCornerRadius(6.f);
+    frame.SetOutline(WidgetLook::BOX_OUTLINE, 1.f);
+    Element& text = e.AddChild("Text");
+    text.Stretch();
+    text.SetSizeDelta({-24.f, 0.f});
+    Engine::Label& label = AddText(text, 17.f, WidgetLook::TEXT);
+    auto& field = e.AddComponent<Engine::InputField>();
+    field.SetTextComponent(&label);
+    field.SetCaretColor(WidgetLook::ACCENT);
+    return field;
+}
+
+Engine::ColorBlock LineColors(const Color& normal, const Color& highlighted, const Color& pressed) {
+    return UIElements::ButtonColors(normal, highlighted, pressed);
+}
+
+}  // namespace
+
+Element& BuildPopup(Element& parent, std::string name, const AddPopupComponent<VyrPopupBase>& addComponent) {
+    return Engine::Instantiate(parent, std::move(name), [&](Element& root) {
+        root.SetSizeDelta({POPUP_WIDTH, 200.f});
+        auto& card = root.AddComponent<Engine::Image>();
+        card.SetColor(CARD);
+        card.SetCornerRadius(14.f);
+        card.SetOutline(CARD_EDGE, 1.f);
+        card.SetShadow({0.f, 0.f, 0.f, 0.8f}, 24.f, {0.f, 6.f});
+        AddColumn(root, {22.f, 22.f, 28.f, 20.f}, 14.f);
+        root.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+
+        Element& band = root.AddChild("TopPanel");
+        band.AddComponent<Engine::LayoutElement>().SetIgnoreLayout(true);
+        UIElements::PlaceTopRow(band, 10.f, 5.f);
+        band.SetSizeDelta({-36.f, 5.f});
+        auto& bandImage = band.AddComponent<Engine::Image>();
+        bandImage.SetCornerRadius(2.5f);
+        bandImage.SetRaycastTarget(false);
+
+        Element& title = root.AddChild("Title");
+        Engine::Label& titleLabel = AddText(title, 21.f, WidgetLook::TEXT, HorizontalAlignment::Center, true);
+        titleLabel.SetFontWeight(Engine::FontWeight::SemiBold);
+        Element& main = root.AddChild("Main");
+        Engine::Label& mainLabel = AddText(main, 16.f, WidgetLook::TEXT_DIM, HorizontalAlignment::Center, true);
+
+        VyrPopupBase& popup = addComponent(root);
+        if (auto* input = dynamic_cast<VyrPopupInput*>(&popup)) input->_inputField = &AddInputField(root);
+        if (auto* dropdown = dynamic_cast<VyrPopupDropdown*>(&popup)) {
+            Element& lines = root.AddChild("Lines");
+            AddColumn(lines, {}, 4.f);
+            dropdown->_lineParent = &lines;
+        }
+        Element& buttons = root.AddChild("Buttons");
+        FixHeight(buttons, ANSWER_HEIGHT);
+        auto& row = buttons.AddComponent<Engine::HorizontalLayoutGroup>();
+        row.SetSpacing(12.f);
+        row.SetChildControlSize(true, true);
+        row.SetChildForceExpand(true, true);
+
+        popup._topPanel = &bandImage;
+        popup._titleText = &titleLabel;
+        popup._mainText = &mainLabel;
+        popup._buttonParent = &buttons;
+        if (auto* localized = dynamic_cast<Localized::LocalizedVyrPopupText*>(&popup)) {
+            localized->_localizeTitle = &AddBinder(titleLabel);
+            localized->_localizeMain = &AddBinder(mainLabel);
+        } else if (auto* localizedDropdown = dynamic_cast<Localized::LocalizedVyrPopupDropdown*>(&popup)) {
+            localizedDropdown->_localizeTitle = &AddBinder(titleLabel);
+            localizedDropdown->_localizeMain = &AddBinder(mainLabel);
+        }
+    });
+}
+
+Element& BuildVyrPopupText(Element& parent) {
+    return BuildPopup(parent, "VyrPopupText",
+                      [](Element& root) -> VyrPopupBase& { return root.AddComponent<VyrPopupText>(); });
+}
+
+Element& BuildVyrPopupInput(Element& parent) {
+    return BuildPopup(parent, "VyrPopupInput",
+                      [](Element& root) -> VyrPopupBase& { return root.AddComponent<VyrPopupInput>(); });
+}
+
+Element& BuildVyrPopupDropdown(Element& parent) {
+    return BuildPopup(parent, "VyrPopupDropdown",
+                      [](Element& root) -> VyrPopupBase& { return root.AddComponent<VyrPopupDropdown>(); });
+}
+
+Element& BuildLocalizedVyrPopupText(Element& parent) {
+    return BuildPopup(parent, "LocalizedVyrPopupText", [](Element& root) -> VyrPopupBase& {
+        return root.AddComponent<Localized::LocalizedVyrPopupText>();
+    });
+}
+
+Element& BuildLocalizedVyrPopupDropdown(Element& parent) {
+    return BuildPopup(parent, "LocalizedVyrPopupDropdown", [](Element& root) -> VyrPopupBase& {
+        return root.AddComponent<Localized::LocalizedVyrPopupDropdown>();
+    });
+}
+
+Element& BuildPopupLine(Element& parent, std::string name,
+                        const AddPopupComponent<VyrPopupDropdownValueText>& addComponent) {
+    return Engine::Instantiate(parent, std::move(name), [&](Element& root) {
+        FixHeight(root, LINE_HEIGHT);
+        auto& image = root.AddComponent<Engine::Image>();
+        image.SetCornerRadius(6.f);
+        auto& button = root.AddComponent<Engine::Button>();
+        button.SetTargetGraphic(&image);
+        Element& text = root.AddChild("Text");
+        text.Stretch();
+        text.SetSizeDelta({-28.f, 0.f});
+        Engine::Label& label = AddText(text, 16.f, WidgetLook::TEXT);
+
+        VyrPopupDropdownValueText& line = addComponent(root);
+        line._button = &button;
+        line._text = &label;
+        line._normalColor = LineColors(LINE, {0.22f, 0.16f, 0.18f, 1.f}, {0.1f, 0.07f, 0.08f, 1.f});
+        line._selectedColor = LineColors(WidgetLook::BUTTON, WidgetLook::BUTTON_HIGHLIGHTED, WidgetLook::BUTTON_PRESSED);
+        button.SetColors(line._normalColor);
+        if (auto* localized = dynamic_cast<Localized::LocalizedVyrPopupDropdownValueText*>(&line))
+            localized->_localizeText = &AddBinder(label);
+    });
+}
+
+Element& BuildVyrPopupDropdownValueText(Element& parent) {
+    return BuildPopupLine(parent, "VyrPopupDropdownValueText", [](Element& root) -> VyrPopupDropdownValueText& {
+        return root.AddComponent<VyrPopupDropdownValueText>();
+    });
+}
+
+Element& BuildLocalizedVyrPopupDropdownValueText(Element& parent) {
+    return BuildPopupLine(parent, "LocalizedVyrPopupDropdownValueText",
+                          [](Element& root) -> VyrPopupDropdownValueText& {
+                              return root.AddComponent<Localized::LocalizedVyrPopupDropdownValueText>();
+                          });
+}
+
+Element& BuildAnswerButton(Element& parent, ButtonType type, const AddPopupComponent<VyrButton>& addComponent) {
+    return Engine::Instantiate(parent, std::string(ToString(type)) + "Button", [&](Element& root) {
+        root.SetSizeDelta({120.f, ANSWER_HEIGHT});
+        auto& layout = FixHeight(root, ANSWER_HEIGHT);
+        layout.SetMinWidth(90.f);
+        layout.SetFlexibleWidth(1.f);
+        Engine::ColorBlock colors;
+        switch (type) {
+            case ButtonType::Confirm:
+                colors = UIElements::ButtonColors(WidgetLook::BUTTON, WidgetLook::BUTTON_HIGHLIGHTED,
+                                                  WidgetLook::BUTTON_PRESSED);
+                break;
+            case ButtonType::Info:
+                colors = UIElements::ButtonColors(INFO, {0.36f, 0.32f, 0.34f, 1.f}, {0.18f, 0.16f, 0.17f, 1.f});
+                break;
+            case ButtonType::Cancel:
+                colors = UIElements::ButtonColors(CANCEL, {0.25f, 0.19f, 0.21f, 1.f}, {0.1f, 0.07f, 0.08f, 1.f});
+                break;
+        }
+        UIElements::ButtonParts parts = UIElements::AddRoundedButton(root, colors, 16.f, ToString(type));
+        if (type == ButtonType::Cancel) root.GetComponent<Engine::Image>()->SetOutline(CARD_EDGE, 1.f);
+        VyrButton& button = addComponent(root);
+        button._button = &parts.button;
+        button._text = &parts.caption;
+        if (auto* localized = dynamic_cast<Localized::LocalizedVyrButton*>(&button))
+            localized->_localizeTitle = &AddBinder(parts.caption);
+    });
+}
+
+Element& BuildVyrButton(Element& parent, ButtonType type) {
+    return BuildAnswerButton(parent, type, [](Element& root) -> VyrButton& { return root.AddComponent<VyrButton>(); });
+}
+
+Element& BuildLocalizedVyrButton(Element& parent, ButtonType type) {
+    return BuildAnswerButton(parent, type,
+                             [](Element& root) -> VyrButton& { return root.AddComponent<Localized::LocalizedVyrButton>(); });
+}
+
+Element& BuildPopupManager(Element& parent, std::string name, const AddPopupComponent<VyrPopupManager>& addComponent) {
+    return Engine::Instantiate(parent, std::move(name), [&](Element& root) {
+        root.Stretch();
+        Element& background = root.AddChild("Background");
+        background.Stretch();
+        auto& backgroundImage = background.AddComponent<Engine::Image>();
+        backgroundImage.SetColor(BACKGROUND);
+        background.SetActive(false);
+        Element& popups = root.AddChild("Popups");
+        popups.Stretch();
+
+        VyrPopupManager& manager = addComponent(root);
+        manager._popupParent = &popups;
+        manager._popupBackground = &backgroundImage;
+        manager._infoPopupPrefab = &BuildVyrPopupText;
+        manager._inputPopupPrefab = &BuildVyrPopupInput;
+        manager._dropdownPopupPrefab = &BuildVyrPopupDropdown;
+        manager._popupDropdownValueTextPrefab = &BuildVyrPopupDropdownValueText;
+        auto* localized = dynamic_cast<Localized::LocalizedVyrPopupManager*>(&manager);
+        for (ButtonType type : {ButtonType::Confirm, ButtonType::Info, ButtonType::Cancel}) {
+            Engine::Template button = [type, isLocalized = localized != nullptr](Element& into) -> Element& {
+                return isLocalized ? BuildLocalizedVyrButton(into, type) : BuildVyrButton(into, type);
+            };
+            manager._buttonTypeToVyrButtons.emplace_back(type, std::move(button));
+        }
+        if (localized) {
+            localized->_localizedInfoPopupPrefab = &BuildLocalizedVyrPopupText;
+            localized->_localizedDropdownPopupPrefab = &BuildLocalizedVyrPopupDropdown;
+            localized->_localizedPopupDropdownValueTextPrefab = &BuildLocalizedVyrPopupDropdownValueText;
+        }
+    });
+}
+
+Element& BuildVyrPopupManager(Element& parent) {
+    return BuildPopupManager(parent, "VyrPopupManager",
+                             [](Element& root) -> VyrPopupManager& { return root.AddComponent<VyrPopupManager>(); });
+}
+
+Element& BuildLocalizedVyrPopupManager(Element& parent) {
+    return BuildPopupManager(parent, "LocalizedVyrPopupManager", [](Element& root) -> VyrPopupManager& {
+        return root.AddComponent<Localized::LocalizedVyrPopupManager>();
+    });
+}
+
+}  // namespace VyrUI::Popup
