@@ -7,6 +7,9 @@
 
 #include "engine/core/PixelBuffer.h"
 #include "tests/vyrui/WidgetTestSupport.h"
+#include "engine/ui/Button.h"
+#include "vyrui/Popup/PopupTemplates.h"
+#include "vyrui/Popup/VyrPopupManager.h"
 #include "vyrui/UIElements/FieldTemplates.h"
 #include "vyrui/UIElements/LocalizedVyrDropDownPopup.h"
 #include "vyrui/UIElements/ValidateVyrInputField.h"
@@ -18,6 +21,8 @@ namespace {
 struct Counts {
     int errorRed = 0;  // the templates' error colour
     int light = 0;     // the templates' text colour
+    int reddish = 0;   // red well above green (a highlighted line, a Confirm button)
+    int total = 0;
 };
 
 // Pixels of the frame inside an element's screen rectangle (scale 1: logical = pixels).
@@ -31,6 +36,8 @@ Counts CountIn(const Engine::PixelBuffer& frame, const Engine::Element& element)
             int red = (argb >> 16) & 0xff, green = (argb >> 8) & 0xff, blue = argb & 0xff;
             if (red > 200 && green < 130 && blue < 130) ++counts.errorRed;
             if (red > 200 && green > 200 && blue > 200) ++counts.light;
+            if (red > 100 && red > 3 * green) ++counts.reddish;
+            ++counts.total;
         }
     return counts;
 }
@@ -78,6 +85,42 @@ TEST_F(FieldLookTest, ValidAndInvalidFieldsPaintTextAndTitleInTheirColours) {
     auto* caption = dropdownRoot.Find("Button/Text");
     ASSERT_TRUE(caption);
     EXPECT_GT(CountIn(frame, *caption).light, 20) << "the caption shows the active option";
+}
+
+TEST_F(FieldLookTest, OpenDropdownPopupShowsItsLinesOverTheBackground) {
+    auto& root = BuildLocalizedVyrDropDownPopup(screen, "Clan");
+    PlaceAt(root, 20.f, 40.f);
+    VyrUI::Popup::BuildLocalizedVyrPopupManager(screen);
+    backend.RunFrame();
+    auto& field = *root.GetComponent<LocalizedVyrDropDownPopup>();
+    field.SetLocalizedTitle(VyrUITest::Text("CLAN"));
+    field.SetLocalizedPopupConfirmAction(VyrUITest::Text("CONFIRM"));
+    field.SetLocalizedPopupCancelAction(VyrUITest::Text("CANCEL"));
+    field.SetDropdownValues(std::vector<LocalizedVyrDropdownPair>{
+        {VyrUITest::Text("BRUJAH"), "BRUJAH"}, {VyrUITest::Text("TOREADOR"), "TOREADOR"},
+        {VyrUITest::Text("VENTRUE"), "VENTRUE"}});
+    field.SetDropdownActiveValue("TOREADOR");
+    if (Engine::Button* button = field._button.get()) Tap(button->element());
+    SaveScreen("dropdown_popup_open");
+    Engine::PixelBuffer frame = backend.frame();
+
+    VyrUI::Popup::VyrPopupManager* manager = VyrUI::Popup::VyrPopupManager::Instance();
+    ASSERT_TRUE(manager && manager->currentlyShownPopup());
+    auto* popup = dynamic_cast<VyrUI::Popup::VyrPopupDropdown*>(manager->GetCurrentPopups().back());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->lineCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        auto* line = popup->GetLine(i);
+        ASSERT_NE(line, nullptr);
+        Counts counts = CountIn(frame, line->element());
+        if (i == 1) EXPECT_GT(counts.reddish, counts.total / 2) << "the active line is highlighted";
+        else EXPECT_LT(counts.reddish, counts.total / 10) << "line " << i;
+        EXPECT_GT(counts.light, 20) << "line " << i << " shows its text";
+    }
+    // The field behind the popup is dimmed by the background.
+    Engine::Element* caption = root.Find("Button/Text");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(CountIn(frame, *caption).light, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizeStringEvent.h"
+#include "vyrui/Popup/LocalizedVyrPopupManager.h"
 #include "vyrui/UIElements/LocalizedTitleRule.h"
 
 namespace VyrUI::UIElements {
@@ -91,6 +92,38 @@ void LocalizedVyrDropDownPopup::SetButtonText(int index) {
     VyrDropDownPopup::SetButtonText(index);
 }
 
-void LocalizedVyrDropDownPopup::OnButtonClick() {}
+void LocalizedVyrDropDownPopup::OnButtonClick() {
+    using VyrUI::Popup::VyrButtonData;
+    using Type = VyrButtonData::ButtonType;
+    // The localised caption wins when set.
+    auto answer = [](Type type, const Engine::LocalizedText& localized, const std::string& plain,
+                     VyrButtonData::Callback callback, bool enter, bool escape) -> VyrUI::Popup::VyrButtonDataPtr {
+        if (localized.IsEmpty()) return std::make_shared<VyrButtonData>(type, plain, std::move(callback), enter, escape);
+        return std::make_shared<VyrUI::Popup::Localized::LocalizedVyrButtonData>(type, localized, std::move(callback),
+                                                                                 enter, escape);
+    };
+    // A localised Cancel answers neither key; the plain one answers Escape.
+    bool cancelOnEscape = _localizedPopupCancel.IsEmpty();
+    VyrUI::Popup::VyrButtonDataList answers{
+        answer(Type::Confirm, _localizedPopupConfirm, _popupConfirmAction, ConfirmCallback(), true, false),
+        answer(Type::Cancel, _localizedPopupCancel, _popupCancelAction, CancelCallback(), false, cancelOnEscape)};
+
+    constexpr auto skin = VyrUI::Popup::VyrPopupBase::Skin::Default;
+    if (!_useLocalizedValue) {
+        if (VyrUI::Popup::VyrPopupManager* manager = PopupManager())
+            manager->ShowDropdownPopup(skin, title(), std::nullopt, _values, dropdownValue(), answers);
+        return;
+    }
+    if (!PopupManager()) return;
+    auto* manager = VyrUI::Popup::Localized::LocalizedVyrPopupManager::Instance();
+    if (!manager) return;
+    // A plain title set after a localised one is what the field shows: the popup shows it too.
+    Engine::LocalizeStringEvent* binder = _localizeTitle.get();
+    bool localizedTitle = binder && binder->enabled();
+    Engine::LocalizedText popupTitle = localizedTitle ? binder->stringReference() : Engine::LocalizedText();
+    auto* popup = manager->ShowDropdownPopup(skin, popupTitle, Engine::LocalizedText(), _localizedValues,
+                                             dropdownValue(), answers);
+    if (popup && !localizedTitle) popup->SetTitle(title());
+}
 
 }  // namespace VyrUI::UIElements

@@ -3,6 +3,7 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "vyrui/Popup/VyrPopupManager.h"
 
 namespace VyrUI::UIElements {
 
@@ -51,7 +52,32 @@ void VyrDropDownPopup::OnDestroy() {
     if (Engine::Button* button = _button.get()) button->onClick.RemoveAllListeners();
 }
 
-void VyrDropDownPopup::OnButtonClick() {}
+void VyrDropDownPopup::OnButtonClick() {
+    using VyrUI::Popup::VyrButtonData;
+    VyrUI::Popup::VyrButtonDataList answers{
+        std::make_shared<VyrButtonData>(VyrButtonData::ButtonType::Confirm, _popupConfirmAction, ConfirmCallback(),
+                                        true, false),
+        std::make_shared<VyrButtonData>(VyrButtonData::ButtonType::Cancel, _popupCancelAction, CancelCallback(),
+                                        false, true)};
+    VyrUI::Popup::VyrPopupManager* manager = PopupManager();
+    if (!manager) return;
+    manager->ShowDropdownPopup(VyrUI::Popup::VyrPopupBase::Skin::Default, title(), std::nullopt, _values,
+                               dropdownValue(), answers);
+}
+
+std::function<void(const VyrObject&)> VyrDropDownPopup::ConfirmCallback() {
+    return Engine::Guarded(*this, [this](const VyrObject& value) { SetDropdownActiveValue(value); });
+}
+
+std::function<void(const VyrObject&)> VyrDropDownPopup::CancelCallback() {
+    return Engine::Guarded(*this, [this](const VyrObject& value) { OnCancel(value); });
+}
+
+VyrUI::Popup::VyrPopupManager* VyrDropDownPopup::PopupManager() const {
+    VyrUI::Popup::VyrPopupManager* manager = VyrUI::Popup::VyrPopupManager::Instance();
+    if (!manager) Engine::Log::Error("No popup manager to open the dropdown : " + element().name);
+    return manager;
+}
 
 void VyrDropDownPopup::OnCancel(const VyrObject& value) { Engine::Log::Info("OnCancel : " + value.ToString()); }
 

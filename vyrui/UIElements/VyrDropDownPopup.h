@@ -4,6 +4,7 @@
 // line the user left selected as the active value (raising the value-changed event even
 // when it did not change); cancelling changes nothing.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 
 namespace Engine {
 class Button;
+}
+namespace VyrUI::Popup {
+class VyrPopupManager;
 }
 
 namespace VyrUI::UIElements {
@@ -44,6 +48,11 @@ protected:
     // The popup's Cancel answer: logged, nothing else.
     void OnCancel(const VyrObject& value);
 
+    // The popup's answer callbacks; they do nothing once the field is gone.
+    std::function<void(const VyrObject&)> ConfirmCallback();
+    std::function<void(const VyrObject&)> CancelCallback();
+    // The single manager, or nullptr (logged).
+    VyrUI::Popup::VyrPopupManager* PopupManager() const;
     // "Can't find object element : <value> in <count> elements."
     static void LogMissingValue(const VyrObject& value, size_t count);
 
