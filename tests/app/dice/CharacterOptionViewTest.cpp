@@ -211,3 +211,43 @@ TEST_F(CharacterOptionViewTest, NothingReactsDuringARoll) {
     backend.RunSeconds(0.3);
     EXPECT_EQ(Pool(), 5u);
 }
+
+TEST_F(CharacterOptionViewTest, ChoicesAndFavouritesByTapsThroughPopups) {
+    auto anna = Anna();
+    AddFavourite(anna->favRollDatas, "Six", std::make_unique<FavFixedRollData>(6));
+    ASSERT_TRUE(store().SetUsePlayerDiceSlider(false, false));  // no slider question
+    StartView();
+    AddPopupManager();
+    CharacterOptionView& view = Open();
+
+    // Attribute by taps: open the field, pick Strength (after "None"), confirm.
+    Tap(Must(Must(Selection(view)._attributesDropdown)._button));
+    ASSERT_EQ(OpenPopups(), 1);
+    EXPECT_EQ(TopLines().at(1), "Strength");
+    TapLine(1);
+    TapAnswer(0);
+    EXPECT_EQ(Selection(view).attributeValue(), "STRENGHT");
+    EXPECT_EQ(Pool(), 3u);
+
+    Tap(Must(Button(view)._resetButton));  // reset: favourite mode again
+    ASSERT_TRUE(Button(view).isFavoriteRool());
+    Tap(Must(Button(view)._resetButton));  // the favourites
+    ASSERT_EQ(OpenPopups(), 1);
+    EXPECT_EQ(TopTitle(), "Favourite roll");
+    EXPECT_EQ(TopLines(), (std::vector<std::string>{"[C] Six"}));
+    TapLine(0);
+    TapAnswer(0);
+    EXPECT_EQ(Pool(), 6u);
+}
+
+TEST_F(CharacterOptionViewTest, NoFavouritesShowsTheWarning) {
+    Anna();
+    ASSERT_TRUE(store().SetUsePlayerDiceSlider(false, false));  // no slider question
+    StartView();
+    AddPopupManager();
+    CharacterOptionView& view = Open();
+    Tap(Must(Button(view)._resetButton));
+    EXPECT_EQ(TopTitle(), "No favourite roll");
+    TapAnswer(0);
+    EXPECT_EQ(OpenPopups(), 0);
+}

@@ -24,6 +24,11 @@
 #include "engine/services/Storage.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/services/TempFolder.h"
+#include "vyrui/Popup/PopupTemplates.h"
+#include "vyrui/Popup/VyrPopupBase.h"
+#include "vyrui/Popup/VyrPopupDropDownValue.h"
+#include "vyrui/Popup/VyrPopupDropdown.h"
+#include "vyrui/Popup/VyrPopupManager.h"
 
 namespace NoctavisTools {
 
@@ -130,6 +135,42 @@ protected:
     }
 
     std::string Reading() const { return Must(scene->_resultText).text(); }
+
+    // --- popups: the app's localised manager on a root above the view ---
+    void AddPopupManager() {
+        VyrUI::Popup::BuildLocalizedVyrPopupManager(world.CreateRoot("Popups"));
+        backend.RunFrame();
+    }
+    static int OpenPopups() { return VyrUI::Popup::VyrPopupManager::currentlyShownPopupNumber(); }
+    static VyrUI::Popup::VyrPopupBase* TopPopup() {
+        auto* manager = VyrUI::Popup::VyrPopupManager::Instance();
+        if (!manager || manager->GetCurrentPopups().empty()) return nullptr;
+        return dynamic_cast<VyrUI::Popup::VyrPopupBase*>(manager->GetCurrentPopups().back());
+    }
+    static std::string TopTitle() {
+        auto* popup = TopPopup();
+        return popup && popup->_titleText ? popup->_titleText->text() : "<no popup>";
+    }
+    // The texts of the top dropdown popup's lines.
+    static std::vector<std::string> TopLines() {
+        std::vector<std::string> texts;
+        auto* popup = dynamic_cast<VyrUI::Popup::VyrPopupDropdown*>(TopPopup());
+        for (int i = 0; popup && i < 100; ++i) {
+            auto* line = dynamic_cast<VyrUI::Popup::VyrPopupDropdownValueText*>(popup->GetLine(i));
+            if (!line) break;
+            texts.push_back(line->_text ? line->_text->text() : "");
+        }
+        return texts;
+    }
+    void TapLine(int index) {
+        auto* popup = dynamic_cast<VyrUI::Popup::VyrPopupDropdown*>(TopPopup());
+        if (auto* line = popup ? popup->GetLine(index) : nullptr) Tap(line->element());
+    }
+    void TapAnswer(int index) {
+        auto* popup = TopPopup();
+        if (Engine::Button* button = popup ? popup->GetButton(index) : nullptr) Tap(button->element());
+        backend.RunFrame();
+    }
 
 private:
     TempFolder _folder;  // made before the store and removed after it

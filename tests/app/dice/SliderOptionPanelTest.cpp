@@ -128,3 +128,65 @@ TEST_F(SliderOptionPanelTest, ASliderMovedWithinTheSameCountReportsNothing) {
     EXPECT_EQ(dice.sliderValue(), 5.f);
     EXPECT_TRUE(scene->showingAResult());
 }
+
+TEST_F(SliderOptionPanelTest, PopupsOfferTheCharactersAndAskAboutTheSliderOnce) {
+    AddCharacter("Anna");
+    AddCharacter("Bors");
+    AddCharacter("Cleo");
+    StartView();
+    AddPopupManager();
+
+    TapPlus();
+    ASSERT_EQ(OpenPopups(), 1);
+    EXPECT_EQ(TopTitle(), "Choose a character");
+    EXPECT_EQ(TopLines(), (std::vector<std::string>{"Anna", "Bors", "Cleo"}));
+    TapAnswer(1);  // cancel: nothing opens
+    EXPECT_EQ(OpenPopups(), 0);
+    EXPECT_EQ(panel().tabViews().size(), 1u);
+
+    TapPlus();
+    TapLine(1);
+    TapAnswer(0);  // select Bors: the slider question comes first
+    ASSERT_EQ(OpenPopups(), 1);
+    EXPECT_EQ(TopTitle(), "Dice slider");
+    EXPECT_EQ(panel().tabViews().size(), 1u);
+    TapAnswer(0);  // yes
+    EXPECT_EQ(OpenPopups(), 0);
+    ASSERT_EQ(panel().tabViews().size(), 2u);
+    EXPECT_EQ(TabAt(1).title(), "Bors");
+    EXPECT_EQ(store().GetUsePlayerDiceSlider(), true);
+    auto fresh = std::make_unique<GameDataManager>();
+    fresh->InitializeDataFromFile();  // the answer was written at once
+    EXPECT_EQ(fresh->GetUsePlayerDiceSlider(), true);
+    EXPECT_TRUE(Must(Must(CharacterView())._normalSlider).element().activeSelf());
+
+    TapPlus();
+    TapLine(1);
+    TapAnswer(0);  // Cleo opens at once: the question was answered
+    EXPECT_EQ(OpenPopups(), 0);
+    ASSERT_EQ(panel().tabViews().size(), 3u);
+    EXPECT_EQ(TabAt(2).title(), "Cleo");
+
+    TapPlus();  // one character left: no choice to make
+    EXPECT_EQ(OpenPopups(), 0);
+    EXPECT_EQ(TabAt(3).title(), "Anna");
+    TapPlus();  // none left: the warning popup
+    EXPECT_EQ(TopTitle(), "No character to add");
+    TapAnswer(0);
+    EXPECT_EQ(OpenPopups(), 0);
+}
+
+TEST_F(SliderOptionPanelTest, TheLongerSliderQuestionAndANoAnswer) {
+    AddCharacter("Anna");
+    StartView();
+    AddPopupManager();
+    TapPlus();
+    ASSERT_EQ(TopTitle(), "Dice slider");
+    TapAnswer(2);  // more information
+    ASSERT_EQ(OpenPopups(), 1);
+    EXPECT_EQ(TopTitle(), "Dice slider");
+    TapAnswer(1);  // no
+    EXPECT_EQ(store().GetUsePlayerDiceSlider(), false);
+    ASSERT_EQ(panel().tabViews().size(), 2u);
+    EXPECT_FALSE(Must(Must(CharacterView())._normalSlider).element().activeSelf());
+}
