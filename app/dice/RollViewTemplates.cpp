@@ -17,6 +17,7 @@
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/Slider.h"
 #include "vyrui/UIElements/VyrSlider.h"
+#include "vyrui/UIElements/WidgetTemplates.h"
 #include "vyrui/UIElements/FieldTemplates.h"
 
 namespace NoctavisTools {
@@ -82,56 +83,23 @@ Engine::Button& AddTextButton(Element& e, Engine::Label*& caption) {
     return button;
 }
 
-Engine::Slider& AddSlider(Element& e, float min, float max, float value) {
-    Element& track = e.AddChild("Track");
-    track.SetAnchors({0.f, 0.5f}, {1.f, 0.5f});
-    track.SetSizeDelta({-16.f, 6.f});
-    auto& trackImage = track.AddComponent<Engine::Image>();
-    trackImage.SetColor({0.16f, 0.11f, 0.13f, 1.f});
-    trackImage.SetCornerRadius(3.f);
-    Element& fill = track.AddChild("Fill");
-    fill.SetSizeDelta({0.f, 0.f});
-    auto& fillImage = fill.AddComponent<Engine::Image>();
-    fillImage.SetColor(ACCENT);
-    fillImage.SetCornerRadius(3.f);
-    fillImage.SetRaycastTarget(false);
-    Element& handleArea = e.AddChild("Handle Area");
-    handleArea.Stretch();
-    handleArea.SetSizeDelta({-16.f, 0.f});
-    Element& handle = handleArea.AddChild("Handle");
-    handle.SetSizeDelta({18.f, 0.f});
-    auto& knob = handle.AddComponent<Engine::Image>();
-    knob.SetColor(TEXT);
-    knob.SetCornerRadius(9.f);
-    auto& hit = e.AddComponent<Engine::Image>();
-    hit.SetColor(Color::Clear());
-    auto& slider = e.AddComponent<Engine::Slider>();
-    slider.SetTargetGraphic(&knob);
-    slider.SetFillRect(&fill);
-    slider.SetHandleRect(&handle);
-    slider.SetWholeNumbers(true);
-    slider.SetRange(min, max);
-    slider.SetValueWithoutNotify(value);
-    return slider;
-}
-
-// A title over a slider, at (x, y), w wide, 54 tall. A localised slider's title follows
-// `title`; a plain one's is set by its view.
+// A titled slider of the widget library at (x, y), w wide, with its range and value; a
+// localised one's title follows `title`, a plain one's is set by its view.
 template <class T>
-T& AddTitledSlider(Element& parent, const char* name, float x, float y, float w, float min, float max, float value,
+T* AddTitledSlider(Element& parent, const char* name, float x, float y, float w, float min, float max, float value,
                    const Engine::LocalizedText& title = {}) {
-    Element& group = parent.AddChild(name);
-    Place(group, x, y, w, 54.f);
-    Element& titleRow = group.AddChild("Title");
-    Place(titleRow, 0.f, 0.f, w, 22.f);
-    Engine::Label& label = AddLabel(titleRow, 14.f, TITLE, Engine::HorizontalAlignment::Left);
-    label.SetFontWeight(Engine::FontWeight::SemiBold);
-    Element& sliderRow = group.AddChild("Slider");
-    Place(sliderRow, 0.f, 24.f, w, 30.f);
-    auto& slider = group.AddComponent<T>();
-    slider._slider = &AddSlider(sliderRow, min, max, value);
-    slider._title = &label;
-    if constexpr (std::is_base_of_v<VyrUI::UIElements::LocalizedVyrSlider, T>) slider._localizeTitle = &AddBinder(label, title);
+    constexpr bool LOCALIZED = std::is_same_v<T, VyrUI::UIElements::LocalizedVyrSlider>;
+    Element& made = LOCALIZED ? VyrUI::UIElements::BuildLocalizedVyrSlider(parent, name)
+                              : VyrUI::UIElements::BuildVyrSliderWithTitle(parent, name);
+    Place(made, x, y, w, made.sizeDelta().y);
+    T* slider = made.GetComponent<T>();
+    if (!slider) return nullptr;
+    if (Engine::Slider* track = slider->_slider.get()) {
+        track->SetWholeNumbers(true);
+        track->SetRange(min, max);
+        track->SetValueWithoutNotify(value);
+    }
+    if constexpr (LOCALIZED) slider->SetLocalizedTitle(title);
     return slider;
 }
 
@@ -285,13 +253,13 @@ Element& BuildSliderOptionView(Element& parent) {
     return Engine::Instantiate(parent, "SliderOptionView", [](Element& root) {
         root.Stretch();
         using VyrUI::UIElements::LocalizedVyrSlider;
-        auto& dice = AddTitledSlider<LocalizedVyrSlider>(root, "Dice", 24.f, 40.f, SCREEN_WIDTH - 48.f, 0.f, 30.f, 5.f,
+        auto* dice = AddTitledSlider<LocalizedVyrSlider>(root, "Dice", 24.f, 40.f, SCREEN_WIDTH - 48.f, 0.f, 30.f, 5.f,
                                                          UITexts().diceNumber());
-        auto& hunger = AddTitledSlider<LocalizedVyrSlider>(root, "Hunger", 24.f, 130.f, SCREEN_WIDTH - 48.f, 0.f, 5.f,
+        auto* hunger = AddTitledSlider<LocalizedVyrSlider>(root, "Hunger", 24.f, 130.f, SCREEN_WIDTH - 48.f, 0.f, 5.f,
                                                            1.f, UITexts().hungerDice());
         auto& view = root.AddComponent<SliderOptionView>();
-        view._diceSlider = &dice;
-        view._hungerSlider = &hunger;
+        view._diceSlider = dice;
+        view._hungerSlider = hunger;
     });
 }
 
@@ -320,17 +288,17 @@ Element& BuildCharacterOptionView(Element& parent) {
         reset._resetButton = &resetButton;
         reset._resetButtonText = &AddBinder(*caption, UITexts().resetAllValues());
 
-        auto& hunger = AddTitledSlider<VyrUI::UIElements::LocalizedVyrSlider>(root, "Hunger", left, 240.f, width, 0.f,
+        auto* hunger = AddTitledSlider<VyrUI::UIElements::LocalizedVyrSlider>(root, "Hunger", left, 240.f, width, 0.f,
                                                                               5.f, 1.f, UITexts().hungerDice());
-        auto& dice = AddTitledSlider<VyrUI::UIElements::VyrSliderWithTitle>(root, "Dice", right, 240.f, width, 0.f,
+        auto* dice = AddTitledSlider<VyrUI::UIElements::VyrSliderWithTitle>(root, "Dice", right, 240.f, width, 0.f,
                                                                            30.f, 0.f);
 
         auto& view = root.AddComponent<CharacterOptionView>();
         view._characterStatSelection = &selection;
         view._resetAndFavorite = &reset;
-        view._hungerSlider = &hunger;
-        view._normalSlider = &dice;
-        view._diceNumberTitle = dice._title;
+        view._hungerSlider = hunger;
+        view._normalSlider = dice;
+        if (dice) view._diceNumberTitle = dice->_title;
     });
 }
 
