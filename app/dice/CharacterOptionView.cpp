@@ -63,6 +63,8 @@ void CharacterOptionView::Initialize(IRollDataProvider::RollDataCallback callbac
         button->Initialize(Engine::Guarded(*this, [this](bool favorite) { OnResetFavButton(favorite); }));
     if (CharacterStatSelection* selection = _characterStatSelection.get())
         selection->Initialize(Engine::Guarded(*this, [this](const StatChoice& choice) { UpdateValues(choice); }));
+    _localeSubscription = Engine::Localization::Instance().AddSelectedLocaleChangedListener(
+        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { SetDiceNumberTitle(); }));
     SetDiceNumberTitle();
 }
 
@@ -166,6 +168,7 @@ DiceData CharacterOptionView::diceData() const {
 }
 
 void CharacterOptionView::OnDestroy() {
+    _localeSubscription = {};
     if (auto* slider = _normalSlider.get()) slider->RemoveListener(_normalListener);
     if (auto* slider = _hungerSlider.get()) slider->RemoveListener(_hungerListener);
 }

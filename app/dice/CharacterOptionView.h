@@ -17,6 +17,7 @@
 #include "app/dice/OptionView.h"
 #include "app/dice/ResetAndFavoriteRollButton.h"
 #include "engine/core/Handle.h"
+#include "engine/services/Localization.h"
 #include "engine/ui/Label.h"
 #include "vyrui/UIElements/VyrSlider.h"
 
@@ -77,6 +78,7 @@ private:
     bool _showDiceSlider = false;
     Engine::ListenerId _normalListener = 0;
     Engine::ListenerId _hungerListener = 0;
+    Engine::Localization::Subscription _localeSubscription;  // the pool-size title follows the language
 };
 
 }  // namespace NoctavisTools

@@ -175,6 +175,12 @@ TEST_F(CharacterOptionViewTest, PoolSizeSliderMovesTheModifierWithinItsLimits) {
     Choose(view, "", "BRAWL", -5);
     EXPECT_EQ(Pool(), 0u);
     EXPECT_EQ(Must(view._diceNumberTitle).text(), "Number of dice<color=#ff0000> (2 - 5)</color>");
+
+    auto& localization = Engine::Localization::Instance();
+    const Engine::LanguageLocale english = localization.selectedLocale();
+    localization.SetSelectedLocale(Must(localization.FindLocale("fr")));
+    EXPECT_EQ(Must(view._diceNumberTitle).text().rfind("Nombre de dés", 0), 0u) << Must(view._diceNumberTitle).text();
+    localization.SetSelectedLocale(english);
 }
 
 TEST_F(CharacterOptionViewTest, ClanDiceWearTheClansPictures) {
