@@ -14,6 +14,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/Slider.h"
 #include "vyrui/UIElements/VyrSlider.h"
@@ -130,15 +131,28 @@ Element& BuildDice(Element& parent, const char* name, const char* body, float sy
     });
 }
 
+// A fixed size for the tab row, which shrinks tabs down to `minWidth` when space runs out.
+void SizeInRow(Element& e, float minWidth, float width, float height) {
+    e.SetSizeDelta({width, height});
+    auto& layout = e.AddComponent<Engine::LayoutElement>();
+    layout.SetMinWidth(minWidth);
+    layout.SetPreferredWidth(width);
+    layout.SetMinHeight(height);
+    layout.SetPreferredHeight(height);
+}
+
 Element& BuildTab(Element& parent, const char* name, bool deletable) {
     return Engine::Instantiate(parent, name, [&](Element& root) {
-        root.SetSizeDelta({deletable ? 150.f : 120.f, 44.f});
+        SizeInRow(root, deletable ? 72.f : 64.f, deletable ? 150.f : 120.f, 44.f);
         auto& background = root.AddComponent<Engine::Image>();
         background.SetColor(Color::White());
         background.SetCornerRadius(6.f);
         auto& button = root.AddComponent<Engine::Button>();
         Element& text = root.AddChild("Title");
-        Place(text, 10.f, 0.f, deletable ? 104.f : 100.f, 44.f);
+        text.Stretch();
+        text.SetPivot({0.f, 0.5f});
+        text.SetAnchoredPosition({8.f, 0.f});
+        text.SetSizeDelta({deletable ? -44.f : -16.f, 0.f});
         Engine::Label& title = AddLabel(text, 16.f, TEXT, Engine::HorizontalAlignment::Center);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         binder.SetTarget(&title);
@@ -146,7 +160,10 @@ Element& BuildTab(Element& parent, const char* name, bool deletable) {
         if (deletable) {
             auto& deletableTab = root.AddComponent<LocalizedDeletableTabView>();
             Element& close = root.AddChild("Delete");
-            Place(close, 116.f, 8.f, 28.f, 28.f);
+            close.SetAnchors({1.f, 0.5f}, {1.f, 0.5f});
+            close.SetPivot({1.f, 0.5f});
+            close.SetAnchoredPosition({-6.f, 0.f});
+            close.SetSizeDelta({28.f, 28.f});
             auto& icon = close.AddComponent<Engine::Image>();
             icon.SetPicture("pictures/icons/close.svg");
             icon.SetColor(TEXT);
@@ -171,6 +188,7 @@ Engine::Element& BuildSliderOptionPanel(Element& parent) {
         auto& row = tabs.AddComponent<Engine::HorizontalLayoutGroup>();
         row.SetSpacing(4.f);
         row.SetChildForceExpand(false, false);
+        row.SetChildControlSize(true, true);
         Element& views = root.AddChild("Views");
         Place(views, 0.f, 52.f, SCREEN_WIDTH, 332.f);
         auto& background = views.AddComponent<Engine::Image>();
@@ -235,7 +253,7 @@ Element& BuildLocalizedDeletableTabView(Element& parent) { return BuildTab(paren
 
 Element& BuildAddTabButton(Element& parent) {
     return Engine::Instantiate(parent, "AddTab", [](Element& root) {
-        root.SetSizeDelta({44.f, 44.f});
+        SizeInRow(root, 44.f, 44.f, 44.f);
         auto& background = root.AddComponent<Engine::Image>();
         background.SetColor(ACCENT_DARK);
         background.SetCornerRadius(6.f);

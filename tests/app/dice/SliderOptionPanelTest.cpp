@@ -44,6 +44,21 @@ TEST_F(SliderOptionPanelTest, PlusOpensEachStoredCharacterOnceThenWarns) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "No stored character left"));
 }
 
+TEST_F(SliderOptionPanelTest, ManyTabsShrinkSoThatPlusStaysOnScreen) {
+    for (const char* name : {"Anna", "Bors", "Cleo", "Dara", "Emil"}) AddCharacter(name);
+    StartView();
+    for (int i = 0; i < 5; ++i) TapPlus();
+    backend.RunFrame();
+    ASSERT_EQ(panel().tabViews().size(), 6u);
+    const Engine::Rect plus = Must(panel().addTab()).element().screenRect();
+    EXPECT_LE(plus.xMax(), 540.f);
+    EXPECT_NEAR(plus.width, 44.f, 0.01f);
+    // Every tab keeps a delete button that still answers a tap.
+    Tap(DeleteOf(TabAt(5)));
+    backend.RunFrame();
+    EXPECT_EQ(panel().tabViews().size(), 5u);
+}
+
 TEST_F(SliderOptionPanelTest, WithoutCharactersPlusAddsNothing) {
     StartView();
     TapPlus();
