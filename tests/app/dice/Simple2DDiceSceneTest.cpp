@@ -228,3 +228,17 @@ TEST_F(Simple2DDiceSceneTest, LeavingDuringARevealAndItsSoundStopsCleanly) {
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
     Engine::PlayerPrefs::SetFolder({});
 }
+
+TEST_F(Simple2DDiceSceneTest, SelectingEveryDieOfASmallPoolRollsItWhole) {
+    StartView();
+    SetPool(3, 0);
+    ScriptDice({1, 2, 3});
+    TapRoll();
+    for (auto* dice : NormalDice()) Tap(*dice);
+    ASSERT_EQ(scene->CountSelectedDices(), 3);
+    ScriptDice({9, 9, 8});
+    TapRoll();
+    EXPECT_EQ(scene->sceneDicesResults(), (std::vector<int32_t>{9, 9, 8}));
+    EXPECT_EQ(Reading(), "5 successes · Critical!");
+    EXPECT_EQ(scene->CountSelectedDices(), 0);
+}
