@@ -32,7 +32,6 @@ constexpr Color PANEL{0.11f, 0.08f, 0.09f, 1.f};
 constexpr Color ACCENT{0.55f, 0.08f, 0.12f, 1.f};
 constexpr Color ACCENT_DARK{0.3f, 0.06f, 0.08f, 1.f};
 constexpr Color TEXT{0.93f, 0.9f, 0.9f, 1.f};
-constexpr Color TITLE{0.75f, 0.7f, 0.72f, 1.f};
 
 constexpr float SCREEN_WIDTH = 540.f;
 constexpr float DICE_CELL = 54.f;
