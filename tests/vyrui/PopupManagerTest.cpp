@@ -5,12 +5,15 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "tests/vyrui/MustHave.h"
 #include "tests/vyrui/WidgetTestSupport.h"
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
 #include "vyrui/Popup/PopupTemplates.h"
 #include "vyrui/Popup/VyrButton.h"
+#include "vyrui/UIElements/VyrSidePanel.h"
+#include "vyrui/UIElements/WidgetTemplates.h"
 
 using namespace VyrUI::Popup;
 using namespace VyrUI::Popup::Localized;
@@ -57,6 +60,16 @@ protected:
     }
     void TapAnswer(const VyrPopupBase& popup, int index) { Tap(Must(popup.GetButton(index), "answer").element()); }
     void Press(KeyCode key) { backend.PressKey(key); }
+    // A tap on an answer whose release comes in the same frame as a keypad Enter.
+    void TapWithEnterOnRelease(const VyrPopupBase& popup, int index) {
+        Engine::Vector2 at = CentreOf(Must(popup.GetButton(index), "answer").element());
+        backend.QueuePointerDown(at);
+        backend.RunFrame();
+        backend.QueuePointerUp(at);
+        backend.QueueKeyDown(KeyCode::KeypadEnter);
+        backend.RunFrame();
+        backend.QueueKeyUp(KeyCode::KeypadEnter);
+    }
     bool backgroundShown() const { return Must(manager->_popupBackground).element().activeSelf(); }
     static int shown() { return VyrPopupManager::currentlyShownPopupNumber(); }
 
@@ -171,12 +184,7 @@ TEST_F(PopupTest, EscapeAndEnterInOneFrameRouteOnlyEscape) {
 TEST_F(PopupTest, ATapAndEnterInOneFrameAnswerOnce) {
     Engine::Handle<VyrPopupText> lower(&Show({Answer("lower", true, false)}, "Lower"));
     auto& upper = Show({Answer("upper", true, false)}, "Upper");
-    Engine::Vector2 at = CentreOf(Must(upper.GetButton(0)).element());
-    backend.QueuePointerDown(at);
-    backend.RunFrame();
-    backend.QueuePointerUp(at);
-    backend.QueueKeyDown(KeyCode::KeypadEnter);
-    backend.RunFrame();
+    TapWithEnterOnRelease(upper, 0);
     EXPECT_EQ(answered, std::vector<std::string>{"upper"}) << "neither twice nor the lower popup too";
     EXPECT_TRUE(lower);
 }
@@ -187,13 +195,7 @@ TEST_F(PopupTest, APopupOpenedFromACallbackLandsOnTopAndIsNotAnsweredByTheSameFr
         second = manager->ShowInfoPopup(Skin::Warning, "Sure?", "", {Answer("sure", true, true)});
     }, true, false);
     auto& first = Show({openNext});
-    Engine::Vector2 at = CentreOf(Must(first.GetButton(0)).element());
-    backend.QueuePointerDown(at);
-    backend.RunFrame();
-    backend.QueuePointerUp(at);
-    backend.QueueKeyDown(KeyCode::KeypadEnter);
-    backend.RunFrame();
-    backend.QueueKeyUp(KeyCode::KeypadEnter);
+    TapWithEnterOnRelease(first, 0);
 
     ASSERT_TRUE(second);
     EXPECT_TRUE(answered.empty());
@@ -201,6 +203,14 @@ TEST_F(PopupTest, APopupOpenedFromACallbackLandsOnTopAndIsNotAnsweredByTheSameFr
     EXPECT_TRUE(backgroundShown());
     Press(KeyCode::KeypadEnter);
     EXPECT_EQ(answered, std::vector<std::string>{"sure"});
+}
+
+TEST_F(PopupTest, EscapeIsNotConsumedByThePopups) {
+    auto& panel = ComponentOf<VyrUI::UIElements::VyrSidePanel>(VyrUI::UIElements::BuildVyrSidePanel(screen));
+    Show({Answer("close", false, true)});
+    Press(KeyCode::Escape);
+    EXPECT_EQ(answered, std::vector<std::string>{"close"});
+    EXPECT_TRUE(panel.targetOpenedState()) << "the side panel saw the same Escape";
 }
 
 TEST_F(PopupTest, AnswersAreIgnoredWhileValidationIsOff) {
@@ -283,6 +293,20 @@ TEST_F(PopupTest, WaitForCloseEndsWhenThePopupCloses) {
     Press(KeyCode::Escape);
     backend.RunFrames(2);
     EXPECT_TRUE(waiter.done);
+}
+
+TEST_F(PopupTest, AnInputPopupHoldsWhatTheUserTyped) {
+    std::string typed;
+    VyrPopupInput* popup = nullptr;
+    auto ok = std::make_shared<VyrButtonData>(ButtonType::Confirm, "Save",
+                                              [&](const VyrObject&) { typed = Must(popup).inputText(); }, true, false);
+    popup = manager->ShowInputPopup(Skin::Default, "Name", "", {ok});
+    ASSERT_NE(popup, nullptr);
+    backend.RunFrame();
+    Tap(Must(popup->_inputField).element());
+    backend.TypeText("Lucrezia");
+    Press(KeyCode::KeypadEnter);
+    EXPECT_EQ(typed, "Lucrezia");
 }
 
 TEST_F(PopupTest, ACustomPopupIsStackedAndLeavesWhenClosed) {
@@ -392,6 +416,20 @@ TEST_F(DropdownPopupTest, ReadyLinesAreMovedIntoThePopup) {
     Press(KeyCode::KeypadEnter);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_TRUE(received[0].ReferenceEquals(options[0].second));
+}
+
+TEST_F(DropdownPopupTest, NewOptionsReplaceTheOldLines) {
+    auto& popup = ShowDropdown(options[0].second);
+    Engine::Handle<Engine::Element> oldLine(&Must(popup.GetLine(0)).element());
+    popup.SetOptions(std::vector<VyrPopupOption>{{"Malkavian", "MALKAVIAN"}}, &BuildVyrPopupDropdownValueText);
+    EXPECT_FALSE(oldLine) << "the old lines are gone";
+    EXPECT_EQ(popup.lineCount(), 1);
+    EXPECT_EQ(popup.activeLine(), nullptr) << "the old active line is no longer offered";
+    backend.RunFrame();
+    EXPECT_EQ(Must(popup._lineParent).childCount(), 1);
+    Press(KeyCode::KeypadEnter);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_TRUE(received[0].isNull());
 }
 
 // --- localised popups

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/PixelBuffer.h"
 #include "engine/ui/Button.h"
@@ -122,6 +124,37 @@ TEST_F(WidgetLookTest, PopupShowsItsBandTextsAndAnswersOverTheBackground) {
     const Engine::Vector2 outside{Must(button).screenRect().xMax() - 8.f, Must(button).screenRect().center().y};
     ASSERT_FALSE(card.Contains(outside));
     EXPECT_FALSE(IsButtonRed(PixelAt(frame, outside))) << "the shared background darkens the screen";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetLookTest, ALongDropdownStaysOnScreenAndScrollsToItsLastLine) {
+    auto& manager = ComponentOf<VyrPopupManager>(BuildVyrPopupManager(screen));
+    std::vector<VyrPopupOption> options;
+    for (int i = 1; i <= 24; ++i) options.push_back({"Discipline " + std::to_string(i), VyrUI::VyrObject::Box(i)});
+    VyrUI::VyrObject chosen;
+    auto* popup = manager.ShowDropdownPopup(
+        VyrPopupBase::Skin::Default, "Discipline", "Pick the one to roll", options, options[0].second,
+        {std::make_shared<VyrButtonData>(VyrButtonData::ButtonType::Confirm, "Roll",
+                                         [&](const VyrUI::VyrObject& value) { chosen = value; }, true, false)});
+    ASSERT_NE(popup, nullptr);
+    backend.RunFrame();
+    SaveScreen("popup_long_dropdown");
+
+    const Engine::Rect card = popup->element().screenRect();
+    EXPECT_GE(card.y, 0.f);
+    EXPECT_LE(card.yMax(), 960.f) << "the card fits the screen";
+    Engine::Element& last = Must(popup->GetLine(23)).element();
+    const Engine::Rect view = Must(Must(popup->_lineParent).parent()).screenRect();
+    EXPECT_GT(last.screenRect().y, view.yMax()) << "the last line starts hidden below the list";
+
+    for (int i = 0; i < 20 && last.screenRect().yMax() > view.yMax(); ++i) backend.Scroll(view.center(), {0.f, -3.f});
+    ASSERT_LE(last.screenRect().yMax(), view.yMax() + 0.5f) << "the wheel brings it into view";
+    Tap(last);
+    backend.PressKey(Engine::KeyCode::KeypadEnter);
+    EXPECT_TRUE(chosen.ReferenceEquals(options[23].second));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "vyrui/Popup/PopupTemplates.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -8,7 +10,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/LocalizeStringEvent.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
 #include "vyrui/Popup/VyrButton.h"
 #include "vyrui/UIElements/TemplateParts.h"
@@ -30,6 +35,8 @@ constexpr float POPUP_WIDTH = 440.f;
 constexpr float ANSWER_HEIGHT = 46.f;
 constexpr float LINE_HEIGHT = 40.f;
 constexpr float FIELD_HEIGHT = 44.f;
+// Nine and a half lines: a longer list scrolls, and the cut line shows that it goes on.
+constexpr float MAX_LINES_HEIGHT = 9.5f * (LINE_HEIGHT + 4.f) - 4.f;
 constexpr Color CARD{0.1f, 0.075f, 0.085f, 1.f};
 constexpr Color CARD_EDGE{0.26f, 0.13f, 0.16f, 1.f};
 constexpr Color FIELD{0.06f, 0.045f, 0.05f, 1.f};
@@ -71,6 +78,40 @@ Engine::InputField& AddInputField(Element& card) {
     return field;
 }
 
+// Makes its element as tall as its first child's content, up to a cap.
+class CappedHeight : public Engine::Component, public Engine::ILayoutElement {
+public:
+    float cap = 0.f;
+
+    void CalculateLayoutInputVertical() override {
+        Element* content = element().childCount() > 0 ? element().GetChild(0) : nullptr;
+        _height = content ? std::min(Engine::LayoutUtility::GetPreferredHeight(*content), cap) : 0.f;
+    }
+    float minHeight() const override { return _height; }
+    float preferredHeight() const override { return _height; }
+
+private:
+    float _height = 0.f;
+};
+
+// A clipped, scrolling column of lines; returns the column.
+Element& AddLineList(Element& card) {
+    Element& viewport = card.AddChild("LineViewport");
+    viewport.AddComponent<CappedHeight>().cap = MAX_LINES_HEIGHT;
+    viewport.AddComponent<Engine::Image>().SetColor(Color::Clear());
+    viewport.AddComponent<Engine::RectMask>();
+    auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
+    scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    Element& lines = viewport.AddChild("Lines");
+    lines.SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    lines.SetPivot({0.5f, 0.f});
+    lines.SetSizeDelta({0.f, 0.f});
+    AddColumn(lines, {}, 4.f);
+    lines.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll.SetContent(&lines);
+    return lines;
+}
+
 Engine::ColorBlock LineColors(const Color& normal, const Color& highlighted, const Color& pressed) {
     return UIElements::ButtonColors(normal, highlighted, pressed);
 }
@@ -104,11 +145,7 @@ Element& BuildPopup(Element& parent, std::string name, const AddPopupComponent<V
 
         VyrPopupBase& popup = addComponent(root);
         if (auto* input = dynamic_cast<VyrPopupInput*>(&popup)) input->_inputField = &AddInputField(root);
-        if (auto* dropdown = dynamic_cast<VyrPopupDropdown*>(&popup)) {
-            Element& lines = root.AddChild("Lines");
-            AddColumn(lines, {}, 4.f);
-            dropdown->_lineParent = &lines;
-        }
+        if (auto* dropdown = dynamic_cast<VyrPopupDropdown*>(&popup)) dropdown->_lineParent = &AddLineList(root);
         Element& buttons = root.AddChild("Buttons");
         FixHeight(buttons, ANSWER_HEIGHT);
         auto& row = buttons.AddComponent<Engine::HorizontalLayoutGroup>();

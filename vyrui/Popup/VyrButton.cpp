@@ -12,10 +12,7 @@ void VyrButton::Initialize(ClickCallback onClick, VyrButtonDataPtr vyrButtonData
     _onClick = std::move(onClick);
     _vyrButtonData = std::move(vyrButtonData);
     if (_vyrButtonData && _vyrButtonData->text()) SetText(*_vyrButtonData->text());
-    Engine::Button* button = _button.get();
-    if (!button) return;
-    button->onClick.RemoveListener(_clickListener);
-    _clickListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { OnClick(); }));
+    _clickListener.Listen(_button.get(), *this, [this] { OnClick(); });
 }
 
 void VyrButton::SetText(const std::string& text) {
@@ -34,9 +31,7 @@ void VyrButton::OnClick() {
     onClick(*answer);
 }
 
-void VyrButton::OnDestroy() {
-    if (Engine::Button* button = _button.get()) button->onClick.RemoveListener(_clickListener);
-}
+void VyrButton::OnDestroy() { _clickListener.Stop(); }
 
 }  // namespace VyrUI::Popup
 

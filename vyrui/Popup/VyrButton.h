@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/UIEvent.h"
 #include "vyrui/Popup/VyrButtonData.h"
+#include "vyrui/UIElements/ButtonListener.h"
 
 namespace Engine {
 class Button;
@@ -45,7 +46,7 @@ protected:
     VyrButtonDataPtr _vyrButtonData;
 
 private:
-    Engine::ListenerId _clickListener = 0;
+    UIElements::ButtonListener _clickListener;
 };
 
 }  // namespace VyrUI::Popup

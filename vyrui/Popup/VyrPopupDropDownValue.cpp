@@ -9,10 +9,7 @@ namespace VyrUI::Popup {
 void VyrPopupDropdownValueText::InitializeValue(const std::optional<std::string>& text, const VyrObject& value) {
     if (text) SetText(*text);
     _value = value;
-    Engine::Button* button = _button.get();
-    if (!button) return;
-    button->onClick.RemoveListener(_clickListener);
-    _clickListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { OnButton(); }));
+    _clickListener.Listen(_button.get(), *this, [this] { OnButton(); });
 }
 
 void VyrPopupDropdownValueText::SetText(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "engine/services/LocalizedText.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
+#include "vyrui/UIElements/ButtonListener.h"
 #include "vyrui/VyrObject.h"
 
 namespace Engine {
@@ -61,7 +62,7 @@ protected:
 private:
     void OnButton();
 
-    Engine::ListenerId _clickListener = 0;
+    UIElements::ButtonListener _clickListener;
 };
 
 }  // namespace VyrUI::Popup

@@ -1,5 +1,7 @@
 #include "vyrui/Popup/VyrPopupDropdown.h"
 
+#include <algorithm>
+
 #include "engine/services/Log.h"
 
 namespace VyrUI::Popup {
@@ -30,6 +32,15 @@ void VyrPopupDropdown::LogBadLineTemplate(Engine::Element* made) {
 }
 
 void VyrPopupDropdown::SetOptions(const std::vector<VyrPopupDropDownValue*>& lines) {
+    // Lines of an earlier call that are not kept go away: left on screen they could still
+    // be tapped and hand a value that is no longer offered.
+    for (const auto& old : _vyrPopupDropDownValues) {
+        VyrPopupDropDownValue* line = old.get();
+        if (!line || std::find(lines.begin(), lines.end(), line) != lines.end()) continue;
+        if (line == _activeLine.get()) _activeLine.Reset();
+        line->DestroyElement();
+        Engine::Destroy(line->element());
+    }
     _vyrPopupDropDownValues.clear();
     Engine::Handle<VyrPopupDropdown> self(this);
     for (VyrPopupDropDownValue* line : lines) {

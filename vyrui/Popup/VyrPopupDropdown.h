@@ -31,6 +31,7 @@ public:
     // One line per option from `lineTemplate` (whose root carries a VyrPopupDropdownValueText).
     void SetOptions(const std::vector<VyrPopupOption>& options, const Engine::Template& lineTemplate);
     // Ready lines, moved under _lineParent; all unselected, then answers are accepted.
+    // Lines of an earlier call that are not among them are removed.
     void SetOptions(const std::vector<VyrPopupDropDownValue*>& lines);
     // Selects line `index` (logged when out of range).
     void SetActiveOption(int index);

@@ -5,6 +5,10 @@
 // Enter; the key is not consumed). One manager at a time: a second one removes itself.
 // In a frame in which a popup closed no key is routed, so one key press and a tap in
 // the same frame never answer two popups.
+//
+// A view that opens a popup ties it to itself, so that no answer calls into the view once
+// it is gone (the popup then closes by itself):
+//   if (auto* popup = manager->ShowInfoPopup(...)) popup->SetOwner(*this);
 
 #include <optional>
 #include <string>

@@ -11,11 +11,7 @@ void SimpleButtonView::Initialize(const std::optional<std::string>& text, Callba
     if (text) SetText(*text);
     _callback.emplace();
     if (callback) _callback->AddListener(std::move(callback));
-    Engine::Button* button = _button.get();
-    if (!button) return;
-    // A second Initialize must not make every click count twice.
-    button->onClick.RemoveListener(_clickListener);
-    _clickListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { OnClick(); }));
+    _clickListener.Listen(_button.get(), *this, [this] { OnClick(); });
 }
 
 void SimpleButtonView::SetText(const std::string& text) {
@@ -50,7 +46,7 @@ void SimpleButtonView::OnClick() {
 
 void SimpleButtonView::OnDestroy() {
     RemoveAllListener();
-    if (Engine::Button* button = _button.get()) button->onClick.RemoveListener(_clickListener);
+    _clickListener.Stop();
 }
 
 void LocalizedSimpleButtonView::Initialize(const Engine::LocalizedText& localizedText, Callback callback) {

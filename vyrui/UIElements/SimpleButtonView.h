@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/services/LocalizedText.h"
 #include "engine/ui/UIEvent.h"
+#include "vyrui/UIElements/ButtonListener.h"
 
 namespace Engine {
 class Button;
@@ -48,7 +49,7 @@ protected:
     std::optional<Engine::UIEvent<>> _callback;
 
 private:
-    Engine::ListenerId _clickListener = 0;
+    ButtonListener _clickListener;
 };
 
 class LocalizedSimpleButtonView : public SimpleButtonView {
@@ -56,6 +57,7 @@ public:
     // Editor field: the binder on the caption.
     Engine::Handle<Engine::LocalizeStringEvent> _localizeTitle;
 
+    using SimpleButtonView::Initialize;
     // An empty `localizedText` leaves the caption as it is.
     void Initialize(const Engine::LocalizedText& localizedText, Callback callback);
     // A plain caption: the binder is switched off, so language changes leave it.

@@ -10,9 +10,8 @@
 namespace VyrUI::UIElements {
 
 void VyrSidePanel::Awake() {
-    auto close = Engine::Guarded(*this, [this] { OnClickCloseButton(); });
-    if (Engine::Button* overview = _closeOverview.get()) _overviewListener = overview->onClick.AddListener(close);
-    if (Engine::Button* button = _closeButton.get()) _closeListener = button->onClick.AddListener(close);
+    _overviewListener.Listen(_closeOverview.get(), *this, [this] { OnClickCloseButton(); });
+    _closeListener.Listen(_closeButton.get(), *this, [this] { OnClickCloseButton(); });
     SetOverviewShown(_opened);
     SetPanelPosition(_closePosition);
     SetShown(_dropShadow, false);
@@ -25,8 +24,8 @@ void VyrSidePanel::OnDisable() {
 }
 
 void VyrSidePanel::OnDestroy() {
-    if (Engine::Button* overview = _closeOverview.get()) overview->onClick.RemoveListener(_overviewListener);
-    if (Engine::Button* button = _closeButton.get()) button->onClick.RemoveListener(_closeListener);
+    _overviewListener.Stop();
+    _closeListener.Stop();
 }
 
 void VyrSidePanel::OnClickCloseButton() { SetOpenState(false); }

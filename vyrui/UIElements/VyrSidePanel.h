@@ -9,7 +9,7 @@
 #include "engine/core/Element.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/UIEvent.h"
+#include "vyrui/UIElements/ButtonListener.h"
 
 namespace Engine {
 class Button;
@@ -63,8 +63,8 @@ private:
     static void SetShown(const Engine::Handle<Engine::Element>& element, bool shown);
     void SetOverviewShown(bool shown);
 
-    Engine::ListenerId _overviewListener = 0;
-    Engine::ListenerId _closeListener = 0;
+    ButtonListener _overviewListener;
+    ButtonListener _closeListener;
 };
 
 }  // namespace VyrUI::UIElements
