@@ -5,6 +5,7 @@
 // value is. Equals compares plain values (texts, numbers, flags, pairs) by content and
 // records (held by shared_ptr) by identity; null equals only null.
 
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -71,7 +72,7 @@ public:
         return box ? box->record : nullptr;
     }
 
-    // For log lines: the text itself, a number in decimal, "True"/"False", the record's own
+    // For log lines: the text itself, a number in its shortest decimal form, "True"/"False", the record's own
     // ToString() when it has one; empty for null.
     std::string ToString() const { return _box ? _box->ToString() : std::string(); }
 
@@ -114,7 +115,11 @@ template <class T>
 std::string TextOf(const T& value) {
     if constexpr (std::is_same_v<T, std::string>) return value;
     else if constexpr (std::is_same_v<T, bool>) return value ? "True" : "False";
-    else if constexpr (std::is_arithmetic_v<T>) return std::to_string(value);
+    else if constexpr (std::is_floating_point_v<T>) {
+        char text[64];
+        auto end = std::to_chars(text, text + sizeof text, value).ptr;  // shortest form: 1.5, not 1.500000
+        return std::string(text, end);
+    } else if constexpr (std::is_arithmetic_v<T>) return std::to_string(value);
     else if constexpr (std::is_enum_v<T>) return std::to_string(static_cast<std::underlying_type_t<T>>(value));
     else if constexpr (std::is_same_v<T, VyrObject>) return value.ToString();
     else if constexpr (HasToString<T>) return value.ToString();

@@ -208,4 +208,32 @@ TEST_F(ValidateInputFieldTest, LocalizedTitleFollowsTheLanguageUntilAPlainTitle)
     EXPECT_EQ(field.title(), "Name");
 }
 
+// A derived field, as the app's themed one: the checks reach its override.
+class RecordingField : public LocalizedValidateVyrInputField {
+public:
+    using LocalizedValidateVyrInputField::SetValidText;
+    std::vector<bool> seen;
+
+protected:
+    void SetValidText(bool valid) override {
+        LocalizedValidateVyrInputField::SetValidText(valid);
+        seen.push_back(valid);
+    }
+};
+
+TEST_F(ValidateInputFieldTest, DerivedFieldsGetTheTemplateAndEveryCheck) {
+    Engine::Element& root = BuildInputField(screen, "Derived", [](Engine::Element& e) -> VyrInputField& {
+        return e.AddComponent<RecordingField>();
+    });
+    auto* field = root.GetComponent<RecordingField>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->_localizeTitle) << "a localised subclass gets its title binder";
+    field->SetValidText(&NonEmptyUpToFive);
+    field->SetTextValue("Kai");
+    EXPECT_EQ(field->seen, (std::vector<bool>{false, true}));
+    EXPECT_EQ(TextColor(*field), WidgetLook::TEXT) << "the template's valid colour";
+    field->SetTextValue("");
+    EXPECT_EQ(TitleColor(*field), FieldLook::ERROR_TEXT) << "the template's error colour";
+}
+
 }  // namespace

@@ -65,6 +65,7 @@ TEST(VyrObjectTest, TypedReadsAndTextForms) {
     EXPECT_EQ(VyrObject().ToString(), "");
     EXPECT_EQ(VyrObject("BRUJAH").ToString(), "BRUJAH");
     EXPECT_EQ(VyrObject::Box(-3).ToString(), "-3");
+    EXPECT_EQ(VyrObject::Box(1.5f).ToString(), "1.5");
     EXPECT_EQ(VyrObject::Box(true).ToString(), "True");
     EXPECT_EQ(VyrObject::Box(Mode::On).ToString(), "7");
     EXPECT_EQ(VyrObject(record).ToString(), "Named Ash");

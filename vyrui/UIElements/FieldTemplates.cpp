@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "vyrui/UIElements/LocalizedVyrDropDownPopup.h"
+#include "vyrui/UIElements/TemplateParts.h"
 #include "vyrui/UIElements/ValidateVyrInputField.h"
 #include "vyrui/UIElements/VyrDropDownInline.h"
 
@@ -24,29 +25,12 @@ constexpr float CHEVRON_WIDTH = 28.f;
 constexpr float TITLE_SIZE = 14.f;
 constexpr float TEXT_SIZE = 17.f;
 
-// Anchored to the top edge of the parent, full width, `top` down, `height` tall.
-void PlaceRow(Element& e, float top, float height) {
-    e.SetAnchors({0.f, 0.f}, {1.f, 0.f});
-    e.SetPivot({0.5f, 0.f});
-    e.SetAnchoredPosition({0.f, top});
-    e.SetSizeDelta({0.f, height});
-}
-
 // Fills the parent less `left` and `right`.
 void Inset(Element& e, float left, float right) {
     e.Stretch();
     e.SetPivot({0.f, 0.5f});
     e.SetAnchoredPosition({left, 0.f});
     e.SetSizeDelta({-(left + right), 0.f});
-}
-
-Engine::Label& AddText(Element& e, float size, const Engine::Color& color, Engine::HorizontalAlignment align) {
-    auto& label = e.AddComponent<Engine::Label>();
-    label.SetFontSize(size);
-    label.SetAlignment(align, Engine::VerticalAlignment::Middle);
-    label.SetWrap(Engine::TextWrap::Ellipsis);
-    label.SetColor(color);
-    return label;
 }
 
 // The field's root (with its size for layout groups) and its title row.
@@ -59,8 +43,8 @@ Engine::Label& AddRootAndTitle(Element& root) {
     layout.SetFlexibleWidth(1.f);
 
     Element& title = root.AddChild("Title");
-    PlaceRow(title, 0.f, FieldLook::TITLE_HEIGHT);
-    Engine::Label& label = AddText(title, TITLE_SIZE, FieldLook::TITLE, Engine::HorizontalAlignment::Left);
+    PlaceTopRow(title, 0.f, FieldLook::TITLE_HEIGHT);
+    Engine::Label& label = AddText(title, TITLE_SIZE, WidgetLook::TEXT_DIM, Engine::HorizontalAlignment::Left);
     label.SetFontWeight(Engine::FontWeight::SemiBold);
     return label;
 }
@@ -68,18 +52,18 @@ Engine::Label& AddRootAndTitle(Element& root) {
 // The framed box under the title.
 Element& AddFieldBox(Element& root, const char* name) {
     Element& box = root.AddChild(name);
-    PlaceRow(box, FieldLook::TITLE_HEIGHT + FieldLook::SPACING, FieldLook::FIELD_HEIGHT);
+    PlaceTopRow(box, FieldLook::TITLE_HEIGHT + FieldLook::SPACING, FieldLook::FIELD_HEIGHT);
     auto& background = box.AddComponent<Engine::Image>();
-    background.SetColor(FieldLook::FIELD_BACKGROUND);
+    background.SetColor(WidgetLook::BOX);
     background.SetCornerRadius(6.f);
-    background.SetOutline(FieldLook::FIELD_OUTLINE, 1.f);
+    background.SetOutline(WidgetLook::BOX_OUTLINE, 1.f);
     return box;
 }
 
 Engine::Label& AddCaption(Element& box, float rightSpace) {
     Element& caption = box.AddChild("Text");
     Inset(caption, TEXT_PADDING, rightSpace);
-    return AddText(caption, TEXT_SIZE, FieldLook::TEXT, Engine::HorizontalAlignment::Left);
+    return AddText(caption, TEXT_SIZE, WidgetLook::TEXT, Engine::HorizontalAlignment::Left);
 }
 
 void AddChevron(Element& box) {
@@ -91,16 +75,10 @@ void AddChevron(Element& box) {
     AddText(chevron, TEXT_SIZE - 4.f, FieldLook::CHEVRON, Engine::HorizontalAlignment::Center).SetText("▼");
 }
 
-Engine::LocalizeStringEvent& AddBinder(Engine::Label& label) {
-    auto& binder = label.element().AddComponent<Engine::LocalizeStringEvent>();
-    binder.SetTarget(&label);
-    return binder;
-}
-
 }  // namespace
 
 Element& BuildDropDownPopupField(Element& parent, std::string name,
-                                 const AddFieldComponent<VyrDropDownPopup>& addComponent) {
+                                 const AddWidgetComponent<VyrDropDownPopup>& addComponent) {
     return Engine::Instantiate(parent, std::move(name), [&](Element& root) {
         Engine::Label& title = AddRootAndTitle(root);
         Element& box = AddFieldBox(root, "Button");
@@ -136,7 +114,7 @@ Element& BuildVyrDropDownInline(Element& parent, std::string name) {
         Element& box = AddFieldBox(root, "Dropdown");
         auto& dropdown = box.AddComponent<Engine::Dropdown>();
         Engine::Dropdown::ListStyle style = dropdown.listStyle();
-        style.textStyle.color = FieldLook::TEXT;
+        style.textStyle.color = WidgetLook::TEXT;
         style.textStyle.fontSize = TEXT_SIZE;
         style.itemHeight = FieldLook::FIELD_HEIGHT;
         dropdown.SetListStyle(style);
@@ -149,7 +127,7 @@ Element& BuildVyrDropDownInline(Element& parent, std::string name) {
     });
 }
 
-Element& BuildInputField(Element& parent, std::string name, const AddFieldComponent<VyrInputField>& addComponent) {
+Element& BuildInputField(Element& parent, std::string name, const AddWidgetComponent<VyrInputField>& addComponent) {
     return Engine::Instantiate(parent, std::move(name), [&](Element& root) {
         Engine::Label& title = AddRootAndTitle(root);
         Element& box = AddFieldBox(root, "InputField");
@@ -162,7 +140,7 @@ Element& BuildInputField(Element& parent, std::string name, const AddFieldCompon
         field._title = &title;
         field._inputField = &input;
         if (auto* validating = dynamic_cast<ValidateVyrInputField*>(&field))
-            validating->SetColors(FieldLook::TEXT, FieldLook::ERROR_TEXT);
+            validating->SetColors(WidgetLook::TEXT, FieldLook::ERROR_TEXT);
         if (auto* localized = dynamic_cast<LocalizedVyrInputField*>(&field)) localized->_localizeTitle = &AddBinder(title);
         if (auto* localized = dynamic_cast<LocalizedValidateVyrInputField*>(&field))
             localized->_localizeTitle = &AddBinder(title);

@@ -4,10 +4,10 @@
 // root element, whose component is the field. The general forms take the component to
 // add, so that derived fields (themed ones) reuse the same subtree.
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Color.h"
+#include "vyrui/UIElements/WidgetTemplates.h"
 
 namespace Engine {
 class Element;
@@ -19,12 +19,8 @@ class VyrDropDownPopup;
 class VyrDropDownInline;
 class VyrInputField;
 
-// The colours the templates give their fields.
+// What the fields add to the widgets' look (WidgetTemplates.h): they share its text and box colours.
 struct FieldLook {
-    static constexpr Engine::Color FIELD_BACKGROUND{0.12f, 0.1f, 0.11f, 1.f};
-    static constexpr Engine::Color FIELD_OUTLINE{0.45f, 0.1f, 0.13f, 1.f};
-    static constexpr Engine::Color TEXT{0.93f, 0.9f, 0.9f, 1.f};
-    static constexpr Engine::Color TITLE{0.75f, 0.7f, 0.72f, 1.f};
     static constexpr Engine::Color ERROR_TEXT{1.f, 0.36f, 0.36f, 1.f};
     static constexpr Engine::Color CHEVRON{0.72f, 0.2f, 0.25f, 1.f};
     static constexpr float WIDTH = 320.f;
@@ -33,13 +29,10 @@ struct FieldLook {
     static constexpr float SPACING = 4.f;
 };
 
-template <class T>
-using AddFieldComponent = std::function<T&(Engine::Element& root)>;
-
 // Popup dropdown fields: a button showing the active option, with a chevron. A localised
 // component gets binders on its title and caption.
 Engine::Element& BuildDropDownPopupField(Engine::Element& parent, std::string name,
-                                         const AddFieldComponent<VyrDropDownPopup>& addComponent);
+                                         const AddWidgetComponent<VyrDropDownPopup>& addComponent);
 Engine::Element& BuildVyrDropDownPopup(Engine::Element& parent, std::string name = "VyrDropDownPopup");
 Engine::Element& BuildLocalizedVyrDropDownPopup(Engine::Element& parent,
                                                 std::string name = "LocalizedVyrDropDownPopup");
@@ -50,7 +43,7 @@ Engine::Element& BuildVyrDropDownInline(Engine::Element& parent, std::string nam
 // Input fields: a framed single-line text field. Validating components get their colours
 // (light text, red error); localised ones a binder on the title.
 Engine::Element& BuildInputField(Engine::Element& parent, std::string name,
-                                 const AddFieldComponent<VyrInputField>& addComponent);
+                                 const AddWidgetComponent<VyrInputField>& addComponent);
 Engine::Element& BuildVyrInputField(Engine::Element& parent, std::string name = "VyrInputField");
 Engine::Element& BuildLocalizedVyrInputField(Engine::Element& parent, std::string name = "LocalizedVyrInputField");
 Engine::Element& BuildInternalValidateVyrInputField(Engine::Element& parent,

@@ -43,7 +43,8 @@ public:
 protected:
     // Creation step: an empty validity event.
     void Awake() override;
-    // Stores the validity, colours text and title, then OnValidOrTextStateChanged.
+    // Stores the validity, colours text and title, then OnValidOrTextStateChanged. A subclass
+    // that overrides it brings the predicate forms back with `using ...::SetValidText;`.
     virtual void SetValidText(bool valid);
     virtual void OnValidOrTextStateChanged(bool valid, const std::string& value);
 
