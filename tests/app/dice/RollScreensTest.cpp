@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/dice/CharacterOptionView.h"
+#include "app/themes/ApplicationThemeData.h"
 #include "engine/draw/Canvas.h"
 
 using namespace NoctavisTools;
@@ -76,4 +77,24 @@ TEST_F(RollScreensTest, CharacterTabWithClanDice) {
     EXPECT_EQ(Must(scene->sceneDices()[2]->_resultSymbol.get()).picture(), view.overridingSprites().ovverideCrit);
     EXPECT_GT(Colours(frame, scene->sceneDices()[2]->element()), 8u);
     EXPECT_GT(Colours(frame, Must(view._characterStatSelection).element()), 8u);  // the five fields painted
+}
+
+TEST_F(RollScreensTest, SixColourDiceFromTheSettings) {
+    using Theme = ApplicationThemeData;
+    ASSERT_TRUE(store().SetApplicationDefaultDiceColor(
+        DiceData(Theme::PRIDE.GetClone(), Theme::YELLOW.GetClone(), Theme::RED.GetClone(), Theme::BLACK.GetClone(),
+                 Theme::PRIDE.GetClone(), false),
+        false));
+    StartView();
+    SetPool(8, 2);
+    ScriptDice({0, 9, 9, 5, 6, 1, 2, 8});
+    TapRoll();
+    Tap(Must(NormalDice().at(3)));  // one die selected: its bands under the selected tint
+    backend.RunFrame();
+    const Engine::PixelBuffer frame = Capture("roll_six_colour_dice.png");
+    const Simple2DV5NormalDice& normal = Must(NormalDice().at(0));
+    const Engine::Image& body = Must(normal._visualBackground.get());
+    ASSERT_NE(body.material(), nullptr);
+    EXPECT_EQ(body.material()->GetColor("Color_5"), Theme::PRIDE_COLORS.back());
+    EXPECT_GT(Colours(frame, normal.element()), 12u);
 }
