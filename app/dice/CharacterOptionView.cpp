@@ -57,7 +57,7 @@ void CharacterOptionView::Initialize(IRollDataProvider::RollDataCallback callbac
     }
     if (auto* slider = _hungerSlider.get()) {
         _hungerNumber = RoundSliderValue(slider->sliderValue());
-        _hungerListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { OnHungerChanged(v); }));
+        _hungerListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { SetCountFromSlider(_hungerNumber, v); }));
     }
     if (ResetAndFavoriteRollButton* button = _resetAndFavorite.get())
         button->Initialize(Engine::Guarded(*this, [this](bool favorite) { OnResetFavButton(favorite); }));
@@ -237,13 +237,6 @@ void CharacterOptionView::OnNormalChanged(float value) {
     }
     _characterStatSelection->SetSituational(static_cast<int32_t>(c));
     UpdateValues();
-}
-
-void CharacterOptionView::OnHungerChanged(float value) {
-    const int32_t number = RoundSliderValue(value);
-    if (number == _hungerNumber) return;
-    _hungerNumber = number;
-    NotifyChange();
 }
 
 void CharacterOptionView::SetNormalSliderWithoutNotify(int64_t value) {

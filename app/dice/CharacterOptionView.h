@@ -66,7 +66,6 @@ private:
     void GenerateFavoriteDropDownValues();
     void OnResetFavButton(bool isFavoriteRoll);
     void OnNormalChanged(float value);
-    void OnHungerChanged(float value);
     void SetDiceNumberTitle();
     void SetNormalSliderWithoutNotify(int64_t value);
 

@@ -9,6 +9,13 @@ void OptionView::NotifyChange() {
     if (_onOptionChanged) _onOptionChanged(GetRollData());
 }
 
+void OptionView::SetCountFromSlider(int32_t& count, float value) {
+    const int32_t rounded = RoundSliderValue(value);
+    if (rounded == count) return;
+    count = rounded;
+    NotifyChange();
+}
+
 int32_t RoundSliderValue(float value) {
     if (!std::isfinite(value)) return 0;
     const double rounded = std::nearbyint(static_cast<double>(value));  // the default mode rounds halves to even

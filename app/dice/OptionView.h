@@ -19,6 +19,10 @@ public:
     virtual void NotifyChange();
 
 protected:
+    // A slider moved: the count takes the rounded value and the pool is reported, unless
+    // the value rounds to the count it already holds.
+    void SetCountFromSlider(int32_t& count, float value);
+
     bool _isLocked = false;
     int32_t _diceNumber = 0;
     int32_t _hungerNumber = 0;

@@ -11,6 +11,17 @@ namespace NoctavisTools {
 namespace {
 std::string Wording(const Engine::LocalizedText& text) { return Engine::Localization::Instance().GetString(text); }
 
+// Destroys the dice past `count` (from the end) and gives the others the pool's colours.
+template <class Dice>
+void KeepAndRecolour(std::vector<Dice*>& dices, int32_t count, const DiceData& diceData,
+                     const OverridingSprites& sprites) {
+    while (static_cast<int32_t>(dices.size()) > count) {
+        Engine::DestroyImmediate(dices.back()->element());
+        dices.pop_back();
+    }
+    for (Dice* dice : dices) dice->UpdateTheme(diceData, sprites);
+}
+
 std::string ReplaceCount(std::string text, int32_t count) {
     const auto at = text.find("{0}");
     if (at != std::string::npos) text.replace(at, 3, std::to_string(count));
@@ -70,11 +81,7 @@ void Simple2DDiceScene::UpdateDiceNumber(const RollData& rollData) {
     const int32_t normalCount = std::max(0, pool - hungerCount);
     Engine::Element* parent = _diceParent.get();
 
-    while (static_cast<int32_t>(_hungerDices.size()) > hungerCount) {
-        Engine::DestroyImmediate(_hungerDices.back()->element());
-        _hungerDices.pop_back();
-    }
-    for (Simple2DV5HungerDice* dice : _hungerDices) dice->UpdateTheme(diceData, sprites);
+    KeepAndRecolour(_hungerDices, hungerCount, diceData, sprites);
     while (parent && _simple2DV5HungerDicePrefab && static_cast<int32_t>(_hungerDices.size()) < hungerCount) {
         auto* dice = _simple2DV5HungerDicePrefab(*parent).GetComponent<Simple2DV5HungerDice>();
         if (!dice) break;
@@ -82,11 +89,7 @@ void Simple2DDiceScene::UpdateDiceNumber(const RollData& rollData) {
         dice->element().SetSiblingIndex(static_cast<int>(_hungerDices.size()));
         _hungerDices.push_back(dice);
     }
-    while (static_cast<int32_t>(_simpleDices.size()) > normalCount) {
-        Engine::DestroyImmediate(_simpleDices.back()->element());
-        _simpleDices.pop_back();
-    }
-    for (Simple2DV5NormalDice* dice : _simpleDices) dice->UpdateTheme(diceData, sprites);
+    KeepAndRecolour(_simpleDices, normalCount, diceData, sprites);
     while (parent && _simple2DV5NormalDicePrefab && static_cast<int32_t>(_simpleDices.size()) < normalCount) {
         auto* dice = _simple2DV5NormalDicePrefab(*parent).GetComponent<Simple2DV5NormalDice>();
         if (!dice) break;

@@ -16,11 +16,11 @@ void SliderOptionView::Initialize(IRollDataProvider::RollDataCallback callback) 
     OptionView::Initialize(std::move(callback));
     if (auto* slider = _diceSlider.get()) {
         _diceNumber = RoundSliderValue(slider->sliderValue());
-        _diceListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { OnDiceChanged(v); }));
+        _diceListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { SetCountFromSlider(_diceNumber, v); }));
     }
     if (auto* slider = _hungerSlider.get()) {
         _hungerNumber = RoundSliderValue(slider->sliderValue());
-        _hungerListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { OnHungerChanged(v); }));
+        _hungerListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { SetCountFromSlider(_hungerNumber, v); }));
     }
 }
 
@@ -28,20 +28,6 @@ void SliderOptionView::SetLockState(bool locked) {
     OptionView::SetLockState(locked);
     if (auto* slider = _diceSlider.get()) slider->SetSliderInteractible(!locked);
     if (auto* slider = _hungerSlider.get()) slider->SetSliderInteractible(!locked);
-}
-
-void SliderOptionView::OnDiceChanged(float value) {
-    const int32_t number = RoundSliderValue(value);
-    if (number == _diceNumber) return;
-    _diceNumber = number;
-    NotifyChange();
-}
-
-void SliderOptionView::OnHungerChanged(float value) {
-    const int32_t number = RoundSliderValue(value);
-    if (number == _hungerNumber) return;
-    _hungerNumber = number;
-    NotifyChange();
 }
 
 void SliderOptionView::OnDestroy() {

@@ -23,9 +23,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnDiceChanged(float value);
-    void OnHungerChanged(float value);
-
     OverridingSprites _overridingSprites;
     Engine::ListenerId _diceListener = 0;
     Engine::ListenerId _hungerListener = 0;
