@@ -1,0 +1,173 @@
+#include "app/dice/CharacterStatSelection.h"
+
+#include "app/dice/RollAssets.h"
+#include "engine/services/Localization.h"
+#include "engine/services/Log.h"
+
+namespace NoctavisTools {
+
+namespace {
+using VyrUI::VyrObject;
+using VyrUI::UIElements::LocalizedVyrDropdownPair;
+using VyrUI::UIElements::VyrDropdownPair;
+
+std::string KeyOf(const CharacterStatSelection::Dropdown* dropdown) {
+    if (!dropdown) return {};
+    const VyrObject value = dropdown->dropdownValue();
+    const std::string* key = value.As<std::string>();
+    return key ? *key : std::string();
+}
+}  // namespace
+
+void CharacterStatSelection::Initialize(ValueChangeCallback onValueChange) {
+    _onValueChange = std::move(onValueChange);
+    const auto& txt = UITexts();
+    const std::pair<Dropdown*, const Engine::LocalizedText*> titles[] = {
+        {_attributesDropdown.get(), &txt.attribute()}, {_skillsDropdown.get(), &txt.skill()},
+        {_disciplinesDropdown.get(), &txt.discipline()}, {_backgroundsDropdown.get(), &txt.advantagesFlows()},
+        {_situationalDropdown.get(), &txt.situational()}};
+    for (auto [dropdown, title] : titles) {
+        if (!dropdown) continue;
+        dropdown->SetLocalizedTitle(*title);
+        dropdown->SetLocalizedPopupConfirmAction(txt.validate());
+        dropdown->SetLocalizedPopupCancelAction(txt.cancel());
+    }
+    AttachListeners();
+}
+
+void CharacterStatSelection::SetLockState(bool locked) {
+    _isLocked = locked;
+    for (Dropdown* dropdown : Dropdowns()) dropdown->SetDropdownInteractible(!locked);
+}
+
+void CharacterStatSelection::ResetAllDropdown() {
+    DetachListeners();
+    for (Dropdown* dropdown : {_attributesDropdown.get(), _skillsDropdown.get(), _disciplinesDropdown.get(),
+                               _backgroundsDropdown.get()})
+        if (dropdown) dropdown->SetDropdownActiveValue(VyrObject(std::string()));
+    if (Dropdown* dropdown = _situationalDropdown.get()) dropdown->SetDropdownActiveValue(VyrObject::Box<int32_t>(0));
+    AttachListeners();
+    NotifyValueChange();
+}
+
+bool CharacterStatSelection::IsDefaultValues() const {
+    const StatChoice choice = GetDropdownValues();
+    return choice.attribute.empty() && choice.skill.empty() && choice.discipline.empty() &&
+           choice.background.empty() && choice.situational == 0;
+}
+
+StatChoice CharacterStatSelection::GetDropdownValues() const {
+    return {attributeValue(), skillValue(), disciplineValue(), backgroundValue(), situationalValue()};
+}
+
+void CharacterStatSelection::SetDropdownValues(const CharacterData* character) {
+    DetachListeners();
+    const auto& txt = UITexts();
+    if (Dropdown* dropdown = _attributesDropdown.get()) {
+        std::vector<LocalizedVyrDropdownPair> values{{txt.none(), VyrObject(std::string())}};
+        for (const char* list : {"ATTRIBUTES_PHYSICAL", "ATTRIBUTES_SOCIAL", "ATTRIBUTES_MENTAL"})
+            for (const std::string& key : KeysLibrary().GetKeysOfType(list))
+                values.emplace_back(txt.GetAttribute(key), VyrObject(key));
+        dropdown->SetDropdownValues(values);
+    }
+    if (Dropdown* dropdown = _skillsDropdown.get()) {
+        std::vector<LocalizedVyrDropdownPair> values{{txt.none(), VyrObject(std::string())}};
+        for (const std::string& key : KeysLibrary().GetKeysOfType("SKILLS")) values.emplace_back(txt.GetSkill(key), VyrObject(key));
+        dropdown->SetDropdownValues(values);
+    }
+    if (Dropdown* dropdown = _disciplinesDropdown.get()) {
+        std::vector<LocalizedVyrDropdownPair> values{{txt.none(), VyrObject(std::string())}};
+        for (const std::string& key : KeysLibrary().GetKeysOfType("DISCIPLINES")) {
+            const int32_t* rating = character ? character->kDisciplines.Find(key) : nullptr;
+            if (!character || (rating && *rating > 0)) values.emplace_back(txt.GetDiscipline(key), VyrObject(key));
+        }
+        dropdown->SetDropdownValues(values);
+    }
+    if (Dropdown* dropdown = _backgroundsDropdown.get()) {
+        // Advantage names are typed by the user: shown as they are.
+        std::vector<VyrDropdownPair> values{{Engine::Localization::Instance().GetString(txt.none()), VyrObject(std::string())}};
+        if (character)
+            for (const auto& entry : character->backgrounds) values.emplace_back(entry.first, VyrObject(entry.first));
+        dropdown->SetDropdownValues(values);
+    }
+    if (Dropdown* dropdown = _situationalDropdown.get()) {
+        std::vector<VyrDropdownPair> values;
+        for (int32_t i = situationalMin; i <= situationalMax; ++i)
+            values.emplace_back(std::to_string(i), VyrObject::Box<int32_t>(i));
+        dropdown->SetDropdownValues(values);
+    }
+    AttachListeners();
+}
+
+void CharacterStatSelection::SetAttribute(const std::string& value) {
+    SetWithoutNotify(_attributesDropdown.get(), VyrObject(value), VyrObject(std::string()));
+}
+void CharacterStatSelection::SetSkill(const std::string& value) {
+    SetWithoutNotify(_skillsDropdown.get(), VyrObject(value), VyrObject(std::string()));
+}
+void CharacterStatSelection::SetDiscipline(const std::string& value) {
+    SetWithoutNotify(_disciplinesDropdown.get(), VyrObject(value), VyrObject(std::string()));
+}
+void CharacterStatSelection::SetBackground(const std::string& value) {
+    SetWithoutNotify(_backgroundsDropdown.get(), VyrObject(value), VyrObject(std::string()));
+}
+void CharacterStatSelection::SetSituational(int32_t value) {
+    SetWithoutNotify(_situationalDropdown.get(), VyrObject::Box<int32_t>(value), VyrObject::Box<int32_t>(0));
+}
+
+std::string CharacterStatSelection::attributeValue() const { return KeyOf(_attributesDropdown.get()); }
+std::string CharacterStatSelection::skillValue() const { return KeyOf(_skillsDropdown.get()); }
+std::string CharacterStatSelection::disciplineValue() const { return KeyOf(_disciplinesDropdown.get()); }
+std::string CharacterStatSelection::backgroundValue() const { return KeyOf(_backgroundsDropdown.get()); }
+
+std::optional<int32_t> CharacterStatSelection::situationalValue() const {
+    const Dropdown* dropdown = _situationalDropdown.get();
+    if (!dropdown) return std::nullopt;
+    const VyrObject value = dropdown->dropdownValue();
+    const int32_t* number = value.As<int32_t>();
+    return number ? std::optional<int32_t>(*number) : std::nullopt;
+}
+
+void CharacterStatSelection::OnDestroy() { DetachListeners(); }
+
+std::vector<CharacterStatSelection::Dropdown*> CharacterStatSelection::Dropdowns() const {
+    std::vector<Dropdown*> dropdowns;
+    for (Dropdown* dropdown : {_attributesDropdown.get(), _skillsDropdown.get(), _disciplinesDropdown.get(),
+                               _backgroundsDropdown.get(), _situationalDropdown.get()})
+        if (dropdown) dropdowns.push_back(dropdown);
+    return dropdowns;
+}
+
+void CharacterStatSelection::AttachListeners() {
+    DetachListeners();
+    for (Dropdown* dropdown : Dropdowns())
+        _listeners.emplace_back(dropdown, dropdown->AddListener(Engine::Guarded(*this, [this](const VyrObject&) {
+                                    NotifyValueChange();
+                                })));
+}
+
+void CharacterStatSelection::DetachListeners() {
+    for (auto& [dropdown, id] : _listeners)
+        if (Dropdown* field = dropdown.get()) field->RemoveListener(id);
+    _listeners.clear();
+}
+
+void CharacterStatSelection::SetWithoutNotify(Dropdown* dropdown, const VyrObject& value, const VyrObject& cleared) {
+    if (!dropdown) return;
+    DetachListeners();
+    if (dropdown->ExistDropdownValue(value)) {
+        dropdown->SetDropdownActiveValue(value);
+    } else {
+        // Keeping the previous choice would roll a pool the player did not ask for.
+        Engine::Log::Warning("Unknown choice '" + value.ToString() + "' in " + dropdown->element().name +
+                             ", cleared");
+        dropdown->SetDropdownActiveValue(cleared);
+    }
+    AttachListeners();
+}
+
+void CharacterStatSelection::NotifyValueChange() {
+    if (_onValueChange) _onValueChange(GetDropdownValues());
+}
+
+}  // namespace NoctavisTools

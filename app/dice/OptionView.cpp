@@ -1,0 +1,27 @@
+#include "app/dice/OptionView.h"
+
+#include <cmath>
+#include <limits>
+
+namespace NoctavisTools {
+
+void OptionView::NotifyChange() {
+    if (_onOptionChanged) _onOptionChanged(GetRollData());
+}
+
+void OptionView::SetCountFromSlider(int32_t& count, float value) {
+    const int32_t rounded = RoundSliderValue(value);
+    if (rounded == count) return;
+    count = rounded;
+    NotifyChange();
+}
+
+int32_t RoundSliderValue(float value) {
+    if (!std::isfinite(value)) return 0;
+    const double rounded = std::nearbyint(static_cast<double>(value));  // the default mode rounds halves to even
+    if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(rounded);
+}
+
+}  // namespace NoctavisTools

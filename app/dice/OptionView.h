@@ -1,0 +1,35 @@
+#pragma once
+// One view of the option panel's stack: it says how many dice and hunger dice to roll.
+
+#include <cstdint>
+
+#include "app/dice/OptionPanel.h"
+
+namespace NoctavisTools {
+
+class OptionView : public Engine::Component {
+public:
+    virtual DiceData diceData() const = 0;
+    virtual OverridingSprites overridingSprites() const = 0;
+    virtual void Initialize(IRollDataProvider::RollDataCallback callback) { _onOptionChanged = std::move(callback); }
+    virtual void SetLockState(bool locked) { _isLocked = locked; }
+    bool isLocked() const { return _isLocked; }
+    // Negative counts read as 0.
+    virtual RollData GetRollData() const { return RollData(_diceNumber, _hungerNumber); }
+    virtual void NotifyChange();
+
+protected:
+    // A slider moved: the count takes the rounded value and the pool is reported, unless
+    // the value rounds to the count it already holds.
+    void SetCountFromSlider(int32_t& count, float value);
+
+    bool _isLocked = false;
+    int32_t _diceNumber = 0;
+    int32_t _hungerNumber = 0;
+    IRollDataProvider::RollDataCallback _onOptionChanged;
+};
+
+// A slider value as a count: rounded to the nearest integer, halves to even.
+int32_t RoundSliderValue(float value);
+
+}  // namespace NoctavisTools

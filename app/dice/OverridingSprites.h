@@ -1,0 +1,18 @@
+#pragma once
+// Pictures that replace the standard symbols of criticals and messy criticals (a clan's own).
+
+#include "engine/draw/Picture.h"
+
+namespace NoctavisTools {
+
+struct OverridingSprites {
+    OverridingSprites() = default;
+    explicit OverridingSprites(Engine::Picture crit) : ovverideCrit(std::move(crit)) {}
+    OverridingSprites(Engine::Picture crit, Engine::Picture messyCrit)
+        : ovverideCrit(std::move(crit)), ovverideMessyCrit(std::move(messyCrit)) {}
+
+    Engine::Picture ovverideCrit;       // none: the standard critical symbol
+    Engine::Picture ovverideMessyCrit;  // none: the standard messy symbol
+};
+
+}  // namespace NoctavisTools

@@ -1,0 +1,275 @@
+#include "app/dice/Simple2DDiceScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/dice/RollAssets.h"
+#include "engine/services/Log.h"
+
+namespace NoctavisTools {
+
+namespace {
+std::string Wording(const Engine::LocalizedText& text) { return Engine::Localization::Instance().GetString(text); }
+
+// Destroys the dice past `count` (from the end) and gives the others the pool's colours.
+template <class Dice>
+void KeepAndRecolour(std::vector<Dice*>& dices, int32_t count, const DiceData& diceData,
+                     const OverridingSprites& sprites) {
+    while (static_cast<int32_t>(dices.size()) > count) {
+        Engine::DestroyImmediate(dices.back()->element());
+        dices.pop_back();
+    }
+    for (Dice* dice : dices) dice->UpdateTheme(diceData, sprites);
+}
+
+std::string ReplaceCount(std::string text, int32_t count) {
+    const auto at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(count));
+    return text;
+}
+}  // namespace
+
+std::string RollReading(const V5DiceResultData& result) {
+    const auto& txt = UITexts();
+    std::string text;
+    if (result.nbTotalSucess <= 0) text = Wording(txt.rollNoSuccess());
+    else text = ReplaceCount(Wording(result.nbTotalSucess == 1 ? txt.rollSuccess() : txt.rollSuccesses()),
+                             result.nbTotalSucess);
+    if (result.nbMessyCrit > 0) text += " · " + Wording(txt.rollMessyCritical());
+    else if (result.nbCrit >= 2) text += " · " + Wording(txt.rollCritical());
+    if (result.nbBestial > 0) text += " · " + Wording(txt.rollBestialFailure());
+    return text;
+}
+
+void Simple2DDiceScene::SceneStart() {
+    BaseView::SceneStart();
+    _hungerDices.clear();
+    _simpleDices.clear();
+    _sceneDices.clear();
+    _sceneDicesResults.clear();
+    _strategyToRectangularView.clear();
+    if (Engine::Element* parent = _strategyParent.get(); parent && _v5StrategyButtonPrefab)
+        for (auto strategy :
+             {V5WillPowerStrategy::MaximiseSucess, V5WillPowerStrategy::SeekCritical, V5WillPowerStrategy::AvoidMessy})
+            if (auto* button = _v5StrategyButtonPrefab(*parent).GetComponent<RectangularStrategyView>()) {
+                button->ApplyStrategy(strategy, Engine::Guarded(*this, [this](V5WillPowerStrategy s) {
+                                          OnV5WillpowerStrategyClick(s);
+                                      }));
+                _strategyToRectangularView[strategy] = button;
+            }
+    SetAvalableStrategy({});
+    if (Engine::Button* button = _rollDices.get())
+        _rollListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { RollDice(); }));
+    _localeSubscription = Engine::Localization::Instance().AddSelectedLocaleChangedListener(
+        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowReading(); }));
+    ShowReading();
+    if (OptionPanel* panel = _optionPanel.get()) {
+        panel->Initialize(Engine::Guarded(*this, [this](const RollData& data) { UpdateDiceNumber(data); }));
+        UpdateDiceNumber(panel->GetRollData());
+    } else {
+        Engine::Log::Error("The roll screen has no option panel");
+    }
+}
+
+void Simple2DDiceScene::UpdateDiceNumber(const RollData& rollData) {
+    OptionPanel* panel = _optionPanel.get();
+    const DiceData diceData = panel ? panel->diceData() : DiceData::GetDefaultCustom();
+    const OverridingSprites sprites = panel ? panel->overridingSprites() : OverridingSprites();
+    const int32_t pool = std::min(rollData.nbDice(), MAX_DICE_ON_SCREEN);
+    ShowPoolCut(rollData.nbDice());
+    const int32_t hungerCount = std::clamp(rollData.nbHunger(), 0, pool);
+    const int32_t normalCount = std::max(0, pool - hungerCount);
+    Engine::Element* parent = _diceParent.get();
+
+    KeepAndRecolour(_hungerDices, hungerCount, diceData, sprites);
+    while (parent && _simple2DV5HungerDicePrefab && static_cast<int32_t>(_hungerDices.size()) < hungerCount) {
+        auto* dice = _simple2DV5HungerDicePrefab(*parent).GetComponent<Simple2DV5HungerDice>();
+        if (!dice) break;
+        dice->UpdateTheme(diceData, sprites);
+        dice->element().SetSiblingIndex(static_cast<int>(_hungerDices.size()));
+        _hungerDices.push_back(dice);
+    }
+    KeepAndRecolour(_simpleDices, normalCount, diceData, sprites);
+    while (parent && _simple2DV5NormalDicePrefab && static_cast<int32_t>(_simpleDices.size()) < normalCount) {
+        auto* dice = _simple2DV5NormalDicePrefab(*parent).GetComponent<Simple2DV5NormalDice>();
+        if (!dice) break;
+        _simpleDices.push_back(dice);
+        dice->Initialize(diceData, sprites,
+                         Engine::Guarded(*this, [this](Simple2DV5NormalDice& d) { OnSimple2DV5NormalDiceClicked(d); }),
+                         false);
+    }
+    _sceneDices.assign(_hungerDices.begin(), _hungerDices.end());
+    _sceneDices.insert(_sceneDices.end(), _simpleDices.begin(), _simpleDices.end());
+    ResetDices(_sceneDices);
+    SetShowingAResult(false);
+}
+
+void Simple2DDiceScene::RollDice() {
+    const std::vector<Simple2DV5NormalDice*> selected = GetSelectedDices();
+    SetInARoll(true);
+    SetShowingAResult(false);
+    Simple2DDiceRoller* roller = _simple2DDiceRoller.get();
+    std::vector<Simple2DV5Dice*> rolling;
+    if (selected.empty()) {
+        ResetDices(_sceneDices);
+        _currentlyRollingDice = GetProgressiveIntArray(static_cast<int32_t>(_sceneDices.size()));
+        rolling = _sceneDices;
+    } else {
+        rolling.assign(selected.begin(), selected.end());
+        ResetDices(rolling);
+        _currentlyRollingDice = GetDicesIndex(rolling);
+    }
+    auto done = Engine::Guarded(*this, [this](const std::vector<int32_t>& values) { DiceRolled(values); });
+    if (!roller) {
+        Engine::Log::Error("The roll screen has no roller");
+        SetInARoll(false);
+        return;
+    }
+    std::vector<Simple2DDice*> dices(rolling.begin(), rolling.end());
+    roller->RollDices(done, dices);
+}
+
+void Simple2DDiceScene::DiceRolled(const std::vector<int32_t>& values) {
+    if (values.size() == _sceneDices.size()) {
+        _sceneDicesResults = values;
+    } else {
+        _sceneDicesResults.resize(_sceneDices.size(), 0);
+        const std::vector<int32_t> positions = _currentlyRollingDice.value_or(std::vector<int32_t>{});
+        for (size_t i = 0; i < values.size() && i < positions.size(); ++i)
+            if (positions[i] >= 0 && static_cast<size_t>(positions[i]) < _sceneDicesResults.size())
+                _sceneDicesResults[static_cast<size_t>(positions[i])] = values[i];
+    }
+    std::vector<IDice*> dices(_sceneDices.begin(), _sceneDices.end());
+    auto reading = _v5ResultAnalyser.CheckResult(dices, _sceneDicesResults);
+    auto* v5 = dynamic_cast<V5DiceResultData*>(reading.get());
+    SetInARoll(false);
+    SetShowingAResult(true);
+    _currentlyRollingDice.reset();
+    _strategiesAvalables.clear();
+    std::vector<V5WillPowerStrategy> offered;
+    if (v5) {
+        _lastResult = *v5;
+        for (const auto& strategy : v5->v5WillPowerAvalablesStrategies) {
+            _strategiesAvalables.insert_or_assign(strategy.v5WillPowerStrategy, strategy);
+            offered.push_back(strategy.v5WillPowerStrategy);
+        }
+    }
+    ShowReading();
+    SetAvalableStrategy(offered);
+}
+
+void Simple2DDiceScene::SetInARoll(bool value) {
+    _inARoll = value;
+    if (OptionPanel* panel = _optionPanel.get()) panel->SetLockState(value);
+    if (Engine::Button* button = _rollDices.get()) button->SetInteractable(!value);
+}
+
+void Simple2DDiceScene::SetShowingAResult(bool value) {
+    _showingAResult = value;
+    UnselectAllSimpleDices();
+    SetAllSimpleDiceInteractible(value);
+    if (!value) {
+        _strategiesAvalables.clear();
+        _lastResult.reset();
+        ShowReading();
+        SetAvalableStrategy({});
+    }
+}
+
+int Simple2DDiceScene::CountSelectedDices() const {
+    return static_cast<int>(std::count_if(_simpleDices.begin(), _simpleDices.end(),
+                                          [](const Simple2DV5NormalDice* d) { return d->selected(); }));
+}
+
+std::vector<Simple2DV5NormalDice*> Simple2DDiceScene::GetSelectedDices() const {
+    std::vector<Simple2DV5NormalDice*> selected;
+    selected.reserve(static_cast<size_t>(MAX_DICE_FOR_REROLL));
+    for (Simple2DV5NormalDice* dice : _simpleDices)
+        if (dice->selected()) selected.push_back(dice);
+    return selected;
+}
+
+std::vector<int32_t> Simple2DDiceScene::GetDicesIndex(const std::vector<Simple2DV5Dice*>& dices) const {
+    std::vector<int32_t> positions;
+    positions.reserve(dices.size());
+    for (const Simple2DV5Dice* dice : dices) {
+        auto found = std::find(_sceneDices.begin(), _sceneDices.end(), dice);
+        positions.push_back(found == _sceneDices.end() ? -1 : static_cast<int32_t>(found - _sceneDices.begin()));
+    }
+    return positions;
+}
+
+std::vector<int32_t> Simple2DDiceScene::GetProgressiveIntArray(int32_t count) {
+    std::vector<int32_t> values(static_cast<size_t>(std::max(0, count)));
+    for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int32_t>(i);
+    return values;
+}
+
+void Simple2DDiceScene::SetAllSimpleDiceInteractible(bool interactible) {
+    for (Simple2DV5NormalDice* dice : _simpleDices) dice->SetInteractible(interactible);
+}
+
+void Simple2DDiceScene::UnselectAllSimpleDices() {
+    for (Simple2DV5NormalDice* dice : _simpleDices)
+        if (dice->selected()) dice->SetSelected(false);
+}
+
+void Simple2DDiceScene::ResetAllDices() { ResetDices(_sceneDices); }
+
+void Simple2DDiceScene::ResetDices(const std::vector<Simple2DV5Dice*>& dices) {
+    for (Simple2DV5Dice* dice : dices) dice->ResetDice();
+}
+
+void Simple2DDiceScene::OnSimple2DV5NormalDiceClicked(Simple2DV5NormalDice& dice) {
+    if (dice.selected()) dice.SetSelected(false);
+    else if (CountSelectedDices() < MAX_DICE_FOR_REROLL) dice.SetSelected(true);
+}
+
+void Simple2DDiceScene::SetAvalableStrategy(const std::vector<V5WillPowerStrategy>& strategies) {
+    for (auto& [strategy, button] : _strategyToRectangularView)
+        if (RectangularStrategyView* view = button.get())
+            view->SetVisibility(std::find(strategies.begin(), strategies.end(), strategy) != strategies.end());
+}
+
+void Simple2DDiceScene::OnV5WillpowerStrategyClick(V5WillPowerStrategy strategy) {
+    auto found = _strategiesAvalables.find(strategy);
+    if (found == _strategiesAvalables.end()) {
+        Engine::Log::Error("Strategy " + ToString(strategy) + " is not offered for the result on show");
+        return;
+    }
+    ApplyStrategyData(found->second);
+}
+
+void Simple2DDiceScene::ApplyStrategyData(const V5WillPowerStrategyData& data) {
+    UnselectAllSimpleDices();
+    for (Simple2DV5NormalDice* dice : data.dicesToRool)
+        if (dice) OnSimple2DV5NormalDiceClicked(*dice);
+}
+
+RectangularStrategyView* Simple2DDiceScene::strategyButton(V5WillPowerStrategy strategy) const {
+    auto found = _strategyToRectangularView.find(strategy);
+    return found == _strategyToRectangularView.end() ? nullptr : found->second.get();
+}
+
+void Simple2DDiceScene::OnDestroy() {
+    if (Engine::Button* button = _rollDices.get()) button->onClick.RemoveListener(_rollListener);
+    _localeSubscription = {};
+}
+
+void Simple2DDiceScene::ShowReading() {
+    if (Engine::Label* label = _resultText.get()) label->SetText(_lastResult ? RollReading(*_lastResult) : std::string());
+}
+
+void Simple2DDiceScene::ShowPoolCut(int32_t requested) {
+    Engine::Label* label = _poolLabel.get();
+    if (!label) return;
+    const bool cut = requested > MAX_DICE_ON_SCREEN;
+    if (cut) Engine::Log::Warning("A pool of " + std::to_string(requested) + " dice is cut to " +
+                                  std::to_string(MAX_DICE_ON_SCREEN));
+    label->element().SetActive(cut);
+    if (cut)
+        label->SetText("<color=#ff0000>" + std::to_string(MAX_DICE_ON_SCREEN) + " / " + std::to_string(requested) +
+                       "</color>");
+}
+
+}  // namespace NoctavisTools

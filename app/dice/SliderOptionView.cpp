@@ -1,0 +1,38 @@
+#include "app/dice/SliderOptionView.h"
+
+#include "app/shell/ApplicationManager.h"
+
+namespace NoctavisTools {
+
+DiceData ApplicationDiceData() {
+    ApplicationManager* app = ApplicationManager::Instance();
+    if (app && app->gameDataManager) return app->gameDataManager->GetApplicationDiceData();
+    return DiceData::GetDefaultCustom();
+}
+
+DiceData SliderOptionView::diceData() const { return ApplicationDiceData(); }
+
+void SliderOptionView::Initialize(IRollDataProvider::RollDataCallback callback) {
+    OptionView::Initialize(std::move(callback));
+    if (auto* slider = _diceSlider.get()) {
+        _diceNumber = RoundSliderValue(slider->sliderValue());
+        _diceListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { SetCountFromSlider(_diceNumber, v); }));
+    }
+    if (auto* slider = _hungerSlider.get()) {
+        _hungerNumber = RoundSliderValue(slider->sliderValue());
+        _hungerListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { SetCountFromSlider(_hungerNumber, v); }));
+    }
+}
+
+void SliderOptionView::SetLockState(bool locked) {
+    OptionView::SetLockState(locked);
+    if (auto* slider = _diceSlider.get()) slider->SetSliderInteractible(!locked);
+    if (auto* slider = _hungerSlider.get()) slider->SetSliderInteractible(!locked);
+}
+
+void SliderOptionView::OnDestroy() {
+    if (auto* slider = _diceSlider.get()) slider->RemoveListener(_diceListener);
+    if (auto* slider = _hungerSlider.get()) slider->RemoveListener(_hungerListener);
+}
+
+}  // namespace NoctavisTools
