@@ -25,7 +25,7 @@
 
 namespace NoctavisTools {
 
-class Simple2DDiceScene : public Engine::Component, public BaseView {
+class Simple2DDiceScene : public BaseView {
 public:
     static inline int32_t MAX_DICE_FOR_REROLL = 3;
     // The most dice one roll shows; a larger request is cut (and the pool label says so).
