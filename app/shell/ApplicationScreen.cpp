@@ -415,7 +415,15 @@ Element& BuildApplicationScreen(Engine::World& world, const ApplicationScreenOpt
         auto* sound = managerElement.GetComponentInChildren<SoundManager>(true);
 
         Element& screen = Filled(root, "Screen");
-        ThemedImage(Filled(screen, "Background"), Slot::secondaryColor).SetRaycastTarget(false);
+        // The views stand on the theme's secondary colour, fading into a paler shade of it
+        // lower down: a grey stays flat, a strong colour calms towards the foot.
+        Element& background = Filled(screen, "Background");
+        auto& backgroundImage = background.AddComponent<Engine::Image>();
+        backgroundImage.SetPicture("pictures/ui/two_tone_background.svg");
+        backgroundImage.SetRaycastTarget(false);
+        auto& backgroundTheme = background.AddComponent<ApplyColorAndDerivateToImageShader>();
+        backgroundTheme._color = Slot::secondaryColor;
+        backgroundTheme._saturationDiffrence = -0.6f;
         Element& views = Filled(screen, "Views");
         views.SetPivot({0.5f, 1.f});
         views.SetSizeDelta({0.f, -TOP_BAR_HEIGHT});
