@@ -41,6 +41,7 @@ constexpr float SHADOW_BLUR = 20.f;
 constexpr float SCENE_ROW_HEIGHT = 52.f;
 constexpr float VERSION_HEIGHT = 48.f;
 constexpr float EMBLEM_SIZE = 160.f;
+constexpr float LANGUAGE_ROW_HEIGHT = 56.f;
 
 // A child anchored at the top-left corner of its parent.
 Element& TopLeft(Element& parent, const char* name, Vector2 position, Vector2 size) {
@@ -97,15 +98,6 @@ Engine::LocalizeStringEvent& Bind(Element& e, const Engine::LocalizedText& text)
     auto& binder = e.AddComponent<Engine::LocalizeStringEvent>();
     binder.SetStringReference(text);
     return binder;
-}
-
-// A rounded button in the theme's primary colour.
-Engine::Button& ThemedButton(Element& e, Slot slot = Slot::primaryColor) {
-    auto& image = ThemedImage(e, slot);
-    image.SetCornerRadius(8.f);
-    auto& button = e.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
-    return button;
 }
 
 // An icon button without a background, the icon tinted by the slot.
@@ -286,23 +278,38 @@ void BuildTopBar(Element& screen, NoctavisVyrSidePanel& side, SoundManager& soun
     top._vyrSidePanel = &side;
 }
 
+// A language row: its name in the view's text colour on a faint card; the selected one is
+// lettered in the title font and ticked. The tick is the button's graphic, so the colour
+// sets show it (selected), hide it (not selected) and hint it while touched.
 Element& BuildLanguageButton(Element& parent) {
     return Engine::Instantiate(parent, "LanguageButton", [](Element& root) {
-        root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(60.f);
-        auto& button = ThemedButton(root);
+        auto& layout = root.AddComponent<Engine::LayoutElement>();
+        layout.SetMinHeight(LANGUAGE_ROW_HEIGHT);
+        layout.SetPreferredHeight(LANGUAGE_ROW_HEIGHT);
+        Veil(root, Slot::secondaryOnColorText, 0.08f, 12.f);
+        Element& tick = root.AddChild("Tick");
+        tick.SetAnchors({1.f, 0.5f}, {1.f, 0.5f});
+        tick.SetPivot({1.f, 0.5f});
+        tick.SetAnchoredPosition({-16.f, 0.f});
+        tick.SetSizeDelta({28.f, 28.f});
+        auto& tickImage = ThemedIcon(tick, "pictures/icons/tick.svg", Slot::secondaryOnColorText);
+        auto& button = root.AddComponent<Engine::Button>();
+        button.SetTargetGraphic(&tickImage);
         Element& text = Filled(root, "Text");
-        auto& label = ThemedLabel(text, Slot::primaryOnColorText, Police::MainFont, 22.f,
-                                  Engine::HorizontalAlignment::Center);
+        constexpr float left = 20.f, right = 16.f + 28.f + 16.f;  // clear of the tick
+        text.SetAnchoredPosition({(left - right) / 2.f, 0.f});
+        text.SetSizeDelta({-(left + right), 0.f});
+        auto& label = ThemedLabel(text, Slot::secondaryOnColorText, Police::MainFont, 21.f);
+        label.SetRaycastTarget(false);
         auto& language = root.AddComponent<ThemeVyrButtonLanguage>();
         language._button = button;
         language._text = label;
         language._themeTotext = text.GetComponent<ApplyThemeToText>();
-        // Not selected: the primary colour dimmed; selected: the primary colour itself.
-        language._normalColor.normalColor = {0.62f, 0.62f, 0.62f, 1.f};
-        language._normalColor.highlightedColor = {0.7f, 0.7f, 0.7f, 1.f};
-        language._normalColor.selectedColor = language._normalColor.normalColor;
-        language._selectedColor.normalColor = Engine::Color::White();
-        language._selectedColor.selectedColor = Engine::Color::White();
+        language._normalColor = VeilColors();
+        language._normalColor.highlightedColor = {1.f, 1.f, 1.f, 0.25f};
+        language._normalColor.pressedColor = {1.f, 1.f, 1.f, 0.45f};
+        language._selectedColor = Engine::ColorBlock{};
+        language._selectedColor.fadeDuration = 0.08f;
     });
 }
 

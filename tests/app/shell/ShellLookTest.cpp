@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/themes/ThemeVyrButtonLanguage.h"
 #include "engine/draw/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/app/shell/AppFixture.h"
@@ -119,6 +120,31 @@ TEST_F(ShellLookTest, PressedRowShowsAVeilThatLeavesWithThePointer) {
     backend().RunSeconds(0.2);
     EXPECT_EQ(activeView().noctavisView(), View::V5Roll2D);
     EXPECT_TRUE(NearColor(PixelAt(at), idle));
+}
+
+TEST_F(ShellLookTest, LanguageRowsTickTheSelectedLanguageOnly) {
+    StartIn("WhiteAndBlack.json");
+    TapSceneButton(View::Option);
+    auto rows = activeView().element().GetComponentsInChildren<ThemeVyrButtonLanguage>();
+    ASSERT_EQ(rows.size(), 2u);
+    auto tickAlpha = [](ThemeVyrButtonLanguage* row) {
+        return Must(Must(row->element().Find("Tick")).GetComponent<Engine::Image>()).paintColor().a;
+    };
+    auto expectTicked = [&](const char* name) {
+        backend().RunSeconds(0.2);
+        for (ThemeVyrButtonLanguage* row : rows) {
+            const bool ticked = row->value().name == name;
+            EXPECT_NEAR(tickAlpha(row), ticked ? 1.f : 0.f, 0.01f) << row->value().name;
+            // The tick sits clear of the name, both inside the row.
+            const Engine::Rect tick = Must(row->element().Find("Tick")).screenRect();
+            EXPECT_GT(tick.x, Must(row->element().Find("Text")).screenRect().xMax());
+            EXPECT_LE(tick.xMax(), row->element().screenRect().xMax());
+        }
+    };
+    expectTicked("English (en)");
+    for (ThemeVyrButtonLanguage* row : rows)
+        if (row->value().name == "French (fr)") TapOn(row->element());
+    expectTicked("French (fr)");
 }
 
 }  // namespace
