@@ -1,5 +1,6 @@
 #include "app/shell/ApplicationScreen.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "app/themes/ApplyTwoColorToImageShader.h"
 #include "app/themes/ThemePopups.h"
 #include "app/themes/ThemeVyrButtonLanguage.h"
+#include "engine/core/Screen.h"
 #include "engine/services/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -37,6 +39,8 @@ using View = BaseView::NoctavisView;
 
 constexpr float TOP_BAR_HEIGHT = 64.f;
 constexpr float PANEL_WIDTH = 336.f;
+// What the open panel leaves of the screen beside it: a touch target that closes it.
+constexpr float PANEL_MARGIN = 56.f;
 constexpr float SHADOW_BLUR = 20.f;
 constexpr float SCENE_ROW_HEIGHT = 52.f;
 constexpr float VERSION_HEIGHT = 48.f;
@@ -189,10 +193,14 @@ void BuildSidePanel(Element& screen, const ApplicationScreenOptions& options) {
     auto& overlayButton = overlay.AddComponent<Engine::Button>();
     overlayButton.SetTransition(Engine::Transition::None);
 
+    // Narrow screens keep a strip of the overlay to tap beside the panel.
+    const float width = Engine::Screen::width() > 0.f
+                            ? std::clamp(Engine::Screen::width() - PANEL_MARGIN, 240.f, PANEL_WIDTH)
+                            : PANEL_WIDTH;
     Element& panel = holder.AddChild("Panel");
     panel.SetAnchors({0.f, 0.f}, {0.f, 1.f});
     panel.SetPivot({0.f, 0.5f});
-    panel.SetSizeDelta({PANEL_WIDTH, 0.f});
+    panel.SetSizeDelta({width, 0.f});
     // A soft shadow cast to the right; its own fill lies hidden under the background.
     Element& shadow = Filled(panel, "DropShadow");
     auto& shadowImage = shadow.AddComponent<Engine::Image>();
@@ -247,7 +255,7 @@ void BuildSidePanel(Element& screen, const ApplicationScreenOptions& options) {
     side._dropShadow = shadow;
     side._animationTime = options.sidePanelAnimationTime;
     side._openPosition = 0.f;
-    side._closePosition = -(PANEL_WIDTH + 2.f * SHADOW_BLUR);  // the shadow off screen too
+    side._closePosition = -(width + 2.f * SHADOW_BLUR);  // the shadow off screen too
     side._sceneButtonsParent = buttons;
     side._noctavisSceneButtonPrefab = BuildSceneButton;
     side._buttonsToSpawn = SidePanelViews();

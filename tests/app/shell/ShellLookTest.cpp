@@ -147,5 +147,18 @@ TEST_F(ShellLookTest, LanguageRowsTickTheSelectedLanguageOnly) {
     expectTicked("French (fr)");
 }
 
+TEST_F(ShellLookTest, OnANarrowScreenThePanelLeavesAStripToTapItClosed) {
+    _screenSize = {360.f, 640.f};
+    StartIn("RedAndBlack.json");
+    OpenPanel();
+    const Engine::Rect panel = Find("Screen/SidePanel/Panel").screenRect();
+    EXPECT_GE(360.f - panel.xMax(), 44.f);
+    backend().Tap({(panel.xMax() + 360.f) / 2.f, 320.f});
+    backend().RunSeconds(SLIDE + 0.05);
+    EXPECT_FALSE(sidePanel().opened());
+    // Closed, nothing of the panel or its shadow is left on screen.
+    EXPECT_LT(Find("Screen/SidePanel/Panel").screenRect().xMax(), -20.f);
+}
+
 }  // namespace
 }  // namespace NoctavisTools::Testing
