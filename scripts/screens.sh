@@ -38,13 +38,20 @@ shot() {
   wait "$pid" 2>/dev/null || true
 }
 
+# The menu button, then the panel's rows (52 units tall from y = 80, 4 apart).
+menu=(34 32)
+language=(160 330)
+about=(160 386)
 shot start_redandblack en_GB.UTF-8 RedAndBlack.json
-shot side_panel en_GB.UTF-8 RedAndBlack.json 34 32
-shot language_fr fr_FR.UTF-8 RedAndBlack.json 34 32 160 372
-shot about_en en_GB.UTF-8 RedAndBlack.json 34 32 160 438
-shot theme_redandblacklight en_GB.UTF-8 RedAndBlackLight.json 34 32
-shot theme_whiteandblack en_GB.UTF-8 WhiteAndBlack.json 34 32 160 372
-shot theme_blueandyellow en_GB.UTF-8 BlueAndYellow.json 34 32 160 438
+shot start_blueandyellow en_GB.UTF-8 BlueAndYellow.json
+shot side_panel en_GB.UTF-8 RedAndBlack.json "${menu[@]}"
+shot side_panel_blueandyellow en_GB.UTF-8 BlueAndYellow.json "${menu[@]}"
+shot side_panel_marked_fr fr_FR.UTF-8 WhiteAndBlack.json "${menu[@]}" "${language[@]}" "${menu[@]}"
+shot language_fr fr_FR.UTF-8 RedAndBlack.json "${menu[@]}" "${language[@]}"
+shot about_en en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${about[@]}"
+shot theme_redandblacklight en_GB.UTF-8 RedAndBlackLight.json "${menu[@]}"
+shot theme_whiteandblack en_GB.UTF-8 WhiteAndBlack.json "${menu[@]}" "${language[@]}"
+shot theme_blueandyellow en_GB.UTF-8 BlueAndYellow.json "${menu[@]}" "${about[@]}"
 extra=(--popup)
 shot popup_redandblack en_GB.UTF-8 RedAndBlack.json
 shot popup_blueandyellow fr_FR.UTF-8 BlueAndYellow.json

@@ -1,5 +1,6 @@
 #include "app/shell/ApplicationScreen.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "app/themes/ApplyTwoColorToImageShader.h"
 #include "app/themes/ThemePopups.h"
 #include "app/themes/ThemeVyrButtonLanguage.h"
+#include "engine/core/Screen.h"
 #include "engine/services/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -36,8 +38,14 @@ using Police = ThemeData::ThemeDataPolice;
 using View = BaseView::NoctavisView;
 
 constexpr float TOP_BAR_HEIGHT = 64.f;
-constexpr float PANEL_WIDTH = 320.f;
-constexpr float SHADOW_WIDTH = 12.f;
+constexpr float PANEL_WIDTH = 336.f;
+// What the open panel leaves of the screen beside it: a touch target that closes it.
+constexpr float PANEL_MARGIN = 56.f;
+constexpr float SHADOW_BLUR = 20.f;
+constexpr float SCENE_ROW_HEIGHT = 52.f;
+constexpr float VERSION_HEIGHT = 48.f;
+constexpr float EMBLEM_SIZE = 160.f;
+constexpr float LANGUAGE_ROW_HEIGHT = 56.f;
 
 // A child anchored at the top-left corner of its parent.
 Element& TopLeft(Element& parent, const char* name, Vector2 position, Vector2 size) {
@@ -96,15 +104,6 @@ Engine::LocalizeStringEvent& Bind(Element& e, const Engine::LocalizedText& text)
     return binder;
 }
 
-// A rounded button in the theme's primary colour.
-Engine::Button& ThemedButton(Element& e, Slot slot = Slot::primaryColor) {
-    auto& image = ThemedImage(e, slot);
-    image.SetCornerRadius(8.f);
-    auto& button = e.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
-    return button;
-}
-
 // An icon button without a background, the icon tinted by the slot.
 Engine::Button& IconButton(Element& e, const char* picture, Slot slot) {
     auto& hit = e.AddComponent<Engine::Image>();
@@ -125,40 +124,89 @@ Element& ViewTitle(Element& view, const Engine::LocalizedText& text) {
     return title;
 }
 
+// The colour of a button's target graphic in each state, as alphas over its own colour:
+// hidden until touched, so a row reads as plain text on the panel.
+Engine::ColorBlock VeilColors() {
+    Engine::ColorBlock colors;
+    colors.normalColor = {1.f, 1.f, 1.f, 0.f};
+    colors.highlightedColor = {1.f, 1.f, 1.f, 0.5f};
+    colors.pressedColor = Engine::Color::White();
+    colors.selectedColor = colors.normalColor;
+    colors.disabledColor = colors.normalColor;
+    colors.fadeDuration = 0.08f;
+    return colors;
+}
+
+// A rounded rectangle in a theme colour made faint, for veils and highlights.
+Engine::Image& Veil(Element& e, Slot slot, float alpha, float cornerRadius) {
+    auto& image = e.AddComponent<Engine::Image>();
+    image.SetCornerRadius(cornerRadius);
+    auto& theme = e.AddComponent<ApplyColorAlphaToImage>();
+    theme._color = slot;
+    theme._alpha = alpha;
+    return image;
+}
+
+// A drawer row: the view's icon and name in the panel's text colour on the panel itself,
+// a faint veil while touched, and a highlight with an accent bar on the view shown.
 Element& BuildSceneButton(Element& parent) {
     return Engine::Instantiate(parent, "SceneButton", [](Element& root) {
-        root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(56.f);
-        auto& button = ThemedButton(root);
-        Element& icon = TopLeft(root, "Icon", {12.f, 12.f}, {32.f, 32.f});
-        auto& iconImage = ThemedIcon(icon, "pictures/icons/menu.svg", Slot::primaryOnColorText);
+        auto& layout = root.AddComponent<Engine::LayoutElement>();
+        layout.SetMinHeight(SCENE_ROW_HEIGHT);
+        layout.SetPreferredHeight(SCENE_ROW_HEIGHT);
+        auto& veil = Veil(root, Slot::secondaryOnColorText, 0.16f, 12.f);
+        auto& button = root.AddComponent<Engine::Button>();
+        button.SetTargetGraphic(&veil);
+        button.SetColors(VeilColors());
+
+        Element& marker = Filled(root, "Marker");
+        Veil(marker, Slot::secondaryOnColorText, 0.1f, 12.f).SetRaycastTarget(false);
+        Element& bar = marker.AddChild("Accent");
+        bar.SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
+        bar.SetPivot({0.f, 0.5f});
+        bar.SetSizeDelta({4.f, 28.f});
+        auto& accent = ThemedImage(bar, Slot::primaryColor);
+        accent.SetCornerRadius(2.f);
+        accent.SetRaycastTarget(false);
+        marker.SetActive(false);
+
+        const float iconTop = (SCENE_ROW_HEIGHT - 28.f) / 2.f;
+        Element& icon = TopLeft(root, "Icon", {16.f, iconTop}, {28.f, 28.f});
+        auto& iconImage = ThemedIcon(icon, "pictures/icons/menu.svg", Slot::secondaryOnColorText);
         Element& text = Filled(root, "Text");
-        text.SetAnchoredPosition({28.f, 0.f});
-        text.SetSizeDelta({-72.f, 0.f});
-        ThemedLabel(text, Slot::primaryOnColorText, Police::MainFont, 20.f);
+        text.SetAnchoredPosition({32.f, 0.f});
+        text.SetSizeDelta({-(56.f + 8.f), 0.f});
+        ThemedLabel(text, Slot::secondaryOnColorText, Police::MainFont, 19.f).SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         auto& scene = root.AddComponent<NoctavisSceneButton>();
         scene._button = button;
         scene._text = binder;
         scene._icon = iconImage;
+        scene._marker = marker;
     });
 }
 
 void BuildSidePanel(Element& screen, const ApplicationScreenOptions& options) {
     Element& holder = Filled(screen, "SidePanel");
     Element& overlay = Filled(holder, "CloseOverview");
-    overlay.AddComponent<Engine::Image>().SetColor({0.f, 0.f, 0.f, 0.55f});
+    overlay.AddComponent<Engine::Image>().SetColor({0.f, 0.f, 0.f, 0.6f});
     auto& overlayButton = overlay.AddComponent<Engine::Button>();
     overlayButton.SetTransition(Engine::Transition::None);
 
+    // Narrow screens keep a strip of the overlay to tap beside the panel.
+    const float width = Engine::Screen::width() > 0.f
+                            ? std::clamp(Engine::Screen::width() - PANEL_MARGIN, 240.f, PANEL_WIDTH)
+                            : PANEL_WIDTH;
     Element& panel = holder.AddChild("Panel");
     panel.SetAnchors({0.f, 0.f}, {0.f, 1.f});
     panel.SetPivot({0.f, 0.5f});
-    panel.SetSizeDelta({PANEL_WIDTH, 0.f});
-    Element& shadow = panel.AddChild("DropShadow");
-    shadow.SetAnchors({1.f, 0.f}, {1.f, 1.f});
-    shadow.SetPivot({0.f, 0.5f});
-    shadow.SetSizeDelta({SHADOW_WIDTH, 0.f});
-    shadow.AddComponent<Engine::Image>().SetColor({0.f, 0.f, 0.f, 0.35f});
+    panel.SetSizeDelta({width, 0.f});
+    // A soft shadow cast to the right; its own fill lies hidden under the background.
+    Element& shadow = Filled(panel, "DropShadow");
+    auto& shadowImage = shadow.AddComponent<Engine::Image>();
+    shadowImage.SetColor(Engine::Color::Black());
+    shadowImage.SetShadow({0.f, 0.f, 0.f, 0.55f}, SHADOW_BLUR, {SHADOW_BLUR / 4.f, 0.f});
+    shadowImage.SetRaycastTarget(false);
 
     Element& background = Filled(panel, "Background");
     background.AddComponent<Engine::Image>().SetPicture("pictures/ui/two_tone_background.svg");
@@ -180,21 +228,24 @@ void BuildSidePanel(Element& screen, const ApplicationScreenOptions& options) {
     auto& closeButton = IconButton(close, "pictures/icons/close.svg", Slot::primaryOnColorText);
 
     Element& buttons = Filled(panel, "SceneButtons");
-    buttons.SetAnchoredPosition({0.f, (TOP_BAR_HEIGHT - 48.f) / 2.f});
-    buttons.SetSizeDelta({0.f, -(TOP_BAR_HEIGHT + 48.f)});
+    buttons.SetAnchoredPosition({0.f, (TOP_BAR_HEIGHT - VERSION_HEIGHT) / 2.f});
+    buttons.SetSizeDelta({0.f, -(TOP_BAR_HEIGHT + VERSION_HEIGHT)});
     auto& column = buttons.AddComponent<Engine::VerticalLayoutGroup>();
-    column.SetPadding({16.f, 16.f, 16.f, 8.f});
-    column.SetSpacing(10.f);
+    column.SetPadding({8.f, 8.f, 16.f, 8.f});
+    column.SetSpacing(4.f);
     column.SetChildControlSize(true, true);
     column.SetChildForceExpand(true, false);
     Element& spacer = buttons.AddChild("BottomSpace");
     spacer.AddComponent<Engine::LayoutElement>().SetFlexibleHeight(1.f);
 
-    Element& version = panel.AddChild("Version");
-    version.SetAnchors({0.f, 1.f}, {0.f, 1.f});
-    version.SetPivot({0.f, 1.f});
-    version.SetSizeDelta({PANEL_WIDTH - 32.f, 40.f});
-    version.SetAnchoredPosition({16.f, -4.f});
+    // The version at the foot, under a faint rule.
+    Element& foot = panel.AddChild("Foot");
+    foot.SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    foot.SetPivot({0.5f, 1.f});
+    foot.SetSizeDelta({0.f, VERSION_HEIGHT});
+    Element& rule = Row(foot, "Rule", 0.f, 1.f, 16.f);
+    Veil(rule, Slot::secondaryOnColorText, 0.18f, 0.f).SetRaycastTarget(false);
+    Element& version = Row(foot, "Version", 1.f, VERSION_HEIGHT - 1.f, 16.f);
     auto& versionLabel = ThemedLabel(version, Slot::secondaryOnColorText, Police::MainFont, 15.f);
 
     auto& side = holder.AddComponent<NoctavisVyrSidePanel>();
@@ -204,7 +255,7 @@ void BuildSidePanel(Element& screen, const ApplicationScreenOptions& options) {
     side._dropShadow = shadow;
     side._animationTime = options.sidePanelAnimationTime;
     side._openPosition = 0.f;
-    side._closePosition = -(PANEL_WIDTH + SHADOW_WIDTH);
+    side._closePosition = -(width + 2.f * SHADOW_BLUR);  // the shadow off screen too
     side._sceneButtonsParent = buttons;
     side._noctavisSceneButtonPrefab = BuildSceneButton;
     side._buttonsToSpawn = SidePanelViews();
@@ -235,23 +286,38 @@ void BuildTopBar(Element& screen, NoctavisVyrSidePanel& side, SoundManager& soun
     top._vyrSidePanel = &side;
 }
 
+// A language row: its name in the view's text colour on a faint card; the selected one is
+// lettered in the title font and ticked. The tick is the button's graphic, so the colour
+// sets show it (selected), hide it (not selected) and hint it while touched.
 Element& BuildLanguageButton(Element& parent) {
     return Engine::Instantiate(parent, "LanguageButton", [](Element& root) {
-        root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(60.f);
-        auto& button = ThemedButton(root);
+        auto& layout = root.AddComponent<Engine::LayoutElement>();
+        layout.SetMinHeight(LANGUAGE_ROW_HEIGHT);
+        layout.SetPreferredHeight(LANGUAGE_ROW_HEIGHT);
+        Veil(root, Slot::secondaryOnColorText, 0.08f, 12.f);
+        Element& tick = root.AddChild("Tick");
+        tick.SetAnchors({1.f, 0.5f}, {1.f, 0.5f});
+        tick.SetPivot({1.f, 0.5f});
+        tick.SetAnchoredPosition({-16.f, 0.f});
+        tick.SetSizeDelta({28.f, 28.f});
+        auto& tickImage = ThemedIcon(tick, "pictures/icons/tick.svg", Slot::secondaryOnColorText);
+        auto& button = root.AddComponent<Engine::Button>();
+        button.SetTargetGraphic(&tickImage);
         Element& text = Filled(root, "Text");
-        auto& label = ThemedLabel(text, Slot::primaryOnColorText, Police::MainFont, 22.f,
-                                  Engine::HorizontalAlignment::Center);
+        constexpr float left = 20.f, right = 16.f + 28.f + 16.f;  // clear of the tick
+        text.SetAnchoredPosition({(left - right) / 2.f, 0.f});
+        text.SetSizeDelta({-(left + right), 0.f});
+        auto& label = ThemedLabel(text, Slot::secondaryOnColorText, Police::MainFont, 21.f);
+        label.SetRaycastTarget(false);
         auto& language = root.AddComponent<ThemeVyrButtonLanguage>();
         language._button = button;
         language._text = label;
         language._themeTotext = text.GetComponent<ApplyThemeToText>();
-        // Not selected: the primary colour dimmed; selected: the primary colour itself.
-        language._normalColor.normalColor = {0.62f, 0.62f, 0.62f, 1.f};
-        language._normalColor.highlightedColor = {0.7f, 0.7f, 0.7f, 1.f};
-        language._normalColor.selectedColor = language._normalColor.normalColor;
-        language._selectedColor.normalColor = Engine::Color::White();
-        language._selectedColor.selectedColor = Engine::Color::White();
+        language._normalColor = VeilColors();
+        language._normalColor.highlightedColor = {1.f, 1.f, 1.f, 0.25f};
+        language._normalColor.pressedColor = {1.f, 1.f, 1.f, 0.45f};
+        language._selectedColor = Engine::ColorBlock{};
+        language._selectedColor.fadeDuration = 0.08f;
     });
 }
 
@@ -290,11 +356,21 @@ Element& BuildEmptyView(Element& parent, View view) {
         ViewRoot(root);
         root.AddComponent<EmptyView>(view);
         ViewTitle(root, ApplicationManager::txt().GetSceneName(view));
-        // The view's picture, large and quiet, where its content will stand.
-        Element& picture = root.AddChild("Picture");
-        picture.SetSizeDelta({160.f, 160.f});
-        picture.SetAnchoredPosition({0.f, -40.f});
-        ThemedIcon(picture, NoctavisSceneButton::IconOf(view), Slot::secondaryColorUltraLight);
+        // The view's picture, quiet in a faint disc, where its content will stand.
+        Element& emblem = root.AddChild("Emblem");
+        emblem.SetSizeDelta({EMBLEM_SIZE, EMBLEM_SIZE});
+        emblem.SetAnchoredPosition({0.f, -32.f});
+        Veil(emblem, Slot::secondaryOnColorText, 0.06f, EMBLEM_SIZE / 2.f).SetRaycastTarget(false);
+        Element& picture = emblem.AddChild("Picture");
+        picture.Stretch();
+        picture.SetSizeDelta({-64.f, -64.f});
+        auto& image = picture.AddComponent<Engine::Image>();
+        image.SetPicture(NoctavisSceneButton::IconOf(view));
+        image.SetPreserveAspect(true);
+        image.SetRaycastTarget(false);
+        auto& tint = picture.AddComponent<ApplyColorAlphaToImage>();
+        tint._color = Slot::secondaryOnColorText;
+        tint._alpha = 0.38f;
     });
 }
 
@@ -354,7 +430,15 @@ Element& BuildApplicationScreen(Engine::World& world, const ApplicationScreenOpt
         auto* sound = managerElement.GetComponentInChildren<SoundManager>(true);
 
         Element& screen = Filled(root, "Screen");
-        ThemedImage(Filled(screen, "Background"), Slot::secondaryColor).SetRaycastTarget(false);
+        // The views stand on the theme's secondary colour, fading into a paler shade of it
+        // lower down: a grey stays flat, a strong colour calms towards the foot.
+        Element& background = Filled(screen, "Background");
+        auto& backgroundImage = background.AddComponent<Engine::Image>();
+        backgroundImage.SetPicture("pictures/ui/two_tone_background.svg");
+        backgroundImage.SetRaycastTarget(false);
+        auto& backgroundTheme = background.AddComponent<ApplyColorAndDerivateToImageShader>();
+        backgroundTheme._color = Slot::secondaryColor;
+        backgroundTheme._saturationDiffrence = -0.6f;
         Element& views = Filled(screen, "Views");
         views.SetPivot({0.5f, 1.f});
         views.SetSizeDelta({0.f, -TOP_BAR_HEIGHT});

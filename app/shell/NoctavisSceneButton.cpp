@@ -22,6 +22,11 @@ void NoctavisSceneButton::SetupButtonForScene(BaseView::NoctavisView view) {
     if (_icon && !IconOf(view).empty()) _icon->SetPicture(IconOf(view));
 }
 
+void NoctavisSceneButton::SetMarked(bool marked) {
+    _marked = marked;
+    if (_marker) _marker->SetActive(marked);
+}
+
 std::string_view NoctavisSceneButton::IconOf(BaseView::NoctavisView view) {
     using View = BaseView::NoctavisView;
     switch (view) {

@@ -28,11 +28,16 @@ public:
     void RemoveCallback(int id);
     void RemoveAllCallback();
 
+    // Shows the marker of the view on screen (nothing without a marker).
+    void SetMarked(bool marked);
+    bool marked() const { return _marked; }
+
     // Editor fields.
     BaseView::NoctavisView _view = BaseView::NoctavisView::Unknown;
     Engine::Handle<Engine::Button> _button;
     Engine::Handle<Engine::LocalizeStringEvent> _text;
     Engine::Handle<Engine::Image> _icon;  // none: the button shows no picture
+    Engine::Handle<Engine::Element> _marker;  // shown while its view is on screen
 
     // The picture of a view's button (assets/pictures/icons), empty for Unknown.
     static std::string_view IconOf(BaseView::NoctavisView view);
@@ -45,6 +50,7 @@ private:
 
     std::vector<std::pair<int, Callback>> _toNotifyWhenCalled;
     int _nextCallbackId = 1;
+    bool _marked = false;
 };
 
 }  // namespace NoctavisTools

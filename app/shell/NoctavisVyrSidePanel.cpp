@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/shell/ApplicationManager.h"
+#include "app/shell/BaseSceneSelection.h"
 #include "engine/services/Application.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "vyrui/Popup/VyrPopupManager.h"
@@ -32,6 +33,16 @@ void NoctavisVyrSidePanel::Update() {
     const bool popupShown = VyrUI::Popup::VyrPopupManager::currentlyShownPopup();
     if (!popupShown && !_popupShownLastFrame) VyrSidePanel::Update();
     _popupShownLastFrame = popupShown;
+    if (_targetOpenedState || _inTransition) MarkActiveView();
+}
+
+void NoctavisVyrSidePanel::MarkActiveView() {
+    const BaseSceneSelection* selection = BaseSceneSelection::instance();
+    const BaseView* active = selection ? selection->activeView() : nullptr;
+    const BaseView::NoctavisView shown = active ? active->noctavisView() : BaseView::NoctavisView::Unknown;
+    for (const auto& handle : _noctavisSceneButtons)
+        if (NoctavisSceneButton* button = handle.get(); button && button->marked() != (button->view() == shown))
+            button->SetMarked(!button->marked());
 }
 
 Engine::Routine NoctavisVyrSidePanel::VersionRoutine() {

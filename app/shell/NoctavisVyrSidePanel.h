@@ -31,11 +31,13 @@ protected:
     void Awake() override;
     // Escape toggles the panel only when no popup is shown and none was in the last frame:
     // the Escape that answers a popup does not also slide the menu open behind it.
+    // While the panel shows, the button of the view on screen is marked.
     void Update() override;
 
 private:
     Engine::Routine VersionRoutine();
     void SetVersionText();
+    void MarkActiveView();
 
     std::vector<Engine::Handle<NoctavisSceneButton>> _noctavisSceneButtons;
     Engine::Localization::Subscription _languageSubscription;

@@ -1,5 +1,6 @@
 #include "app/themes/ThemePopups.h"
 
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -38,6 +39,24 @@ Element& Backdrop(Element& root, const char* name, const char* picture, int sibl
     return e;
 }
 
+// The top panel becomes the title band itself: its tint turns white under the themed skins,
+// so the band shows its picture in the skin's colours, edge to edge.
+ApplyColorAndDerivateToImageShader* ThemeTitleBand(Element& root) {
+    Element* band = root.Find("TopPanel");
+    auto* image = band ? band->GetComponent<Engine::Image>() : nullptr;
+    if (!image) return nullptr;
+    band->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    band->SetPivot({0.5f, 0.f});
+    band->SetAnchoredPosition({0.f, 0.f});
+    band->SetSizeDelta({0.f, TITLE_BAND_HEIGHT});
+    image->SetPicture("pictures/ui/two_tone_title.svg");
+    auto& title = band->AddComponent<ApplyColorAndDerivateToImageShader>();
+    title._color = Slot::neutral;
+    // Pictures are square-cornered: the card follows, so no corner shows past them.
+    if (auto* card = root.GetComponent<Engine::Image>()) card->SetCornerRadius(0.f);
+    return &title;
+}
+
 // The themed look over the library's popup card: a background from the skin's colour into
 // the theme's dark secondary colour, a title band in the skin's colour, texts in the theme.
 template <class Popup>
@@ -49,12 +68,7 @@ Engine::Element& BuildThemedPopup(Element& parent, const char* name) {
         auto& backgroundColors = background.AddComponent<ApplyTwoColorToImageShader>();
         backgroundColors._main = Slot::neutral;
         backgroundColors._secondary = Slot::secondaryColorDark;
-        Element& band = Backdrop(root, "TitleBackground", "pictures/ui/two_tone_title.svg", 1);
-        band.SetAnchors({0.f, 0.f}, {1.f, 0.f});
-        band.SetPivot({0.5f, 0.f});
-        band.SetSizeDelta({0.f, TITLE_BAND_HEIGHT});
-        auto& title = band.AddComponent<ApplyColorAndDerivateToImageShader>();
-        title._color = Slot::neutral;
+        ApplyColorAndDerivateToImageShader* title = ThemeTitleBand(root);
         if (Element* titleText = root.Find("Title")) ThemeLabel(*titleText, Slot::secondaryOnColorText, Police::Title);
         if (Element* mainText = root.Find("Main")) ThemeLabel(*mainText, Slot::secondaryOnColorText, Police::MainFont);
         popup._titleBackgroundThemeColorTest = title;

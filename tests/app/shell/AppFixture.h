@@ -80,7 +80,7 @@ protected:
         options.sidePanelAnimationTime = SLIDE;
         Close();
         _world = std::make_unique<Engine::World>();
-        _backend = std::make_unique<Engine::HeadlessBackend>(*_world, 540.f, 960.f);
+        _backend = std::make_unique<Engine::HeadlessBackend>(*_world, _screenSize.x, _screenSize.y);
         _ui = std::make_unique<Engine::UISystem>(*_world);
         BuildApplicationScreen(*_world, options);
     }
@@ -133,6 +133,7 @@ protected:
 
     static constexpr float SLIDE = 0.2f;
     Engine::LogCapture _log;
+    Engine::Vector2 _screenSize{540.f, 960.f};  // of the next Build
 
 private:
     DeviceLanguage _device;

@@ -2,11 +2,14 @@
 // background, answers that fire once, popups outliving the view that opened them, and
 // the themed look of a skin.
 
+#include <algorithm>
 #include <vector>
 
 #include "app/themes/ThemePopups.h"
+#include "engine/draw/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/app/shell/AppFixture.h"
+#include "tests/engine/ui/UITest.h"
 #include "vyrui/Popup/VyrPopupManager.h"
 
 namespace NoctavisTools::Testing {
@@ -148,6 +151,26 @@ TEST_F(PopupTest, SkinsPaintTheTitleBandAndBackgroundInTheirThemeSlot) {
     auto& themed = dynamic_cast<ThemeVyrPopupText&>(odd);
     const auto* band = Must(themed._titleBackgroundThemeColorTest.get()).GetComponent<Engine::Image>();
     EXPECT_EQ(Must(Must(band).material()).GetColor("Color_0"), activeTheme().success);
+}
+
+TEST_F(PopupTest, TitleBandRunsEdgeToEdgeInTheSkinColourWithNoWhiteStrip) {
+    VyrPopupBase& popup = Ask("band", Skin::Warning);
+    const Engine::Rect card = popup.element().screenRect();
+    // The white top panel is the band's own picture, not a strip of its own.
+    EXPECT_EQ(&Must(popup._topPanel.get()).element(),
+              &Must(dynamic_cast<ThemeVyrPopupText&>(popup)._titleBackgroundThemeColorTest.get()).element());
+    backend().CaptureFrame();
+    const Engine::Canvas canvas(backend().frame());
+    auto at = [&](float x, float y) { return canvas.ColorAt(static_cast<int>(x), static_cast<int>(y)); };
+    const Engine::Color warning = activeTheme().warning;
+    // Both ends and a point clear of the centred title.
+    for (const float x : {card.x + 2.f, card.x + card.width * 0.2f, card.xMax() - 3.f}) {
+        // Lit from the top by a paler shade, never white; then the skin's colour itself.
+        const Engine::Color top = at(x, card.y + 2.f);
+        EXPECT_LT(std::min({top.r, top.g, top.b}), 0.8f) << x;
+        EXPECT_TRUE(Engine::Testing::NearColor(at(x, card.y + 36.f), warning, 3.f / 255.f)) << x;
+    }
+    TapAnswer(popup, 0);
 }
 
 }  // namespace

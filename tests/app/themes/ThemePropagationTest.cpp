@@ -219,7 +219,8 @@ TEST_F(ThemePropagationTest, ThemeSwitchRepaintsTheScreen) {
         backend().CaptureFrame();
         return Engine::Canvas(backend().frame()).ColorAt(static_cast<int>(at.x), static_cast<int>(at.y));
     };
-    const Engine::Vector2 background{270.f, 800.f};
+    // High on the screen, where the background is the slot's colour itself (it pales lower down).
+    const Engine::Vector2 background{30.f, 200.f};
     for (const char* file : {"BlueAndYellow.json", "WhiteAndBlack.json", "RedAndBlack.json"}) {
         auto theme = StoredTheme(file);
         ASSERT_TRUE(manager().gameDataManager->SetApplicationTheme(*theme, false));
