@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/dice/RollViewTemplates.h"
 #include "app/dice/SoundButtonView.h"
 #include "app/dice/SoundManager.h"
 #include "app/shell/ApplicationManager.h"
@@ -344,8 +345,9 @@ std::vector<View> SidePanelViews() {
 
 std::vector<BaseSceneSelection::ViewPrefab> DefaultViewPrefabs() {
     std::vector<BaseSceneSelection::ViewPrefab> prefabs;
-    for (const View view : {View::CharacterList, View::CharacterCreation, View::V5Roll2D, View::ApplicationData})
+    for (const View view : {View::CharacterList, View::CharacterCreation, View::ApplicationData})
         prefabs.push_back({view, [view](Element& parent) -> Element& { return BuildEmptyView(parent, view); }});
+    prefabs.push_back({View::V5Roll2D, BuildSimple2DDiceScene});
     prefabs.push_back({View::Option, BuildOptionView});
     prefabs.push_back({View::About, BuildAboutView});
     return prefabs;

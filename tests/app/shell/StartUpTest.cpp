@@ -66,10 +66,9 @@ TEST_F(StartUpTest, LanguageComesFromThePreferenceElseTheDevice) {
         if (c.saved) {
             EXPECT_EQ(Engine::PlayerPrefs::GetString(Texts::SAVED_LANGUAGE), c.saved);
         }
-        // The start view's title is already in the chosen language.
+        // The start view (the roll screen, its first tab) is already in the chosen language.
         EXPECT_EQ(LabelText(activeView().element()),
-                  localization().GetString(ApplicationManager::txt().GetSceneName(View::V5Roll2D),
-                                           Locale(c.chosen)));
+                  localization().GetString(ApplicationManager::txt().slider(), Locale(c.chosen)));
     }
 }
 

@@ -215,6 +215,9 @@ TEST_F(ThemePropagationTest, ValidatingFieldTitleTakesTheErrorSlotWhileInvalid) 
 
 TEST_F(ThemePropagationTest, ThemeSwitchRepaintsTheScreen) {
     ASSERT_TRUE(backend().RunUntil([this] { return selection().activeView() != nullptr; }, 20));
+    // The language screen shows the view background high on the screen.
+    ASSERT_NE(selection().SetActiveScene(BaseView::NoctavisView::Option), nullptr);
+    backend().RunFrame();
     auto pixel = [this](Engine::Vector2 at) {
         backend().CaptureFrame();
         return Engine::Canvas(backend().frame()).ColorAt(static_cast<int>(at.x), static_cast<int>(at.y));
