@@ -485,4 +485,31 @@ TEST_F(DropdownPopupTest, LocalisedLinesFollowTheLanguage) {
     EXPECT_TRUE(received[0].ReferenceEquals(options[2].second));
 }
 
+// The app's choice popups list character and favourite-roll names as plain options through
+// both managers' string routes: each line shows its name as typed.
+TEST_F(DropdownPopupTest, PlainLinesShowNamesLiterally) {
+    std::vector<VyrPopupOption> names;
+    for (const char* name : VyrUITest::MARKUP_LIKE_NAMES) names.emplace_back(name, VyrObject(std::string(name)));
+    for (bool localized : {false, true}) {
+        SCOPED_TRACE(localized ? "localised manager" : "plain manager");
+        const VyrButtonDataList answers{Answer(localized ? "localised" : "plain", true, false)};
+        VyrPopupDropdown* shown =
+            localized ? manager->ShowDropdownPopup(Skin::Default, PopupText("TITLE"), {}, names, {}, answers)
+                      : manager->ShowDropdownPopup(Skin::Default, "Pick", std::nullopt, names, {}, answers);
+        received.clear();
+        VyrPopupDropdown& popup = Must(shown, "dropdown popup");
+        backend.RunFrame();
+        ASSERT_EQ(popup.lineCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            auto& line = dynamic_cast<VyrPopupDropdownValueText&>(Must(popup.GetLine(i), "line"));
+            EXPECT_TRUE(VyrUITest::ShowsLiterally(line._text.get(), VyrUITest::MARKUP_LIKE_NAMES[i]));
+        }
+        Tap(Must(popup.GetLine(1)).element());
+        TapAnswer(popup, 0);
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_TRUE(received[0].ReferenceEquals(names[1].second));
+    }
+    EXPECT_EQ(answered, (std::vector<std::string>{"plain", "localised"}));
+}
+
 }  // namespace

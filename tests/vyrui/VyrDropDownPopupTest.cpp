@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "tests/vyrui/MustHave.h"
 #include "tests/vyrui/WidgetTestSupport.h"
 #include "vyrui/Popup/PopupTemplates.h"
 #include "vyrui/Popup/VyrButton.h"
@@ -209,6 +210,68 @@ TEST_F(DropDownPopupTest, PopupShowsAPlainTitleSetAfterALocalizedOne) {
     Open(field);
     ASSERT_NE(TopPopup(), nullptr);
     EXPECT_EQ(TextOf(TopPopup()->_titleText), "Bloodline");
+}
+
+// Names the user typed reach the field as plain options: the popup's lines and, once
+// chosen, the field's caption show them as typed, whichever field and popup route.
+TEST_F(DropDownPopupTest, PlainOptionTextsAreShownLiterally) {
+    struct Case {
+        const char* what;
+        Engine::Element& (*build)(Engine::Element&, std::string);
+    };
+    const Case cases[] = {{"plain field", &BuildVyrDropDownPopup},
+                          {"localised field with plain options", &BuildLocalizedVyrDropDownPopup}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& field = MakeWithManager<VyrDropDownPopup>(c.build);
+        std::vector<VyrDropdownPair> values;
+        for (const char* name : VyrUITest::MARKUP_LIKE_NAMES) values.emplace_back(name, VyrObject(std::string(name)));
+        field.SetDropdownValues(values);
+        raised.clear();
+
+        Open(field);
+        VyrPopupDropdown* popup = TopPopup();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->lineCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            auto* line = dynamic_cast<VyrPopupDropdownValueText*>(popup->GetLine(i));
+            ASSERT_NE(line, nullptr);
+            EXPECT_TRUE(VyrUITest::ShowsLiterally(line->_text.get(), VyrUITest::MARKUP_LIKE_NAMES[i]));
+        }
+        for (int chosen : {2, 0}) {
+            if (!TopPopup()) Open(field);
+            TapLine(chosen);
+            TapAnswer(0);
+            EXPECT_EQ(OpenPopups(), 0);
+            EXPECT_TRUE(VyrUITest::ShowsLiterally(field._buttontext.get(), VyrUITest::MARKUP_LIKE_NAMES[chosen]));
+        }
+        EXPECT_EQ(raised.size(), 2u);
+        Engine::DestroyImmediate(field.element());
+    }
+}
+
+// Catalogue wordings keep their tags: a localised option is rich in the line and the caption,
+// also after the field showed a plain option.
+TEST_F(DropDownPopupTest, LocalisedOptionTextsKeepTheirMarkup) {
+    auto& field = MakeWithManager<LocalizedVyrDropDownPopup>(&BuildLocalizedVyrDropDownPopup);
+    field.SetDropdownValues(std::vector<VyrDropdownPair>{{"<b>Anna</b>", "ANNA"}});
+    field.SetDropdownActiveValue("ANNA");
+    ASSERT_TRUE(VyrUITest::ShowsLiterally(field._buttontext.get(), "<b>Anna</b>"));
+
+    field.SetDropdownValues(std::vector<LocalizedVyrDropdownPair>{{Text("BRUJAH"), "BRUJAH"}, {Text("MALKAVIAN"), "MALKAVIAN"}});
+    Open(field);
+    ASSERT_NE(TopPopup(), nullptr);
+    auto& line = VyrUITest::Must(dynamic_cast<VyrPopupDropdownValueText*>(TopPopup()->GetLine(1)), "line");
+    Engine::Label& lineText = VyrUITest::Must(line._text, "line text");
+    EXPECT_TRUE(lineText.isRichText());
+    EXPECT_EQ(lineText.layout().charCount(), 9) << "\"Malkavian\" in italics";
+    TapLine(1);
+    TapAnswer(0);
+
+    Engine::Label& caption = VyrUITest::Must(field._buttontext.get(), "caption");
+    EXPECT_EQ(caption.text(), "<i>Malkavian</i>");
+    EXPECT_TRUE(caption.isRichText());
+    EXPECT_EQ(caption.layout().charCount(), 9);
 }
 
 TEST_F(DropDownPopupTest, NothingOpensWhenNotInteractibleOrWithoutManager) {

@@ -14,6 +14,7 @@
 #include "engine/services/Localization.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/UISystem.h"
 
@@ -26,6 +27,22 @@ inline void PrintTo(const Color& c, std::ostream* os) { *os << "(" << c.r << ", 
 namespace VyrUITest {
 
 inline Engine::LocalizedText Text(const char* key) { return {"Widgets", key}; }
+
+// Names a user could type that read as markup if they were taken as rich text.
+inline const char* const MARKUP_LIKE_NAMES[] = {"<b>Anna</b>", "Ann <color=#ff0000>", "<i>Élise</i> & <size=40>Co"};
+
+// Whether `label` shows `text` character for character, with no part of it taken as a tag.
+inline ::testing::AssertionResult ShowsLiterally(const Engine::Label* label, const std::string& text) {
+    if (!label) return ::testing::AssertionFailure() << "no label";
+    if (label->text() != text) return ::testing::AssertionFailure() << "shows \"" << label->text() << "\"";
+    if (label->isRichText()) return ::testing::AssertionFailure() << "\"" << text << "\" is read as rich text";
+    int characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0u) != 0x80u;
+    if (label->layout().charCount() != characters)
+        return ::testing::AssertionFailure() << "lays out " << label->layout().charCount() << " of " << characters
+                                             << " characters of \"" << text << "\"";
+    return ::testing::AssertionSuccess();
+}
 
 class WidgetTest : public ::testing::Test {
 protected:

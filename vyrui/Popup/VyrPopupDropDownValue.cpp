@@ -13,7 +13,7 @@ void VyrPopupDropdownValueText::InitializeValue(const std::optional<std::string>
 }
 
 void VyrPopupDropdownValueText::SetText(const std::string& text) {
-    if (Engine::Label* label = _text.get()) label->SetText(text);
+    if (Engine::Label* label = _text.get()) label->SetPlainText(text);
 }
 
 void VyrPopupDropdownValueText::DestroyElement() {
@@ -42,7 +42,7 @@ void LocalizedVyrPopupDropdownValueText::InitializeValue(const Engine::Localized
 }
 
 void LocalizedVyrPopupDropdownValueText::SetText(const std::string& text) {
-    UIElements::SetPlainTitle(_localizeText.get(), _text.get(), text);
+    UIElements::SetLiteralText(_localizeText.get(), _text.get(), text);
 }
 
 void LocalizedVyrPopupDropdownValueText::SetLocalizedText(const Engine::LocalizedText& text) {

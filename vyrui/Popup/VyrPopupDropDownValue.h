@@ -35,6 +35,8 @@ public:
 };
 
 // A line showing a text, coloured by one colour block when selected and another when not.
+// A plain line text is data (character, advantage and favourite-roll names) and is shown
+// literally; only a localised text is rich.
 class VyrPopupDropdownValueText : public VyrPopupDropDownValue {
 public:
     // Editor fields.

@@ -15,8 +15,10 @@ class LocalizeStringEvent;
 
 namespace VyrUI::UIElements {
 
-// Either may be missing; what is there is used.
+// Either may be missing; what is there is used. A plain title is an app wording (rich text).
 void SetPlainTitle(Engine::LocalizeStringEvent* binder, Engine::Label* label, std::string_view text);
+// As SetPlainTitle, but the text is data (a name the user typed) and is shown literally.
+void SetLiteralText(Engine::LocalizeStringEvent* binder, Engine::Label* label, std::string_view text);
 void SetLocalizedTitle(Engine::LocalizeStringEvent* binder, const Engine::LocalizedText& text);
 
 }  // namespace VyrUI::UIElements

@@ -40,7 +40,7 @@ void VyrDropDownPopup::SetActiveValue(int index) {
 
 void VyrDropDownPopup::SetButtonText(int index) {
     Engine::Label* label = _buttontext.get();
-    if (label && InRange(_values, index)) label->SetText(_values[static_cast<size_t>(index)].first);
+    if (label && InRange(_values, index)) label->SetPlainText(_values[static_cast<size_t>(index)].first);
 }
 
 void VyrDropDownPopup::Awake() {

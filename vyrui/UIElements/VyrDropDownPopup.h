@@ -40,6 +40,7 @@ public:
 protected:
     // Makes option `index` active, shows its text and raises the event (also for the same index).
     virtual void SetActiveValue(int index);
+    // A plain option text is data (a name the user typed): shown literally.
     virtual void SetButtonText(int index);
     // Creation step: a tap on the button opens the popup.
     void Awake() override;
