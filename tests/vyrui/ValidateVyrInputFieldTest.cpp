@@ -82,6 +82,19 @@ TEST_F(ValidateInputFieldTest, TypedTextIsCheckedAtEveryChange) {
     EXPECT_EQ(events, expected);
 }
 
+// A name is shown as typed, and as a form fills it back in from a stored record.
+TEST_F(ValidateInputFieldTest, ShownTextIsLiteral) {
+    auto& field = MakeInternal();
+    field.SetValidText([](const std::string&) { return true; });
+    auto shown = [&field] { return field.inputField() ? field.inputField()->textComponent() : nullptr; };
+    Focus(field);
+    backend.TypeText(VyrUITest::MARKUP_LIKE_NAMES[0]);
+    EXPECT_TRUE(VyrUITest::ShowsLiterally(shown(), VyrUITest::MARKUP_LIKE_NAMES[0]));
+
+    field.SetTextValue(VyrUITest::MARKUP_LIKE_NAMES[2]);
+    EXPECT_TRUE(VyrUITest::ShowsLiterally(shown(), VyrUITest::MARKUP_LIKE_NAMES[2]));
+}
+
 TEST_F(ValidateInputFieldTest, IntegerFieldTakesOnlyDigitsAndChecksTheRange) {
     auto& field = MakeInternal();
     field.inputField()->SetContentType(Engine::InputField::ContentType::IntegerNumber);
