@@ -1,7 +1,8 @@
 #pragma once
 // A dropdown field over the UI toolkit's own dropdown, which opens its list in place. The
 // toolkit raises its selection event only when the selected index changes, so setting the
-// active value to the one already selected raises nothing.
+// active value to the one already selected raises nothing. The toolkit shows option texts
+// as rich text, so this field is for app wordings, not for names the user typed.
 
 #include <vector>
 
