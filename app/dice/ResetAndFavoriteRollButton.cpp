@@ -1,12 +1,12 @@
 #include "app/dice/ResetAndFavoriteRollButton.h"
 
-#include "app/dice/RollAssets.h"
+#include "app/shell/ApplicationManager.h"
 
 namespace NoctavisTools {
 
 void ResetAndFavoriteRollButton::Initialize(std::function<void(bool)> onResetAndFavoriteButton) {
     _onResetAndFavoriteButton = std::move(onResetAndFavoriteButton);
-    if (Engine::LocalizeStringEvent* text = _resetButtonText.get()) text->SetStringReference(UITexts().resetAllValues());
+    if (Engine::LocalizeStringEvent* text = _resetButtonText.get()) text->SetStringReference(ApplicationManager::txt().resetAllValues());
     if (Engine::Button* button = _resetButton.get()) {
         button->onClick.RemoveListener(_clickListener);
         _clickListener = button->onClick.AddListener(Engine::Guarded(*this, [this] {
@@ -18,7 +18,7 @@ void ResetAndFavoriteRollButton::Initialize(std::function<void(bool)> onResetAnd
 void ResetAndFavoriteRollButton::SetFavoriteState(bool isFavoriteRoll) {
     _isFavoriteRoll = isFavoriteRoll;
     if (Engine::LocalizeStringEvent* text = _resetButtonText.get())
-        text->SetStringReference(isFavoriteRoll ? UITexts().favoriteRolls() : UITexts().resetAllValues());
+        text->SetStringReference(isFavoriteRoll ? ApplicationManager::txt().favoriteRolls() : ApplicationManager::txt().resetAllValues());
 }
 
 void ResetAndFavoriteRollButton::SetInteractibleState(bool interactible) {

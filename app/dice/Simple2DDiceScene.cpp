@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/dice/RollAssets.h"
+#include "app/shell/ApplicationManager.h"
 #include "engine/services/Log.h"
 
 namespace NoctavisTools {
@@ -30,7 +30,7 @@ std::string ReplaceCount(std::string text, int32_t count) {
 }  // namespace
 
 std::string RollReading(const V5DiceResultData& result) {
-    const auto& txt = UITexts();
+    const auto& txt = ApplicationManager::txt();
     std::string text;
     if (result.nbTotalSucess <= 0) text = Wording(txt.rollNoSuccess());
     else text = ReplaceCount(Wording(result.nbTotalSucess == 1 ? txt.rollSuccess() : txt.rollSuccesses()),
