@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/dice/DiceSeed.h"
 #include "app/shell/ApplicationManager.h"
 #include "engine/services/Log.h"
 
@@ -43,6 +44,7 @@ std::string RollReading(const V5DiceResultData& result) {
 
 void Simple2DDiceScene::SceneStart() {
     BaseView::SceneStart();
+    DiceSeed::ApplyFromEnvironment();
     _hungerDices.clear();
     _simpleDices.clear();
     _sceneDices.clear();
