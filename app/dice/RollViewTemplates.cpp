@@ -12,6 +12,7 @@
 #include "app/shell/ApplicationManager.h"
 #include "app/themes/ApplyColorToImage.h"
 #include "app/themes/ApplyThemeToText.h"
+#include "app/themes/ThemedParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -67,22 +68,6 @@ Engine::Label& AddLabel(Element& e, float size, Slot slot, Engine::HorizontalAli
     return label;
 }
 
-Engine::Image& ThemedImage(Element& e, Slot slot) {
-    auto& image = e.AddComponent<Engine::Image>();
-    e.AddComponent<ApplyColorToImage>()._color = slot;
-    return image;
-}
-
-// A theme colour made faint: cards and veils that read on dark and light themes alike.
-Engine::Image& Veil(Element& e, Slot slot, float alpha, float cornerRadius) {
-    auto& image = e.AddComponent<Engine::Image>();
-    image.SetCornerRadius(cornerRadius);
-    auto& theme = e.AddComponent<ApplyColorAlphaToImage>();
-    theme._color = slot;
-    theme._alpha = alpha;
-    return image;
-}
-
 // The widget library's field and slider titles in the view's text colour, the slider's
 // fill and knob in the theme's accent.
 void ThemeWidget(Element& widget) {
@@ -90,8 +75,8 @@ void ThemeWidget(Element& widget) {
         auto& theme = title->AddComponent<ApplyThemeToText>();
         theme._color = Slot::secondaryOnColorText;
     }
-    if (Element* fill = widget.Find("Slider/Track/Fill")) fill->AddComponent<ApplyColorToImage>()._color = Slot::primaryColor;
-    if (Element* knob = widget.Find("Slider/Handle Area/Handle")) knob->AddComponent<ApplyColorToImage>()._color = Slot::primaryColor;
+    for (const char* accent : {"Slider/Track/Fill", "Slider/Handle Area/Handle"})
+        if (Element* e = widget.Find(accent)) e->AddComponent<ApplyColorToImage>()._color = Slot::primaryColor;
 }
 
 Engine::LocalizeStringEvent& AddBinder(Engine::Label& label, const Engine::LocalizedText& text) {
@@ -405,7 +390,8 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         grid.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
 
         Element& pool = root.AddChild("PoolLabel");
-        Engine::Label& poolLabel = AddLabel(pool, 14.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+        Engine::Label& poolLabel =
+            AddLabel(pool, 14.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         pool.SetActive(false);
 
         Element& reading = root.AddChild("Reading");

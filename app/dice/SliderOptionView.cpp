@@ -16,11 +16,13 @@ void SliderOptionView::Initialize(IRollDataProvider::RollDataCallback callback) 
     OptionView::Initialize(std::move(callback));
     if (auto* slider = _diceSlider.get()) {
         _diceNumber = RoundSliderValue(slider->sliderValue());
-        _diceListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { OnSliderChanged(_diceNumber, v); }));
+        _diceListener =
+            slider->AddListener(Engine::Guarded(*this, [this](float v) { OnSliderChanged(_diceNumber, v); }));
     }
     if (auto* slider = _hungerSlider.get()) {
         _hungerNumber = RoundSliderValue(slider->sliderValue());
-        _hungerListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { OnSliderChanged(_hungerNumber, v); }));
+        _hungerListener =
+            slider->AddListener(Engine::Guarded(*this, [this](float v) { OnSliderChanged(_hungerNumber, v); }));
     }
     _localeSubscription = Engine::Localization::Instance().AddSelectedLocaleChangedListener(
         Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowCounts(); }));

@@ -113,7 +113,8 @@ TEST_F(RollViewFitTest, EveryPartOnScreenAndTappableAtEachSize) {
 TEST_F(RollViewFitTest, ThemeSwitchRepaintsTheRollView) {
     Start();
     Simple2DDiceScene& scene = Scene();
-    const Rect cardRect = Find("Screen/Views").GetComponentInChildren<SliderOptionPanel>()->_optionViewParent->screenRect();
+    const auto& optionPanel = Must(Find("Screen/Views").GetComponentInChildren<SliderOptionPanel>());
+    const Rect cardRect = Must(optionPanel._optionViewParent.get()).screenRect();
     // Low on the option card, under the sliders, and just beside it on the view background.
     const Engine::Vector2 card{cardRect.x + 40.f, cardRect.yMax() - 30.f};
     const Engine::Vector2 beside{cardRect.x - 4.f, card.y};
