@@ -18,13 +18,19 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # shot NAME LOCALE THEME [x y]... : starts the app, taps each point, captures the window.
-# Options for the app go in $extra.
+# Options for the app go in $extra; $prepare runs on the fresh data folder first; $seed
+# fixes the dice (NOCTAVIS_DICE_SEED); $settle waits that long after the last tap.
 extra=()
+prepare=:
+seed=
+settle=0
 shot() {
   local name=$1 locale=$2 theme=$3
   shift 3
   rm -rf "$work/config" "$work/data"
-  LC_ALL=$locale NOCTAVIS_CONFIG_DIR="$work/config" \
+  mkdir -p "$work/data"
+  $prepare "$work/data"
+  env ${seed:+NOCTAVIS_DICE_SEED=$seed} LC_ALL=$locale NOCTAVIS_CONFIG_DIR="$work/config" \
     "$app" --size 540x960 --data-dir "$work/data" --theme "$theme" "${extra[@]}" >"$work/log" 2>&1 &
   local pid=$!
   sleep 1.5
@@ -33,6 +39,7 @@ shot() {
     sleep 0.6
     shift 2
   done
+  sleep "$settle"
   import -window root "$out/$name.png"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
@@ -55,4 +62,37 @@ shot theme_blueandyellow en_GB.UTF-8 BlueAndYellow.json "${menu[@]}" "${about[@]
 extra=(--popup)
 shot popup_redandblack en_GB.UTF-8 RedAndBlack.json
 shot popup_blueandyellow fr_FR.UTF-8 BlueAndYellow.json
+extra=()
+
+# The roll screen (the start view): two hunger dice, then Roll. Seed 1 gives H5 H10 N8 N10
+# N1, a messy critical with every strategy offered.
+hunger_two=(226 276)
+roll=(270 925)
+seed=1
+settle=1.5
+shot roll_messy_critical en_GB.UTF-8 RedAndBlack.json "${hunger_two[@]}" "${roll[@]}"
+for theme in RedAndBlack RedAndBlackLight WhiteAndBlack BlueAndYellow; do
+  shot "roll_theme_${theme,,}" en_GB.UTF-8 "$theme.json" "${hunger_two[@]}" "${roll[@]}"
+done
+
+# A character tab: one stored Toreador whose dice wear the clan's symbols; "Yes" to the
+# dice-count slider question, Strength and Brawl from the fields' popups (a pool of 6),
+# then Roll. Seed 4 gives H10 N10 N6 N2 N10 N9: clan symbols on a messy critical.
+anna() {
+  mkdir -p "$1/Characters"
+  cat >"$1/Characters/Anna.json" <<'JSON'
+{"saveVersion":1,"dataType":"Character","characterType":"Kindred","name":"Anna","title":"Neonate","kClan":"TOREADOR","sect":"Camarilla","kAttributes":{"STRENGHT":3,"DEXTERITY":2},"kSkills":{"BRAWL":{"Main":3}},"kDisciplines":{"CELERITY":2},"humanity":7,"hunger":2,"characterDiceColor":{"useClanDice":"TRUE"}}
+JSON
+}
+prepare=anna
+seed=4
+add_tab=(154 90)
+answer_yes=(134 517)
+attribute=(140 170)
+skill=(398 170)
+second_line=(270 329)
+third_line=(270 373)
+confirm=(168 716)
+shot roll_character_clan_dice en_GB.UTF-8 RedAndBlack.json "${add_tab[@]}" "${answer_yes[@]}" \
+  "${attribute[@]}" "${second_line[@]}" "${confirm[@]}" "${skill[@]}" "${third_line[@]}" "${confirm[@]}" "${roll[@]}"
 echo "screens written to $out"

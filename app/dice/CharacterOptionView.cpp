@@ -6,7 +6,6 @@
 #include <limits>
 #include <typeinfo>
 
-#include "app/dice/RollAssets.h"
 #include "app/dice/SliderOptionView.h"
 #include "app/shell/ApplicationManager.h"
 #include "engine/services/Localization.h"
@@ -64,8 +63,8 @@ void CharacterOptionView::Initialize(IRollDataProvider::RollDataCallback callbac
     if (CharacterStatSelection* selection = _characterStatSelection.get())
         selection->Initialize(Engine::Guarded(*this, [this](const StatChoice& choice) { UpdateValues(choice); }));
     _localeSubscription = Engine::Localization::Instance().AddSelectedLocaleChangedListener(
-        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { SetDiceNumberTitle(); }));
-    SetDiceNumberTitle();
+        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowTitles(); }));
+    ShowTitles();
 }
 
 void CharacterOptionView::InitializeCharacterOptionView(std::shared_ptr<CharacterData> character) {
@@ -75,9 +74,10 @@ void CharacterOptionView::InitializeCharacterOptionView(std::shared_ptr<Characte
     if (_character) {
         _diceData = std::make_unique<DiceData>(_character->characterDiceColor.Clone());
         const std::string clan = _character->kClan.value_or(std::string());
-        if (_diceData->isUsingClanDice())
-            _overridingSprites = OverridingSprites(LoadAsset(ClanSprites().clansToSprites().GetSprite(clan)),
-                                                   LoadAsset(ClanSprites().clansToTeethSprites().GetSprite(clan)));
+        const ApplicationManager* app = ApplicationManager::Instance();
+        if (_diceData->isUsingClanDice() && app)
+            _overridingSprites = OverridingSprites(LoadAsset(app->GetClanSprite(clan)),
+                                                   LoadAsset(app->GetClanTeethSprite(clan)));
         else
             _overridingSprites = OverridingSprites();
     }
@@ -133,6 +133,12 @@ int32_t CharacterOptionView::DiceValueFrom(const StatChoice& choice) const {
 
 void CharacterOptionView::NotifyChange() {
     OptionView::NotifyChange();
+    ShowTitles();
+}
+
+void CharacterOptionView::ShowTitles() {
+    if (auto* slider = _hungerSlider.get())
+        slider->SetTitle(CountTitle(ApplicationManager::txt().hungerDice(), _hungerNumber));
     SetDiceNumberTitle();
 }
 
@@ -201,7 +207,7 @@ void CharacterOptionView::OnResetFavButton(bool isFavoriteRoll) {
         Engine::Log::Warning("No popup manager to choose among the favourite rolls");
         return;
     }
-    const auto& txt = UITexts();
+    const auto& txt = ApplicationManager::txt();
     if (_favRollDatasDropdownValues.empty()) {
         popups->ShowInfoPopup(Skin::Warning, txt.noFavoriteRoll(), txt.noFavoriteRollDescription(),
                               {std::make_shared<LocalizedVyrButtonData>(VyrButtonData::ButtonType::Confirm, txt.okay(),
@@ -255,7 +261,7 @@ void CharacterOptionView::SetDiceNumberTitle() {
     const int64_t base = static_cast<int64_t>(_diceNumber) - s.value_or(0);
     const char* sign = s.value_or(0) >= 0 ? "+" : "-";
     const int64_t amount = std::abs(static_cast<int64_t>(s.value_or(0)));
-    std::string text = Engine::Localization::Instance().GetString(UITexts().diceNumber());
+    std::string text = Engine::Localization::Instance().GetString(ApplicationManager::txt().diceNumber());
     if (outOfRange) text += "<color=#ff0000>";
     text += " (" + std::to_string(base) + " " + sign + " " + std::to_string(amount) + ")";
     if (outOfRange) text += "</color>";

@@ -66,6 +66,8 @@ private:
     void GenerateFavoriteDropDownValues();
     void OnResetFavButton(bool isFavoriteRoll);
     void OnNormalChanged(float value);
+    // The hunger count and, when shown, the pool-size title.
+    void ShowTitles();
     void SetDiceNumberTitle();
     void SetNormalSliderWithoutNotify(int64_t value);
 

@@ -1,6 +1,6 @@
 #include "app/dice/CharacterStatSelection.h"
 
-#include "app/dice/RollAssets.h"
+#include "app/shell/ApplicationManager.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Log.h"
 
@@ -17,11 +17,17 @@ std::string KeyOf(const CharacterStatSelection::Dropdown* dropdown) {
     const std::string* key = value.As<std::string>();
     return key ? *key : std::string();
 }
+
+// The app's key list of a type; none without the app's root object.
+std::vector<std::string> KeysOfType(std::string_view type) {
+    const ApplicationManager* app = ApplicationManager::Instance();
+    return app ? app->GetKeysOfType(type) : std::vector<std::string>{};
+}
 }  // namespace
 
 void CharacterStatSelection::Initialize(ValueChangeCallback onValueChange) {
     _onValueChange = std::move(onValueChange);
-    const auto& txt = UITexts();
+    const auto& txt = ApplicationManager::txt();
     const std::pair<Dropdown*, const Engine::LocalizedText*> titles[] = {
         {_attributesDropdown.get(), &txt.attribute()}, {_skillsDropdown.get(), &txt.skill()},
         {_disciplinesDropdown.get(), &txt.discipline()}, {_backgroundsDropdown.get(), &txt.advantagesFlows()},
@@ -62,22 +68,22 @@ StatChoice CharacterStatSelection::GetDropdownValues() const {
 
 void CharacterStatSelection::SetDropdownValues(const CharacterData* character) {
     DetachListeners();
-    const auto& txt = UITexts();
+    const auto& txt = ApplicationManager::txt();
     if (Dropdown* dropdown = _attributesDropdown.get()) {
         std::vector<LocalizedVyrDropdownPair> values{{txt.none(), VyrObject(std::string())}};
         for (const char* list : {"ATTRIBUTES_PHYSICAL", "ATTRIBUTES_SOCIAL", "ATTRIBUTES_MENTAL"})
-            for (const std::string& key : KeysLibrary().GetKeysOfType(list))
+            for (const std::string& key : KeysOfType(list))
                 values.emplace_back(txt.GetAttribute(key), VyrObject(key));
         dropdown->SetDropdownValues(values);
     }
     if (Dropdown* dropdown = _skillsDropdown.get()) {
         std::vector<LocalizedVyrDropdownPair> values{{txt.none(), VyrObject(std::string())}};
-        for (const std::string& key : KeysLibrary().GetKeysOfType("SKILLS")) values.emplace_back(txt.GetSkill(key), VyrObject(key));
+        for (const std::string& key : KeysOfType("SKILLS")) values.emplace_back(txt.GetSkill(key), VyrObject(key));
         dropdown->SetDropdownValues(values);
     }
     if (Dropdown* dropdown = _disciplinesDropdown.get()) {
         std::vector<LocalizedVyrDropdownPair> values{{txt.none(), VyrObject(std::string())}};
-        for (const std::string& key : KeysLibrary().GetKeysOfType("DISCIPLINES")) {
+        for (const std::string& key : KeysOfType("DISCIPLINES")) {
             const int32_t* rating = character ? character->kDisciplines.Find(key) : nullptr;
             if (!character || (rating && *rating > 0)) values.emplace_back(txt.GetDiscipline(key), VyrObject(key));
         }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/services/Localization.h"
+
 namespace NoctavisTools {
 
 void OptionView::NotifyChange() {
@@ -22,6 +24,10 @@ int32_t RoundSliderValue(float value) {
     if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
     if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(rounded);
+}
+
+std::string CountTitle(const Engine::LocalizedText& wording, int32_t count) {
+    return Engine::Localization::Instance().GetString(wording) + " : " + std::to_string(count);
 }
 
 }  // namespace NoctavisTools

@@ -2,8 +2,10 @@
 // One view of the option panel's stack: it says how many dice and hunger dice to roll.
 
 #include <cstdint>
+#include <string>
 
 #include "app/dice/OptionPanel.h"
+#include "engine/services/LocalizedText.h"
 
 namespace NoctavisTools {
 
@@ -31,5 +33,8 @@ protected:
 
 // A slider value as a count: rounded to the nearest integer, halves to even.
 int32_t RoundSliderValue(float value);
+
+// A count slider's title: the wording in the current language, then " : " and the count.
+std::string CountTitle(const Engine::LocalizedText& wording, int32_t count);
 
 }  // namespace NoctavisTools

@@ -1,6 +1,6 @@
 #include "app/dice/RectangularStrategyView.h"
 
-#include "app/dice/RollAssets.h"
+#include "app/shell/ApplicationManager.h"
 #include "engine/services/Log.h"
 
 namespace NoctavisTools {
@@ -39,7 +39,7 @@ void RectangularStrategyView::ApplyStrategy(V5WillPowerStrategy strategy, Strate
                                            : SOV5WillPowerStrategyRectangleStrategyViewDatasPair{strategy, {}};
     if (Engine::Image* image = _image.get()) image->SetPicture(pair.strategyIcon);
     if (Engine::LocalizeStringEvent* binder = _localizeTitle.get())
-        binder->SetStringReference(UITexts().GetStrategyName(pair.v5WillPowerStrategyData));
+        binder->SetStringReference(ApplicationManager::txt().GetStrategyName(pair.v5WillPowerStrategyData));
     if (Engine::Button* button = _button.get()) {
         button->onClick.RemoveListener(_clickListener);
         _clickListener = button->onClick.AddListener(Engine::Guarded(*this, [this] {

@@ -1,12 +1,13 @@
 #include "app/dice/ResetAndFavoriteRollButton.h"
 
-#include "app/dice/RollAssets.h"
+#include "app/shell/ApplicationManager.h"
 
 namespace NoctavisTools {
 
 void ResetAndFavoriteRollButton::Initialize(std::function<void(bool)> onResetAndFavoriteButton) {
     _onResetAndFavoriteButton = std::move(onResetAndFavoriteButton);
-    if (Engine::LocalizeStringEvent* text = _resetButtonText.get()) text->SetStringReference(UITexts().resetAllValues());
+    if (Engine::LocalizeStringEvent* text = _resetButtonText.get())
+        text->SetStringReference(ApplicationManager::txt().resetAllValues());
     if (Engine::Button* button = _resetButton.get()) {
         button->onClick.RemoveListener(_clickListener);
         _clickListener = button->onClick.AddListener(Engine::Guarded(*this, [this] {
@@ -17,8 +18,9 @@ void ResetAndFavoriteRollButton::Initialize(std::function<void(bool)> onResetAnd
 
 void ResetAndFavoriteRollButton::SetFavoriteState(bool isFavoriteRoll) {
     _isFavoriteRoll = isFavoriteRoll;
+    const auto& txt = ApplicationManager::txt();
     if (Engine::LocalizeStringEvent* text = _resetButtonText.get())
-        text->SetStringReference(isFavoriteRoll ? UITexts().favoriteRolls() : UITexts().resetAllValues());
+        text->SetStringReference(isFavoriteRoll ? txt.favoriteRolls() : txt.resetAllValues());
 }
 
 void ResetAndFavoriteRollButton::SetInteractibleState(bool interactible) {

@@ -4,11 +4,15 @@
 #include <type_traits>
 
 #include "app/dice/CharacterOptionView.h"
-#include "app/dice/RollAssets.h"
+#include "app/dice/RollViewLayout.h"
 #include "app/dice/Simple2DDiceScene.h"
 #include "app/dice/SliderOptionPanel.h"
 #include "app/dice/SliderOptionView.h"
 #include "app/dice/TabView.h"
+#include "app/shell/ApplicationManager.h"
+#include "app/themes/ApplyColorToImage.h"
+#include "app/themes/ApplyThemeToText.h"
+#include "app/themes/ThemedParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -27,15 +31,13 @@ namespace {
 using Engine::Color;
 using Engine::Element;
 
-constexpr Color BACKGROUND{0.07f, 0.05f, 0.06f, 1.f};
-constexpr Color PANEL{0.11f, 0.08f, 0.09f, 1.f};
-constexpr Color ACCENT{0.55f, 0.08f, 0.12f, 1.f};
-constexpr Color ACCENT_DARK{0.3f, 0.06f, 0.08f, 1.f};
-constexpr Color TEXT{0.93f, 0.9f, 0.9f, 1.f};
+using Slot = ThemeData::ThemeDataColor;
+using Police = ThemeData::ThemeDataPolice;
 
-constexpr float SCREEN_WIDTH = 540.f;
 constexpr float DICE_CELL = 54.f;
 constexpr float DICE_SPACING = 6.f;
+// The option views' rows: a field (title and box) and the space after it.
+constexpr float FIELD_ROW = 72.f;
 
 // Top-left corner at (x, y) of the parent, w × h.
 void Place(Element& e, float x, float y, float w, float h) {
@@ -45,13 +47,36 @@ void Place(Element& e, float x, float y, float w, float h) {
     e.SetSizeDelta({w, h});
 }
 
-Engine::Label& AddLabel(Element& e, float size, const Color& color, Engine::HorizontalAlignment align) {
+// A full-width row `top` below the parent's top edge, inset on both sides.
+void Row(Element& e, float top, float height, float inset) {
+    e.SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    e.SetPivot({0.5f, 0.f});
+    e.SetAnchoredPosition({0.f, top});
+    e.SetSizeDelta({-2.f * inset, height});
+}
+
+// A label in a theme colour and font.
+Engine::Label& AddLabel(Element& e, float size, Slot slot, Engine::HorizontalAlignment align,
+                        Police police = Police::MainFont) {
     auto& label = e.AddComponent<Engine::Label>();
     label.SetFontSize(size);
     label.SetAlignment(align, Engine::VerticalAlignment::Middle);
     label.SetWrap(Engine::TextWrap::Ellipsis);
-    label.SetColor(color);
+    auto& theme = e.AddComponent<ApplyThemeToText>();
+    theme._color = slot;
+    theme._police = police;
     return label;
+}
+
+// The widget library's field and slider titles in the view's text colour, the slider's
+// fill and knob in the theme's accent.
+void ThemeWidget(Element& widget) {
+    if (Element* title = widget.Find("Title")) {
+        auto& theme = title->AddComponent<ApplyThemeToText>();
+        theme._color = Slot::secondaryOnColorText;
+    }
+    for (const char* accent : {"Slider/Track/Fill", "Slider/Handle Area/Handle"})
+        if (Element* e = widget.Find(accent)) e->AddComponent<ApplyColorToImage>()._color = Slot::primaryColor;
 }
 
 Engine::LocalizeStringEvent& AddBinder(Engine::Label& label, const Engine::LocalizedText& text) {
@@ -61,24 +86,27 @@ Engine::LocalizeStringEvent& AddBinder(Engine::Label& label, const Engine::Local
     return binder;
 }
 
-Engine::ColorBlock TabColors(const Color& normal) {
+// The tint of a tab's accent bar: shown on the active tab, a hint while an inactive one
+// is touched.
+Engine::ColorBlock TabColors(bool active) {
     Engine::ColorBlock colors;
-    colors.normalColor = normal;
-    colors.highlightedColor = normal;
-    colors.selectedColor = normal;
+    const Color shown = active ? Color::White() : Color{1.f, 1.f, 1.f, 0.f};
+    colors.normalColor = shown;
+    colors.highlightedColor = active ? shown : Color{1.f, 1.f, 1.f, 0.5f};
+    colors.pressedColor = Color::White();
+    colors.selectedColor = shown;
+    colors.disabledColor = active ? Color{1.f, 1.f, 1.f, 0.5f} : shown;
     colors.fadeDuration = 0.f;
     return colors;
 }
 
 // A rounded button with a centred caption.
 Engine::Button& AddTextButton(Element& e, Engine::Label*& caption) {
-    auto& background = e.AddComponent<Engine::Image>();
-    background.SetColor(ACCENT);
-    background.SetCornerRadius(8.f);
+    ThemedImage(e, Slot::primaryColor).SetCornerRadius(8.f);
     auto& button = e.AddComponent<Engine::Button>();
     Element& text = e.AddChild("Text");
     text.Stretch();
-    caption = &AddLabel(text, 18.f, TEXT, Engine::HorizontalAlignment::Center);
+    caption = &AddLabel(text, 18.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Center);
     caption->SetFontWeight(Engine::FontWeight::SemiBold);
     return button;
 }
@@ -86,12 +114,13 @@ Engine::Button& AddTextButton(Element& e, Engine::Label*& caption) {
 // A titled slider of the widget library at (x, y), w wide, with its range and value; a
 // localised one's title follows `title`, a plain one's is set by its view.
 template <class T>
-T* AddTitledSlider(Element& parent, const char* name, float x, float y, float w, float min, float max, float value,
-                   const Engine::LocalizedText& title = {}) {
+T* AddTitledSlider(Element& parent, const char* name, const std::function<void(Element&)>& place, float min,
+                   float max, float value, const Engine::LocalizedText& title = {}) {
     constexpr bool LOCALIZED = std::is_same_v<T, VyrUI::UIElements::LocalizedVyrSlider>;
     Element& made = LOCALIZED ? VyrUI::UIElements::BuildLocalizedVyrSlider(parent, name)
                               : VyrUI::UIElements::BuildVyrSliderWithTitle(parent, name);
-    Place(made, x, y, w, made.sizeDelta().y);
+    place(made);
+    ThemeWidget(made);
     T* slider = made.GetComponent<T>();
     if (!slider) return nullptr;
     if (Engine::Slider* track = slider->_slider.get()) {
@@ -140,19 +169,28 @@ void SizeInRow(Element& e, float minWidth, float width, float height) {
     layout.SetPreferredHeight(height);
 }
 
+// A tab: its name in the view's text colour on a faint card, an accent bar under the
+// active one (the button's graphic, so the colour sets show and hide it).
 Element& BuildTab(Element& parent, const char* name, bool deletable) {
     return Engine::Instantiate(parent, name, [&](Element& root) {
         SizeInRow(root, deletable ? 72.f : 64.f, deletable ? 150.f : 120.f, 44.f);
-        auto& background = root.AddComponent<Engine::Image>();
-        background.SetColor(Color::White());
-        background.SetCornerRadius(6.f);
+        Veil(root, Slot::secondaryOnColorText, 0.1f, 6.f);
+        Element& bar = root.AddChild("Accent");
+        bar.SetAnchors({0.f, 1.f}, {1.f, 1.f});
+        bar.SetPivot({0.5f, 1.f});
+        bar.SetSizeDelta({-12.f, 4.f});
+        auto& accent = ThemedImage(bar, Slot::primaryColor);
+        accent.SetCornerRadius(2.f);
+        accent.SetRaycastTarget(false);
         auto& button = root.AddComponent<Engine::Button>();
+        button.SetTargetGraphic(&accent);
         Element& text = root.AddChild("Title");
         text.Stretch();
         text.SetPivot({0.f, 0.5f});
         text.SetAnchoredPosition({8.f, 0.f});
         text.SetSizeDelta({deletable ? -44.f : -16.f, 0.f});
-        Engine::Label& title = AddLabel(text, 16.f, TEXT, Engine::HorizontalAlignment::Center);
+        Engine::Label& title = AddLabel(text, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+        title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         binder.SetTarget(&title);
         LocalizedTabView* tab = nullptr;
@@ -163,9 +201,7 @@ Element& BuildTab(Element& parent, const char* name, bool deletable) {
             close.SetPivot({1.f, 0.5f});
             close.SetAnchoredPosition({-6.f, 0.f});
             close.SetSizeDelta({28.f, 28.f});
-            auto& icon = close.AddComponent<Engine::Image>();
-            icon.SetPicture("pictures/icons/close.svg");
-            icon.SetColor(TEXT);
+            ThemedImage(close, Slot::secondaryOnColorText).SetPicture("pictures/icons/close.svg");
             deletableTab._deleteButton = &close.AddComponent<Engine::Button>();
             tab = &deletableTab;
         } else {
@@ -174,28 +210,33 @@ Element& BuildTab(Element& parent, const char* name, bool deletable) {
         tab->_title = &title;
         tab->_clickButton = &button;
         tab->_localizeTitle = &binder;
-        tab->_activeTabColor = TabColors(ACCENT);
-        tab->_inactiveTabColor = TabColors(ACCENT_DARK);
+        tab->_activeTabColor = TabColors(true);
+        tab->_inactiveTabColor = TabColors(false);
     });
 }
 
+// The tab row over a card holding the option views; the view container's last child is
+// a rule in the accent colour along the card's foot.
 Engine::Element& BuildSliderOptionPanel(Element& parent) {
     return Engine::Instantiate(parent, "OptionPanel", [](Element& root) {
-        Place(root, 0.f, 0.f, SCREEN_WIDTH, 384.f);
+        Place(root, 0.f, 0.f, 0.f, RollViewLayout::PANEL_HEIGHT);
         Element& tabs = root.AddChild("Tabs");
-        Place(tabs, 8.f, 4.f, SCREEN_WIDTH - 16.f, 44.f);
+        Row(tabs, 4.f, 44.f, 8.f);
         auto& row = tabs.AddComponent<Engine::HorizontalLayoutGroup>();
         row.SetSpacing(4.f);
         row.SetChildForceExpand(false, false);
         row.SetChildControlSize(true, true);
         Element& views = root.AddChild("Views");
-        Place(views, 0.f, 52.f, SCREEN_WIDTH, 332.f);
-        auto& background = views.AddComponent<Engine::Image>();
-        background.SetColor(PANEL);
-        // The fixed last element of the view container: a rule under the views.
+        views.Stretch();
+        views.SetPivot({0.5f, 1.f});
+        views.SetAnchoredPosition({0.f, -4.f});
+        views.SetSizeDelta({-16.f, -56.f});
+        Veil(views, Slot::secondaryOnColorText, 0.06f, 10.f);
         Element& rule = views.AddChild("Rule");
-        Place(rule, 0.f, 330.f, SCREEN_WIDTH, 2.f);
-        rule.AddComponent<Engine::Image>().SetColor(ACCENT);
+        rule.SetAnchors({0.f, 1.f}, {1.f, 1.f});
+        rule.SetPivot({0.5f, 1.f});
+        rule.SetSizeDelta({-20.f, 2.f});
+        ThemedImage(rule, Slot::primaryColor).SetRaycastTarget(false);
 
         auto& panel = root.AddComponent<SliderOptionPanel>();
         panel._tabsParent = &tabs;
@@ -206,6 +247,17 @@ Engine::Element& BuildSliderOptionPanel(Element& parent) {
         panel._sliderOptionViewPrefab = BuildSliderOptionView;
         panel._characterOptionViewPrefab = BuildCharacterOptionView;
     });
+}
+
+// Places a child in one of the two columns of an option view, `top` below its top edge.
+std::function<void(Element&)> InColumn(int column, float top, float height) {
+    return [column, top, height](Element& e) {
+        const float left = column == 0 ? 0.f : 0.5f;
+        e.SetAnchors({left, 0.f}, {left + 0.5f, 0.f});
+        e.SetPivot({0.5f, 0.f});
+        e.SetAnchoredPosition({column == 0 ? 2.f : -2.f, top});
+        e.SetSizeDelta({-16.f, height});
+    };
 }
 }  // namespace
 
@@ -221,21 +273,24 @@ Element& BuildSimple2DV5HungerDice(Element& parent) {
 
 Element& BuildRectangularStrategyView(Element& parent) {
     return Engine::Instantiate(parent, "RectangularStrategyView", [](Element& root) {
-        root.SetSizeDelta({172.f, 56.f});
-        auto& background = root.AddComponent<Engine::Image>();
-        background.SetColor(ACCENT_DARK);
-        background.SetCornerRadius(8.f);
-        background.SetOutline(ACCENT, 1.f);
+        // Three share the row; they narrow down to 96 on a small screen.
+        SizeInRow(root, 96.f, 172.f, 56.f);
+        auto& background = Veil(root, Slot::secondaryOnColorText, 0.12f, 8.f);
         auto& button = root.AddComponent<Engine::Button>();
+        button.SetTargetGraphic(&background);
         Element& iconElement = root.AddChild("Icon");
-        Place(iconElement, 8.f, 10.f, 36.f, 36.f);
-        auto& icon = iconElement.AddComponent<Engine::Image>();
-        icon.SetColor(TEXT);
+        Place(iconElement, 6.f, 12.f, 32.f, 32.f);
+        auto& icon = ThemedImage(iconElement, Slot::primaryColor);
+        icon.SetPreserveAspect(true);
         icon.SetRaycastTarget(false);
         Element& text = root.AddChild("Title");
-        Place(text, 50.f, 0.f, 118.f, 56.f);
-        Engine::Label& title = AddLabel(text, 14.f, TEXT, Engine::HorizontalAlignment::Left);
+        text.Stretch();
+        text.SetPivot({0.f, 0.5f});
+        text.SetAnchoredPosition({42.f, 0.f});
+        text.SetSizeDelta({-46.f, 0.f});
+        Engine::Label& title = AddLabel(text, 13.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
         title.SetWrap(Engine::TextWrap::Wrap);
+        title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         binder.SetTarget(&title);
         auto& view = root.AddComponent<RectangularStrategyView>();
@@ -253,15 +308,12 @@ Element& BuildLocalizedDeletableTabView(Element& parent) { return BuildTab(paren
 Element& BuildAddTabButton(Element& parent) {
     return Engine::Instantiate(parent, "AddTab", [](Element& root) {
         SizeInRow(root, 44.f, 44.f, 44.f);
-        auto& background = root.AddComponent<Engine::Image>();
-        background.SetColor(ACCENT_DARK);
-        background.SetCornerRadius(6.f);
+        Veil(root, Slot::secondaryOnColorText, 0.1f, 6.f);
         root.AddComponent<Engine::Button>();
         Element& iconElement = root.AddChild("Icon");
         iconElement.SetSizeDelta({28.f, 28.f});
-        auto& icon = iconElement.AddComponent<Engine::Image>();
+        auto& icon = ThemedImage(iconElement, Slot::secondaryOnColorText);
         icon.SetPicture("pictures/icons/add.svg");
-        icon.SetColor(TEXT);
         icon.SetRaycastTarget(false);
     });
 }
@@ -270,10 +322,11 @@ Element& BuildSliderOptionView(Element& parent) {
     return Engine::Instantiate(parent, "SliderOptionView", [](Element& root) {
         root.Stretch();
         using VyrUI::UIElements::LocalizedVyrSlider;
-        auto* dice = AddTitledSlider<LocalizedVyrSlider>(root, "Dice", 24.f, 40.f, SCREEN_WIDTH - 48.f, 0.f, 30.f, 5.f,
-                                                         UITexts().diceNumber());
-        auto* hunger = AddTitledSlider<LocalizedVyrSlider>(root, "Hunger", 24.f, 130.f, SCREEN_WIDTH - 48.f, 0.f, 5.f,
-                                                           1.f, UITexts().hungerDice());
+        const auto& txt = ApplicationManager::txt();
+        auto row = [](float top) { return [top](Element& e) { Row(e, top, e.sizeDelta().y, 20.f); }; };
+        auto* dice = AddTitledSlider<LocalizedVyrSlider>(root, "Dice", row(24.f), 0.f, 30.f, 5.f, txt.diceNumber());
+        auto* hunger = AddTitledSlider<LocalizedVyrSlider>(root, "Hunger", row(24.f + 2.f * 48.f), 0.f, 5.f, 1.f,
+                                                           txt.hungerDice());
         auto& view = root.AddComponent<SliderOptionView>();
         view._diceSlider = dice;
         view._hungerSlider = hunger;
@@ -284,31 +337,35 @@ Element& BuildCharacterOptionView(Element& parent) {
     return Engine::Instantiate(parent, "CharacterOptionView", [](Element& root) {
         root.Stretch();
         using Dropdown = CharacterStatSelection::Dropdown;
+        const auto& txt = ApplicationManager::txt();
         auto& selection = root.AddComponent<CharacterStatSelection>();
-        const float left = 12.f, right = 278.f, width = 250.f;
-        auto field = [&](const char* name, float x, float y) {
+        auto field = [&](const char* name, int column, float top) {
             Element& made = VyrUI::UIElements::BuildLocalizedVyrDropDownPopup(root, name);
-            Place(made, x, y, width, 72.f);
+            InColumn(column, top, made.sizeDelta().y)(made);
+            ThemeWidget(made);
             return made.GetComponent<Dropdown>();
         };
-        selection._attributesDropdown = field("Attribute", left, 4.f);
-        selection._skillsDropdown = field("Skill", right, 4.f);
-        selection._disciplinesDropdown = field("Discipline", left, 80.f);
-        selection._backgroundsDropdown = field("Advantage", right, 80.f);
-        selection._situationalDropdown = field("Situational", left, 156.f);
+        selection._attributesDropdown = field("Attribute", 0, 4.f);
+        selection._skillsDropdown = field("Skill", 1, 4.f);
+        selection._disciplinesDropdown = field("Discipline", 0, 4.f + FIELD_ROW);
+        selection._backgroundsDropdown = field("Advantage", 1, 4.f + FIELD_ROW);
+        selection._situationalDropdown = field("Situational", 0, 4.f + 2.f * FIELD_ROW);
 
+        // Level with the situational field's box.
         Element& resetElement = root.AddChild("ResetAndFavorite");
-        Place(resetElement, right, 184.f, width, 44.f);
+        InColumn(1, 4.f + 2.f * FIELD_ROW + 24.f, 44.f)(resetElement);
         Engine::Label* caption = nullptr;
         Engine::Button& resetButton = AddTextButton(resetElement, caption);
         auto& reset = resetElement.AddComponent<ResetAndFavoriteRollButton>();
         reset._resetButton = &resetButton;
-        reset._resetButtonText = &AddBinder(*caption, UITexts().resetAllValues());
+        reset._resetButtonText = &AddBinder(*caption, txt.resetAllValues());
 
-        auto* hunger = AddTitledSlider<VyrUI::UIElements::LocalizedVyrSlider>(root, "Hunger", left, 240.f, width, 0.f,
-                                                                              5.f, 1.f, UITexts().hungerDice());
-        auto* dice = AddTitledSlider<VyrUI::UIElements::VyrSliderWithTitle>(root, "Dice", right, 240.f, width, 0.f,
-                                                                           30.f, 0.f);
+        const float slidersTop = 4.f + 3.f * FIELD_ROW;
+        auto* hunger = AddTitledSlider<VyrUI::UIElements::LocalizedVyrSlider>(
+            root, "Hunger", [&](Element& e) { InColumn(0, slidersTop, e.sizeDelta().y)(e); }, 0.f, 5.f, 1.f,
+            txt.hungerDice());
+        auto* dice = AddTitledSlider<VyrUI::UIElements::VyrSliderWithTitle>(
+            root, "Dice", [&](Element& e) { InColumn(1, slidersTop, e.sizeDelta().y)(e); }, 0.f, 30.f, 0.f);
 
         auto& view = root.AddComponent<CharacterOptionView>();
         view._characterStatSelection = &selection;
@@ -321,40 +378,48 @@ Element& BuildCharacterOptionView(Element& parent) {
 
 Element& BuildSimple2DDiceScene(Element& parent) {
     return Engine::Instantiate(parent, "Simple2DDiceScene", [](Element& root) {
+        // Fills the view container; the shell's themed background shows through.
         root.Stretch();
-        root.AddComponent<Engine::Image>().SetColor(BACKGROUND);
         Element& panelElement = BuildSliderOptionPanel(root);
 
         Element& dice = root.AddChild("Dices");
-        Place(dice, 0.f, 392.f, SCREEN_WIDTH, 6.f * (DICE_CELL + DICE_SPACING));
         auto& grid = dice.AddComponent<Engine::GridLayoutGroup>();
         grid.SetCellSize({DICE_CELL, DICE_CELL});
         grid.SetSpacing({DICE_SPACING, DICE_SPACING});
         grid.SetPadding({3.f, 3.f, 3.f, 3.f});
-        grid.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+        grid.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
 
         Element& pool = root.AddChild("PoolLabel");
-        Place(pool, 0.f, 752.f, SCREEN_WIDTH, 20.f);
-        Engine::Label& poolLabel = AddLabel(pool, 14.f, TEXT, Engine::HorizontalAlignment::Center);
+        Engine::Label& poolLabel =
+            AddLabel(pool, 14.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         pool.SetActive(false);
 
         Element& reading = root.AddChild("Reading");
-        Place(reading, 0.f, 774.f, SCREEN_WIDTH, 40.f);
-        Engine::Label& readingLabel = AddLabel(reading, 20.f, TEXT, Engine::HorizontalAlignment::Center);
+        Engine::Label& readingLabel = AddLabel(reading, 20.f, Slot::secondaryOnColorText,
+                                               Engine::HorizontalAlignment::Center, Police::Title);
         readingLabel.SetFontWeight(Engine::FontWeight::Bold);
 
         Element& strategies = root.AddChild("Strategies");
-        Place(strategies, 6.f, 822.f, SCREEN_WIDTH - 12.f, 58.f);
         auto& row = strategies.AddComponent<Engine::HorizontalLayoutGroup>();
         row.SetSpacing(6.f);
         row.SetChildForceExpand(false, false);
+        row.SetChildControlSize(true, true);
         row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
 
         Element& rollElement = root.AddChild("Roll");
-        Place(rollElement, 120.f, 890.f, SCREEN_WIDTH - 240.f, 56.f);
         Engine::Label* caption = nullptr;
         Engine::Button& rollButton = AddTextButton(rollElement, caption);
-        AddBinder(*caption, UITexts().roll());
+        AddBinder(*caption, ApplicationManager::txt().roll());
+
+        auto& layout = root.AddComponent<RollViewLayout>();
+        layout._optionPanel = &panelElement;
+        layout._dice = &dice;
+        layout._diceGrid = &grid;
+        layout._poolLabel = &pool;
+        layout._reading = &reading;
+        layout._strategies = &strategies;
+        layout._roll = &rollElement;
+        layout.Fit(root.rect().size(), 0);
 
         auto& roller = root.AddComponent<Simple2DDiceRoller>();
         auto& scene = root.AddComponent<Simple2DDiceScene>();

@@ -9,8 +9,8 @@ class Element;
 
 namespace NoctavisTools {
 
-// The whole roll view (Simple2DDiceScene on its root) filling its parent, laid out for a
-// portrait phone screen; the view switcher creates it and calls SceneStart.
+// The whole roll view (Simple2DDiceScene on its root) filling its parent, its parts fitted
+// to the parent's size (RollViewLayout); the view switcher creates it and calls SceneStart.
 Engine::Element& BuildSimple2DDiceScene(Engine::Element& parent);
 
 Engine::Element& BuildSimple2DV5NormalDice(Engine::Element& parent);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/dice/RollAssets.h"
+#include "app/dice/DiceSeed.h"
+#include "app/shell/ApplicationManager.h"
 #include "engine/services/Log.h"
 
 namespace NoctavisTools {
@@ -30,7 +31,7 @@ std::string ReplaceCount(std::string text, int32_t count) {
 }  // namespace
 
 std::string RollReading(const V5DiceResultData& result) {
-    const auto& txt = UITexts();
+    const auto& txt = ApplicationManager::txt();
     std::string text;
     if (result.nbTotalSucess <= 0) text = Wording(txt.rollNoSuccess());
     else text = ReplaceCount(Wording(result.nbTotalSucess == 1 ? txt.rollSuccess() : txt.rollSuccesses()),
@@ -43,6 +44,7 @@ std::string RollReading(const V5DiceResultData& result) {
 
 void Simple2DDiceScene::SceneStart() {
     BaseView::SceneStart();
+    DiceSeed::ApplyFromEnvironment();
     _hungerDices.clear();
     _simpleDices.clear();
     _sceneDices.clear();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/dice/CharacterOptionView.h"
-#include "app/dice/RollAssets.h"
 #include "app/dice/SliderOptionView.h"
 #include "app/shell/ApplicationManager.h"
 #include "engine/services/Log.h"
@@ -42,7 +41,7 @@ void SliderOptionPanel::Initialize(RollDataCallback callback) {
             if (auto* tab = _tabViewPrefab(*tabs).GetComponent<LocalizedTabView>()) {
                 tab->Initialize(Engine::Guarded(*this, [this](TabView& t, TabView::TabAction a) { OnTabAction(t, a); }),
                                 first, true);
-                tab->SetLocalizedTitle(UITexts().slider());
+                tab->SetLocalizedTitle(ApplicationManager::txt().slider());
                 _tabViews.emplace_back(tab);
             }
         if (_addDeletableTabViewPrefab)
@@ -90,7 +89,7 @@ void SliderOptionPanel::OnTabAdd() {
     std::vector<std::shared_ptr<CharacterData>> closed;
     for (const auto& character : app->gameDataManager->GenerateCharacterDataList())
         if (std::find(open.begin(), open.end(), character.get()) == open.end()) closed.push_back(character);
-    const auto& txt = UITexts();
+    const auto& txt = ApplicationManager::txt();
     LocalizedVyrPopupManager* popups = LocalizedVyrPopupManager::Instance();
     if (closed.empty()) {
         Engine::Log::Warning("No stored character left to open in a tab");
@@ -124,9 +123,9 @@ void SliderOptionPanel::OnTabAddCharacter(const std::shared_ptr<CharacterData>& 
         return;
     }
     _tempCharacterDataYesNoCharacterDiceSliderSpawn = character;
-    const auto& txt = UITexts();
+    const auto& txt = ApplicationManager::txt();
     auto longer = Engine::Guarded(*this, [this](const VyrObject&) {
-        const auto& texts = UITexts();
+        const auto& texts = ApplicationManager::txt();
         if (LocalizedVyrPopupManager* manager = LocalizedVyrPopupManager::Instance())
             manager->ShowInfoPopup(Skin::Warning, texts.useCharacterDiceSliderPopupTitle(),
                                    texts.useCharacterDiceSliderPopupBody(), SliderQuestionAnswers());
@@ -138,7 +137,7 @@ void SliderOptionPanel::OnTabAddCharacter(const std::shared_ptr<CharacterData>& 
 }
 
 VyrButtonDataList SliderOptionPanel::SliderQuestionAnswers() {
-    const auto& txt = UITexts();
+    const auto& txt = ApplicationManager::txt();
     auto answer = [this](bool use) {
         return Engine::Guarded(*this, [this, use](const VyrObject&) { OnSliderQuestionAnswer(use); });
     };

@@ -16,12 +16,28 @@ void SliderOptionView::Initialize(IRollDataProvider::RollDataCallback callback) 
     OptionView::Initialize(std::move(callback));
     if (auto* slider = _diceSlider.get()) {
         _diceNumber = RoundSliderValue(slider->sliderValue());
-        _diceListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { SetCountFromSlider(_diceNumber, v); }));
+        _diceListener =
+            slider->AddListener(Engine::Guarded(*this, [this](float v) { OnSliderChanged(_diceNumber, v); }));
     }
     if (auto* slider = _hungerSlider.get()) {
         _hungerNumber = RoundSliderValue(slider->sliderValue());
-        _hungerListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { SetCountFromSlider(_hungerNumber, v); }));
+        _hungerListener =
+            slider->AddListener(Engine::Guarded(*this, [this](float v) { OnSliderChanged(_hungerNumber, v); }));
     }
+    _localeSubscription = Engine::Localization::Instance().AddSelectedLocaleChangedListener(
+        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowCounts(); }));
+    ShowCounts();
+}
+
+void SliderOptionView::OnSliderChanged(int32_t& count, float value) {
+    SetCountFromSlider(count, value);
+    ShowCounts();
+}
+
+void SliderOptionView::ShowCounts() {
+    const auto& txt = ApplicationManager::txt();
+    if (auto* slider = _diceSlider.get()) slider->SetTitle(CountTitle(txt.diceNumber(), _diceNumber));
+    if (auto* slider = _hungerSlider.get()) slider->SetTitle(CountTitle(txt.hungerDice(), _hungerNumber));
 }
 
 void SliderOptionView::SetLockState(bool locked) {
@@ -31,6 +47,7 @@ void SliderOptionView::SetLockState(bool locked) {
 }
 
 void SliderOptionView::OnDestroy() {
+    _localeSubscription = {};
     if (auto* slider = _diceSlider.get()) slider->RemoveListener(_diceListener);
     if (auto* slider = _hungerSlider.get()) slider->RemoveListener(_hungerListener);
 }

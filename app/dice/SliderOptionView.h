@@ -1,8 +1,10 @@
 #pragma once
-// The free-roll view: one slider for the pool size and one for the hunger dice.
+// The free-roll view: one slider for the pool size and one for the hunger dice, each
+// titled with its wording and its count ("Number of dice : 5") in the current language.
 
 #include "app/dice/OptionView.h"
 #include "engine/core/Handle.h"
+#include "engine/services/Localization.h"
 #include "vyrui/UIElements/VyrSlider.h"
 
 namespace NoctavisTools {
@@ -23,9 +25,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnSliderChanged(int32_t& count, float value);
+    void ShowCounts();
+
     OverridingSprites _overridingSprites;
     Engine::ListenerId _diceListener = 0;
     Engine::ListenerId _hungerListener = 0;
+    Engine::Localization::Subscription _localeSubscription;
 };
 
 // The settings' default dice colours, or the built-in ones when no store is reachable.

@@ -19,6 +19,7 @@
 #include "app/themes/ApplyTwoColorToImageShader.h"
 #include "app/themes/ThemePopups.h"
 #include "app/themes/ThemeVyrButtonLanguage.h"
+#include "app/themes/ThemedParts.h"
 #include "engine/core/Screen.h"
 #include "engine/services/Application.h"
 #include "engine/ui/Button.h"
@@ -72,12 +73,6 @@ Element& Filled(Element& parent, const char* name) {
     Element& e = parent.AddChild(name);
     e.Stretch();
     return e;
-}
-
-Engine::Image& ThemedImage(Element& e, Slot slot) {
-    auto& image = e.AddComponent<Engine::Image>();
-    e.AddComponent<ApplyColorToImage>()._color = slot;
-    return image;
 }
 
 Engine::Image& ThemedIcon(Element& e, std::string_view picture, Slot slot) {
@@ -136,16 +131,6 @@ Engine::ColorBlock VeilColors() {
     colors.disabledColor = colors.normalColor;
     colors.fadeDuration = 0.08f;
     return colors;
-}
-
-// A rounded rectangle in a theme colour made faint, for veils and highlights.
-Engine::Image& Veil(Element& e, Slot slot, float alpha, float cornerRadius) {
-    auto& image = e.AddComponent<Engine::Image>();
-    image.SetCornerRadius(cornerRadius);
-    auto& theme = e.AddComponent<ApplyColorAlphaToImage>();
-    theme._color = slot;
-    theme._alpha = alpha;
-    return image;
 }
 
 // A drawer row: the view's icon and name in the panel's text colour on the panel itself,

@@ -257,3 +257,15 @@ TEST_F(CharacterOptionViewTest, NoFavouritesShowsTheWarning) {
     TapAnswer(0);
     EXPECT_EQ(OpenPopups(), 0);
 }
+
+TEST_F(CharacterOptionViewTest, HungerTitleShowsItsCount) {
+    Anna();
+    ASSERT_TRUE(store().SetUsePlayerDiceSlider(false, false));
+    StartView();
+    CharacterOptionView& view = Open();
+    auto& hunger = Must(view._hungerSlider);
+    EXPECT_EQ(hunger.title(), "Hunger dice : 1");
+    TapSliderAt(hunger, 4.f);
+    EXPECT_EQ(hunger.title(), "Hunger dice : 4");
+    EXPECT_EQ(Pool(), 0u);  // no stat chosen: a pool of 0, whatever the hunger
+}

@@ -205,3 +205,22 @@ TEST_F(SliderOptionPanelTest, TheLongerSliderQuestionAndANoAnswer) {
     ASSERT_EQ(panel().tabViews().size(), 2u);
     EXPECT_FALSE(Must(Must(CharacterView())._normalSlider).element().activeSelf());
 }
+
+TEST_F(SliderOptionPanelTest, SliderTitlesShowTheirCountsInTheCurrentLanguage) {
+    StartView();
+    auto& dice = Must(sliderView()._diceSlider);
+    auto& hunger = Must(sliderView()._hungerSlider);
+    EXPECT_EQ(dice.title(), "Number of dice : 5");
+    EXPECT_EQ(hunger.title(), "Hunger dice : 1");
+    SetPool(12, 3);
+    EXPECT_EQ(dice.title(), "Number of dice : 12");
+    EXPECT_EQ(hunger.title(), "Hunger dice : 3");
+
+    auto& localization = Engine::Localization::Instance();
+    const Engine::LanguageLocale english = localization.selectedLocale();
+    localization.SetSelectedLocale(Must(localization.FindLocale("fr")));
+    EXPECT_EQ(dice.title(), "Nombre de dés : 12");
+    EXPECT_EQ(hunger.title(), "Dés de Soif : 3");
+    localization.SetSelectedLocale(english);
+    EXPECT_EQ(dice.title(), "Number of dice : 12");
+}

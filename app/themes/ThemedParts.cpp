@@ -1,0 +1,24 @@
+#include "app/themes/ThemedParts.h"
+
+#include "app/themes/ApplyColorToImage.h"
+#include "engine/core/Element.h"
+#include "engine/ui/Image.h"
+
+namespace NoctavisTools {
+
+Engine::Image& ThemedImage(Engine::Element& e, ThemeData::ThemeDataColor slot) {
+    auto& image = e.AddComponent<Engine::Image>();
+    e.AddComponent<ApplyColorToImage>()._color = slot;
+    return image;
+}
+
+Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float alpha, float cornerRadius) {
+    auto& image = e.AddComponent<Engine::Image>();
+    image.SetCornerRadius(cornerRadius);
+    auto& theme = e.AddComponent<ApplyColorAlphaToImage>();
+    theme._color = slot;
+    theme._alpha = alpha;
+    return image;
+}
+
+}  // namespace NoctavisTools
