@@ -395,8 +395,9 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         pool.SetActive(false);
 
         Element& reading = root.AddChild("Reading");
-        Engine::Label& readingLabel = AddLabel(reading, 20.f, Slot::secondaryOnColorText,
-                                               Engine::HorizontalAlignment::Center, Police::Title);
+        // The outcome in the main font: display faces are hard to read at this size.
+        Engine::Label& readingLabel =
+            AddLabel(reading, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         readingLabel.SetFontWeight(Engine::FontWeight::Bold);
 
         Element& strategies = root.AddChild("Strategies");
