@@ -37,9 +37,6 @@ constexpr float LINE_HEIGHT = 40.f;
 constexpr float FIELD_HEIGHT = 44.f;
 // Nine and a half lines: a longer list scrolls, and the cut line shows that it goes on.
 constexpr float MAX_LINES_HEIGHT = 9.5f * (LINE_HEIGHT + 4.f) - 4.f;
-constexpr Color CARD{0.1f, 0.075f, 0.085f, 1.f};
-constexpr Color CARD_EDGE{0.26f, 0.13f, 0.16f, 1.f};
-constexpr Color FIELD{0.06f, 0.045f, 0.05f, 1.f};
 constexpr Color LINE{0.15f, 0.11f, 0.12f, 1.f};
 constexpr Color INFO{0.27f, 0.24f, 0.26f, 1.f};
 constexpr Color CANCEL{0.17f, 0.13f, 0.15f, 1.f};
@@ -65,7 +62,7 @@ Engine::InputField& AddInputField(Element& card) {
     Element& e = card.AddChild("InputField");
     FixHeight(e, FIELD_HEIGHT);
     auto& frame = e.AddComponent<Engine::Image>();
-    frame.SetColor(FIELD);
+    frame.SetColor(WidgetLook::BOX);
     frame.SetCornerRadius(6.f);
     frame.SetOutline(WidgetLook::BOX_OUTLINE, 1.f);
     Element& text = e.AddChild("Text");
@@ -122,9 +119,9 @@ Element& BuildPopup(Element& parent, std::string name, const AddPopupComponent<V
     return Engine::Instantiate(parent, std::move(name), [&](Element& root) {
         root.SetSizeDelta({POPUP_WIDTH, 200.f});
         auto& card = root.AddComponent<Engine::Image>();
-        card.SetColor(CARD);
+        card.SetColor(WidgetLook::PANEL);
         card.SetCornerRadius(14.f);
-        card.SetOutline(CARD_EDGE, 1.f);
+        card.SetOutline(WidgetLook::PANEL_EDGE, 1.f);
         card.SetShadow({0.f, 0.f, 0.f, 0.8f}, 24.f, {0.f, 6.f});
         AddColumn(root, {22.f, 22.f, 28.f, 20.f}, 14.f);
         root.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
@@ -251,7 +248,7 @@ Element& BuildAnswerButton(Element& parent, ButtonType type, const AddPopupCompo
                 break;
         }
         UIElements::ButtonParts parts = UIElements::AddRoundedButton(root, colors, 16.f, ToString(type));
-        if (type == ButtonType::Cancel) root.GetComponent<Engine::Image>()->SetOutline(CARD_EDGE, 1.f);
+        if (type == ButtonType::Cancel) root.GetComponent<Engine::Image>()->SetOutline(WidgetLook::PANEL_EDGE, 1.f);
         VyrButton& button = addComponent(root);
         button._button = &parts.button;
         button._text = &parts.caption;
