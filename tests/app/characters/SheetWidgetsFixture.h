@@ -9,6 +9,7 @@
 
 #include "app/characters/SheetWidgetTemplates.h"
 #include "app/shell/ApplicationManager.h"
+#include "app/themes/ThemedParts.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/draw/Canvas.h"
@@ -17,6 +18,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Storage.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/services/TempFolder.h"
@@ -41,6 +43,11 @@ protected:
         _app.InitializeData();
         screen = &world.CreateRoot("Screen");
         screen->Stretch();
+        // The views' ground: the theme's secondary colour.
+        Engine::Instantiate(*screen, "Background", [](Engine::Element& ground) {
+            ground.Stretch();
+            ThemedImage(ground, ThemeData::ThemeDataColor::secondaryColor).SetRaycastTarget(false);
+        });
         column = &screen->AddChild("Column");
         column->Stretch();
         auto& layout = column->AddComponent<Engine::VerticalLayoutGroup>();
@@ -69,6 +76,7 @@ protected:
         if (!text.empty()) backend.TypeText(text);
         backend.RunFrame();
     }
+    static Engine::Color ThemeColor(ThemeData::ThemeDataColor slot) { return ApplicationManager::GetThemeColor(slot); }
     Engine::Color PixelAt(Engine::Vector2 at) {
         backend.CaptureFrame();
         return Engine::Canvas(backend.frame()).ColorAt(static_cast<int>(at.x), static_cast<int>(at.y));
