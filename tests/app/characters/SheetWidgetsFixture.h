@@ -69,11 +69,13 @@ protected:
     Engine::Vector2 Centre(const Engine::Element& e) const { return e.screenRect().center(); }
     void Tap(const Engine::Element& e) { backend.Tap(Centre(e)); }
     void Tap(const Engine::Component& c) { Tap(c.element()); }
-    // Focuses a field with a tap, clears it and types `text`.
+    // Focuses a field with a tap, selects all it holds and types `text` over it (an
+    // empty text deletes it).
     void Type(const Engine::Element& field, const std::string& text) {
         Tap(field);
-        for (int i = 0; i < 24; ++i) backend.PressKey(Engine::KeyCode::Backspace);
-        if (!text.empty()) backend.TypeText(text);
+        backend.PressKey(Engine::KeyCode::A, Engine::MODIFIER_CTRL);
+        if (text.empty()) backend.PressKey(Engine::KeyCode::Backspace);
+        else backend.TypeText(text);
         backend.RunFrame();
     }
     static Engine::Color ThemeColor(ThemeData::ThemeDataColor slot) { return ApplicationManager::GetThemeColor(slot); }
