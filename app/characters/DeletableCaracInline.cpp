@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/characters/DiceCharacteristicSlider.h"
 #include "engine/core/Element.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -30,19 +29,6 @@ std::string DeletableCaracInline::textValue() const {
 
 void DeletableCaracInline::SetTextValue(const std::string& text) {
     if (Engine::InputField* input = _inputField.get()) input->SetText(text);
-}
-
-float DeletableCaracInline::sliderValue() const {
-    DiceCharacteristicSlider* slider = _diceCharacteristicSlider.get();
-    return slider ? slider->sliderValue() : 0.f;
-}
-
-void DeletableCaracInline::SetSliderValue(float value) {
-    if (DiceCharacteristicSlider* slider = _diceCharacteristicSlider.get()) slider->SetSliderValue(value);
-}
-
-void DeletableCaracInline::SetSliderInteractible(bool value) {
-    if (DiceCharacteristicSlider* slider = _diceCharacteristicSlider.get()) slider->SetSliderInteractible(value);
 }
 
 void DeletableCaracInline::SetNameColor(bool valid) {

@@ -76,6 +76,23 @@ Engine::LayoutElement& SizeForLayout(Element& e, float height, float width = -1.
     return layout;
 }
 
+// A column whose height is its content's, never growing into the space left below.
+Engine::LayoutElement& SizedByContent(Element& e) {
+    auto& layout = e.AddComponent<Engine::LayoutElement>();
+    layout.SetFlexibleWidth(1.f);
+    layout.SetFlexibleHeight(0.f);
+    return layout;
+}
+
+// Children stacked at their heights across the full width.
+Engine::VerticalLayoutGroup& Column(Element& e, float spacing) {
+    auto& column = e.AddComponent<Engine::VerticalLayoutGroup>();
+    column.SetSpacing(spacing);
+    column.SetChildControlSize(true, true);
+    column.SetChildForceExpand(true, false);
+    return column;
+}
+
 // The full width of the parent, `height` tall, at its top.
 void FullWidth(Element& e, float height) {
     e.SetAnchors({0.f, 0.f}, {1.f, 0.f});
@@ -293,13 +310,8 @@ Element& BuildLocalizedDamageableValueView(Element& parent) {
     return Engine::Instantiate(parent, "LocalizedDamageableValueView", [](Element& root) {
         FullWidth(root, TRACK_TITLE + TRACK_FIELDS + DAMAGE_BOX + 2.f * GAP);
         // The height is its column's: the boxes may take several rows.
-        auto& size = root.AddComponent<Engine::LayoutElement>();
-        size.SetFlexibleWidth(1.f);
-        size.SetFlexibleHeight(0.f);
-        auto& column = root.AddComponent<Engine::VerticalLayoutGroup>();
-        column.SetSpacing(GAP);
-        column.SetChildControlSize(true, true);
-        column.SetChildForceExpand(true, false);
+        SizedByContent(root);
+        Column(root, GAP);
 
         Engine::Label& title = AddTitle(root, "Title", 17.f, Engine::HorizontalAlignment::Left);
         title.SetFontWeight(Engine::FontWeight::SemiBold);
@@ -362,11 +374,8 @@ Element& BuildFormContainer(Element& parent) {
         FullWidth(root, folded);
         auto& layout = SizeForLayout(root, folded);
         Veil(root, Slot::secondaryOnColorText, 0.06f, 10.f);
-        auto& column = root.AddComponent<Engine::VerticalLayoutGroup>();
+        auto& column = Column(root, FORM_SPACING);
         column.SetPadding({FORM_PADDING, FORM_PADDING, FORM_PADDING, FORM_PADDING});
-        column.SetSpacing(FORM_SPACING);
-        column.SetChildControlSize(true, true);
-        column.SetChildForceExpand(true, false);
 
         Engine::Label& title =
             AddTitle(root, "Title", 18.f, Engine::HorizontalAlignment::Left, ThemeData::ThemeDataPolice::Title);
@@ -374,13 +383,8 @@ Element& BuildFormContainer(Element& parent) {
         Element& extend = BuildExtendButton(root);
         // Holds the section's content, in a column of its own.
         Element& foldable = root.AddChild("Foldable");
-        auto& foldableLayout = foldable.AddComponent<Engine::LayoutElement>();
-        foldableLayout.SetFlexibleWidth(1.f);
-        foldableLayout.SetFlexibleHeight(0.f);
-        auto& content = foldable.AddComponent<Engine::VerticalLayoutGroup>();
-        content.SetSpacing(FORM_SPACING);
-        content.SetChildControlSize(true, true);
-        content.SetChildForceExpand(true, false);
+        auto& foldableLayout = SizedByContent(foldable);
+        Column(foldable, FORM_SPACING);
         foldable.SetActive(false);
 
         auto* extendButton = extend.GetComponent<ExtendButton>();
