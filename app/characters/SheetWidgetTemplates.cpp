@@ -183,7 +183,8 @@ void TwoLineTitle(Element& field) {
         VyrUI::UIElements::PlaceTopRow(*box, TRACK_FIELD_TITLE + FieldLook::SPACING, FieldLook::FIELD_HEIGHT);
 }
 
-// One box of a track: a frame in the text colour, and its mark in the accent colour.
+// One box of a track: a frame and its mark in the text colour, as a pen marks the sheet
+// (the accent reads too faintly on the light themes).
 Element& BuildDamageBox(Element& parent) {
     return Engine::Instantiate(parent, "Box", [](Element& root) {
         root.SetSizeDelta({DAMAGE_BOX, DAMAGE_BOX});
@@ -195,7 +196,7 @@ Element& BuildDamageBox(Element& parent) {
         frameTheme._alpha = 0.8f;
         Element& mark = root.AddChild("Mark");
         mark.Stretch();
-        auto& image = ThemedImage(mark, Slot::primaryColor);
+        auto& image = ThemedImage(mark, Slot::secondaryOnColorText);
         image.SetPreserveAspect(true);
         image.SetRaycastTarget(false);
     });

@@ -125,9 +125,9 @@ TEST_F(DamageableValueViewTest, BoxesShowAggravatedThenSuperficialDamageAndFollo
     Initialize(DamageableStat(8, 3, 2));
     EXPECT_EQ(States(), (std::vector<DamageBoxesView::BoxState>{A, A, S, S, S, E, E, E}));
     // On screen: a mark crosses the middle of a damaged box, an empty box shows the ground.
-    const Engine::Color accent = ThemeColor(Slot::primaryColor);
-    EXPECT_TRUE(NearColor(PixelAt(Centre(BoxElement(0))), accent, 10.f / 255.f));
-    EXPECT_TRUE(NearColor(PixelAt(Centre(BoxElement(3))), accent, 10.f / 255.f));
+    const Engine::Color pen = ThemeColor(Slot::secondaryOnColorText);
+    EXPECT_TRUE(NearColor(PixelAt(Centre(BoxElement(0))), pen, 10.f / 255.f));
+    EXPECT_TRUE(NearColor(PixelAt(Centre(BoxElement(3))), pen, 10.f / 255.f));
     EXPECT_TRUE(NearColor(PixelAt(Centre(BoxElement(6))), ThemeColor(Slot::secondaryColor), 4.f / 255.f));
 
     struct Step {

@@ -1,6 +1,7 @@
 #pragma once
 // The sheet widgets in a column on the headless backend, with the app's root service
-// object (catalogue, themes) over a fresh data folder and the app's string tables.
+// object (catalogue, store, theme holder) over a fresh data folder and the app's string
+// tables.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "app/characters/SheetWidgetTemplates.h"
 #include "app/shell/ApplicationManager.h"
+#include "app/themes/ApplicationThemeData.h"
 #include "app/themes/ThemedParts.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/World.h"
@@ -40,6 +42,8 @@ protected:
     SheetWidgetsFixture() {
         Engine::Storage::SetPersistentDataPath(_folder.path());
         Engine::LocalizeStringEvent::SetLocalization(&localization);
+        // The theme holder, so that a theme set in the store repaints the widgets.
+        _app._applicationThemeData = &world.CreateRoot("Themes").AddComponent<ApplicationThemeData>();
         _app.InitializeData();
         screen = &world.CreateRoot("Screen");
         screen->Stretch();

@@ -1,6 +1,7 @@
-// The sheet widgets in a column at the phone and desktop sizes, in both languages: every
-// widget stays inside the screen, its texts fit their labels, and the track's boxes wrap
-// within the width. Set NOCTAVIS_SHEET_PNG to a folder to keep a capture of each case.
+// The sheet widgets in a column at the phone and desktop sizes, in both languages and in
+// the built-in themes: every widget stays inside the screen, its texts fit their labels,
+// and the track's boxes wrap within the width. Set NOCTAVIS_SHEET_PNG to a folder to keep
+// a capture of each case.
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "app/characters/ExtendButton.h"
 #include "app/characters/FormContainer.h"
 #include "app/characters/LocalizedDamageableValueView.h"
+#include "app/data/GameDataManager.h"
 #include "app/texts/SOUITextLocalizeStringCollection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -24,6 +26,7 @@ namespace {
 struct ScreenCase {
     float width, height;
     const char* locale;
+    const char* theme;
 };
 
 class SheetWidgetsLookTest : public SheetWidgetsFixture, public ::testing::WithParamInterface<ScreenCase> {
@@ -42,6 +45,8 @@ TEST_P(SheetWidgetsLookTest, WidgetsFitTheScreen) {
     const ScreenCase screenCase = GetParam();
     backend.SetScreenSize(screenCase.width, screenCase.height);
     localization.SetSelectedLocale(Must(localization.FindLocale(screenCase.locale)));
+    GameDataManager& store = Must(Must(ApplicationManager::Instance()).gameDataManager.get());
+    ASSERT_TRUE(store.SetApplicationTheme(Must(store.GetThemeData(screenCase.theme).get()), false));
     const auto& txt = ApplicationManager::txt();
 
     auto& strength = Make<CharacSlider>(BuildCharacSlider);
@@ -93,15 +98,19 @@ TEST_P(SheetWidgetsLookTest, WidgetsFitTheScreen) {
         backend.CaptureFrame();
         const std::string file = "sheet_widgets_" + std::to_string(static_cast<int>(screenCase.width)) + "x" +
                                  std::to_string(static_cast<int>(screenCase.height)) + "_" +
-                                 std::string(screenCase.locale).substr(0, 2) + ".png";
+                                 std::string(screenCase.locale).substr(0, 2) + "_" +
+                                 std::filesystem::path(screenCase.theme).stem().string() + ".png";
         EXPECT_TRUE(Engine::WritePng(backend.frame(), std::filesystem::path(folder) / file));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SheetWidgetsLookTest,
-                         ::testing::Values(ScreenCase{360.f, 640.f, "en"}, ScreenCase{360.f, 640.f, "fr"},
-                                           ScreenCase{540.f, 960.f, "en"}, ScreenCase{540.f, 960.f, "fr"},
-                                           ScreenCase{960.f, 540.f, "fr"}, ScreenCase{1920.f, 1080.f, "en"}));
+                         ::testing::Values(ScreenCase{360.f, 640.f, "en", "RedAndBlack.json"},
+                                           ScreenCase{360.f, 640.f, "fr", "BlueAndYellow.json"},
+                                           ScreenCase{540.f, 960.f, "en", "RedAndBlackLight.json"},
+                                           ScreenCase{540.f, 960.f, "fr", "WhiteAndBlack.json"},
+                                           ScreenCase{960.f, 540.f, "fr", "RedAndBlack.json"},
+                                           ScreenCase{1920.f, 1080.f, "en", "BlueAndYellow.json"}));
 
 }  // namespace
 }  // namespace NoctavisTools::Testing
