@@ -43,7 +43,10 @@ void DeletableCaracInline::OnNameChanged(const std::string& text) {
 }
 
 void DeletableCaracInline::OnDeleteButton() {
-    if (_onDelete && _onDelete(*this)) Engine::Destroy(element());
+    if (!_onDelete) return;
+    const Engine::Handle<DeletableCaracInline> self(this);
+    // The owner may have destroyed the row itself while answering.
+    if (_onDelete(*this) && self) Engine::Destroy(element());
 }
 
 void DeletableCaracInline::OnDestroy() {

@@ -89,6 +89,19 @@ TEST_F(DeletableCaracInlineTest, DeleteButtonRemovesTheRowOnlyWhenTheOwnerAgrees
     EXPECT_EQ(column->childCount(), 0);
 }
 
+TEST_F(DeletableCaracInlineTest, AnOwnerMayDestroyTheRowItselfWhileAnswering) {
+    row.Initialize(
+        [](DeletableCaracInline& asked) {
+            Engine::DestroyImmediate(asked.element());
+            return true;
+        },
+        {});
+    Tap(DeleteButton());
+    backend.RunFrames(2);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(column->childCount(), 0);
+}
+
 TEST_F(DeletableCaracInlineTest, WithoutAnOwnerTheRowStays) {
     row.Initialize({}, {});
     Tap(DeleteButton());
