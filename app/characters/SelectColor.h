@@ -16,6 +16,7 @@
 #include "vyrui/VyrObject.h"
 
 namespace Engine {
+class Image;
 class LayoutElement;
 class LocalizeStringEvent;
 class VerticalLayoutGroup;
@@ -43,6 +44,8 @@ public:
     Engine::Handle<VyrUI::UIElements::LocalizedVyrDropDownPopup> _colorSelection;
     Engine::Handle<ColorDataForm> _colorDataForm;
     Engine::Handle<Engine::LocalizeStringEvent> _title;
+    // Shows the chosen colour beside its name (may be absent).
+    Engine::Handle<Engine::Image> _swatch;
 
     // `activeValue` none: the first colour. Misuse (active not among the colours, several
     // custom entries, custom entries when not allowed) is logged and repaired.
@@ -70,6 +73,7 @@ private:
     void OnColorSelection(const VyrUI::VyrObject& entry);
     void OnColorFormValidityChanged(bool valid, const std::string& text);
     bool IsColorDataVisible() const;
+    void PaintSwatch();
 
     std::unique_ptr<OnValueChanged> _onValueChanged = std::make_unique<OnValueChanged>();
     LayoutCallback _onLayoutElementUpdate;

@@ -1,6 +1,7 @@
 #include "app/themes/ThemedParts.h"
 
 #include "app/themes/ApplyColorToImage.h"
+#include "app/themes/ApplyThemeToText.h"
 #include "engine/core/Element.h"
 #include "engine/ui/Image.h"
 
@@ -19,6 +20,13 @@ Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float al
     theme._color = slot;
     theme._alpha = alpha;
     return image;
+}
+
+void ThemeWidget(Engine::Element& widget) {
+    using Slot = ThemeData::ThemeDataColor;
+    if (Engine::Element* title = widget.Find("Title")) title->AddComponent<ApplyThemeToText>()._color = Slot::secondaryOnColorText;
+    for (const char* accent : {"Slider/Track/Fill", "Slider/Handle Area/Handle"})
+        if (Engine::Element* e = widget.Find(accent)) e->AddComponent<ApplyColorToImage>()._color = Slot::primaryColor;
 }
 
 }  // namespace NoctavisTools

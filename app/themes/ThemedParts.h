@@ -1,6 +1,7 @@
 #pragma once
-// Small themed pieces the screens' templates share: an image in a theme colour, and a
-// faint veil of one that reads on dark and light themes alike.
+// Small themed pieces the screens' templates share: an image in a theme colour, a faint
+// veil of one that reads on dark and light themes alike, and the widget library's
+// fields and sliders in the view's colours.
 
 #include "app/themes/ThemeData.h"
 
@@ -15,5 +16,7 @@ namespace NoctavisTools {
 Engine::Image& ThemedImage(Engine::Element& e, ThemeData::ThemeDataColor slot);
 // A rounded rectangle on `e` in the slot's colour at `alpha`.
 Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float alpha, float cornerRadius);
+// A field's or slider's title in the view's text colour, a slider's fill and knob in the accent.
+void ThemeWidget(Engine::Element& widget);
 
 }  // namespace NoctavisTools
