@@ -110,10 +110,14 @@ void CustomiseDiceForm::Initialize(bool allowValueApplication, const DiceData& d
         entries.emplace_back(txt.yes(), DiceData::USE_CLAN_DICE_YES);
         entries.emplace_back(txt.no(), DiceData::USE_CLAN_DICE_NO);
         clanDice->SetDropdownValues(entries);
-        const VyrObject current = dd.useClanDice ? VyrObject(*dd.useClanDice) : VyrObject();
+        VyrObject current = dd.useClanDice ? VyrObject(*dd.useClanDice) : VyrObject();
         // A choice this form does not offer reads as no clan dice, which is what the dice do with it.
-        clanDice->SetDropdownActiveValue(clanDice->ExistDropdownValue(current) ? current
-                                                                                : VyrObject(DiceData::USE_CLAN_DICE_NO));
+        if (!clanDice->ExistDropdownValue(current)) {
+            Engine::Log::Warning("useClanDice " + current.ToString() + " is not offered here, " +
+                                 DiceData::USE_CLAN_DICE_NO + " is chosen instead");
+            current = DiceData::USE_CLAN_DICE_NO;
+        }
+        clanDice->SetDropdownActiveValue(current);
         clanDice->AddListener(Engine::Guarded(*this, [this](const VyrObject& entry) { OnUseClan(entry); }));
     }
 

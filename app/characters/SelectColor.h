@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/data/ColorData.h"
@@ -47,8 +48,10 @@ public:
     // Shows the chosen colour beside its name (may be absent).
     Engine::Handle<Engine::Image> _swatch;
 
-    // `activeValue` none: the first colour. Misuse (active not among the colours, several
-    // custom entries, custom entries when not allowed) is logged and repaired.
+    // `activeValue` none: the first colour. A "CUSTOM" record among the colours is the one
+    // the hex form edits, in place (a new black one when none is given). Misuse (active not
+    // among the colours, several custom entries, custom entries when not allowed) is logged
+    // and repaired.
     void Initialize(std::vector<ColorDataPtr> colors, ColorDataPtr activeValue, const Engine::LocalizedText& title,
                     LayoutCallback onLayoutElementUpdate, bool allowCustom);
 
@@ -70,7 +73,8 @@ protected:
     virtual void OnValidStateChanged(bool valid, const ColorDataPtr& colorData);
 
 private:
-    void OnColorSelection(const VyrUI::VyrObject& entry);
+    // With the chosen entry's value.
+    void OnColorSelection(const VyrUI::VyrObject& value);
     void OnColorFormValidityChanged(bool valid, const std::string& text);
     bool IsColorDataVisible() const;
     void PaintSwatch();

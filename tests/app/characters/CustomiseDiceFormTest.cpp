@@ -3,6 +3,7 @@
 
 #include "tests/app/characters/ColorFormsFixture.h"
 
+#include "app/data/KeyTypes.h"
 #include "app/dice/Simple2DV5HungerDice.h"
 #include "app/dice/Simple2DV5NormalDice.h"
 #include "app/dice/V5ResultsToSprites.h"
@@ -75,6 +76,27 @@ TEST_F(CustomiseDiceFormTest, ReferencesAreOfferedOnlyWithValueApplication) {
         Engine::Destroy(form.element());
         backend.RunFrame();
     }
+}
+
+TEST_F(CustomiseDiceFormTest, SettingsThatReferToThemselvesStartOnWhatTheFormOffers) {
+    // The settings' own dice colours cannot refer to the settings: such values (a hand-edited
+    // file) start on the first choice, and no reference is offered anywhere.
+    DiceData dd = DiceData::GetDefaultCustom();
+    dd.normalDiceColor = ColorData(std::string(KeyTypes::COLOR_NORMAL_DICE_APPLICATION_DEFAULT));
+    dd.useClanDice = DiceData::USE_CLAN_DICE_APP_DEFINE;
+    CustomiseDiceForm& form = Make(false, dd);
+    EXPECT_EQ(Caption(Must(form._normalDiceColor)), "Black");
+    EXPECT_EQ(Caption(Must(form._clandDiceSelection)), "No");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Colour NORMAL_DICE_APP_DEFAULT is not offered here, Black is chosen instead"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "useClanDice APP_DEFAULT is not offered here, FALSE is chosen instead"));
+    for (SelectColor* chooser : Choosers(form)) {
+        const std::vector<std::string> lines = LinesOf(Must(Must(chooser)._colorSelection));
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), appDefined), lines.end());
+    }
+    const std::optional<DiceData> value = form.activeValue();
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(value->normalDiceColor.colorName, "Black");
+    EXPECT_EQ(value->useClanDice, DiceData::USE_CLAN_DICE_NO);
 }
 
 TEST_F(CustomiseDiceFormTest, SelectedDiceChooserOffersNoSeveralColourChoice) {
