@@ -10,7 +10,6 @@
 #include "app/dice/SliderOptionView.h"
 #include "app/dice/TabView.h"
 #include "app/shell/ApplicationManager.h"
-#include "app/themes/ApplyThemeToText.h"
 #include "app/themes/ThemedParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -31,7 +30,6 @@ using Engine::Color;
 using Engine::Element;
 
 using Slot = ThemeData::ThemeDataColor;
-using Police = ThemeData::ThemeDataPolice;
 
 constexpr float DICE_CELL = 54.f;
 constexpr float DICE_SPACING = 6.f;
@@ -52,19 +50,6 @@ void Row(Element& e, float top, float height, float inset) {
     e.SetPivot({0.5f, 0.f});
     e.SetAnchoredPosition({0.f, top});
     e.SetSizeDelta({-2.f * inset, height});
-}
-
-// A label in a theme colour and font.
-Engine::Label& AddLabel(Element& e, float size, Slot slot, Engine::HorizontalAlignment align,
-                        Police police = Police::MainFont) {
-    auto& label = e.AddComponent<Engine::Label>();
-    label.SetFontSize(size);
-    label.SetAlignment(align, Engine::VerticalAlignment::Middle);
-    label.SetWrap(Engine::TextWrap::Ellipsis);
-    auto& theme = e.AddComponent<ApplyThemeToText>();
-    theme._color = slot;
-    theme._police = police;
-    return label;
 }
 
 Engine::LocalizeStringEvent& AddBinder(Engine::Label& label, const Engine::LocalizedText& text) {
@@ -94,7 +79,7 @@ Engine::Button& AddTextButton(Element& e, Engine::Label*& caption) {
     auto& button = e.AddComponent<Engine::Button>();
     Element& text = e.AddChild("Text");
     text.Stretch();
-    caption = &AddLabel(text, 18.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Center);
+    caption = &ThemedLabel(text, 18.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Center);
     caption->SetFontWeight(Engine::FontWeight::SemiBold);
     return button;
 }
@@ -177,7 +162,7 @@ Element& BuildTab(Element& parent, const char* name, bool deletable) {
         text.SetPivot({0.f, 0.5f});
         text.SetAnchoredPosition({8.f, 0.f});
         text.SetSizeDelta({deletable ? -44.f : -16.f, 0.f});
-        Engine::Label& title = AddLabel(text, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+        Engine::Label& title = ThemedLabel(text, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         binder.SetTarget(&title);
@@ -276,7 +261,7 @@ Element& BuildRectangularStrategyView(Element& parent) {
         text.SetPivot({0.f, 0.5f});
         text.SetAnchoredPosition({42.f, 0.f});
         text.SetSizeDelta({-46.f, 0.f});
-        Engine::Label& title = AddLabel(text, 13.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
+        Engine::Label& title = ThemedLabel(text, 13.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
         title.SetWrap(Engine::TextWrap::Wrap);
         title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
@@ -379,13 +364,13 @@ Element& BuildSimple2DDiceScene(Element& parent) {
 
         Element& pool = root.AddChild("PoolLabel");
         Engine::Label& poolLabel =
-            AddLabel(pool, 14.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+            ThemedLabel(pool, 14.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         pool.SetActive(false);
 
         Element& reading = root.AddChild("Reading");
         // The outcome in the main font: display faces are hard to read at this size.
         Engine::Label& readingLabel =
-            AddLabel(reading, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+            ThemedLabel(reading, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         readingLabel.SetFontWeight(Engine::FontWeight::Bold);
 
         Element& strategies = root.AddChild("Strategies");

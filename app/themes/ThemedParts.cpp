@@ -4,6 +4,7 @@
 #include "app/themes/ApplyThemeToText.h"
 #include "engine/core/Element.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace NoctavisTools {
 
@@ -24,9 +25,22 @@ Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float al
 
 void ThemeWidget(Engine::Element& widget) {
     using Slot = ThemeData::ThemeDataColor;
-    if (Engine::Element* title = widget.Find("Title")) title->AddComponent<ApplyThemeToText>()._color = Slot::secondaryOnColorText;
+    if (Engine::Element* title = widget.Find("Title"))
+        title->AddComponent<ApplyThemeToText>()._color = Slot::secondaryOnColorText;
     for (const char* accent : {"Slider/Track/Fill", "Slider/Handle Area/Handle"})
         if (Engine::Element* e = widget.Find(accent)) e->AddComponent<ApplyColorToImage>()._color = Slot::primaryColor;
+}
+
+Engine::Label& ThemedLabel(Engine::Element& e, float size, ThemeData::ThemeDataColor slot,
+                           Engine::HorizontalAlignment align, ThemeData::ThemeDataPolice police) {
+    auto& label = e.AddComponent<Engine::Label>();
+    label.SetFontSize(size);
+    label.SetAlignment(align, Engine::VerticalAlignment::Middle);
+    label.SetWrap(Engine::TextWrap::Ellipsis);
+    auto& theme = e.AddComponent<ApplyThemeToText>();
+    theme._color = slot;
+    theme._police = police;
+    return label;
 }
 
 }  // namespace NoctavisTools
