@@ -3,6 +3,9 @@
 
 #include "tests/app/characters/ColorFormsFixture.h"
 
+#include "app/characters/ExtendButton.h"
+#include "app/characters/FormContainer.h"
+#include "app/characters/SheetWidgetTemplates.h"
 #include "app/data/KeyTypes.h"
 #include "app/dice/Simple2DV5HungerDice.h"
 #include "app/dice/Simple2DV5NormalDice.h"
@@ -230,6 +233,31 @@ TEST_F(CustomiseDiceFormTest, HeightFollowsTheHexFormsAndCallsTheLayoutCallback)
     Choose(Must(form._selectDiceColor), "Red");
     EXPECT_EQ(Must(form._layoutElement).preferredHeight(), start);
     EXPECT_EQ(layoutCalls, 2);
+}
+
+TEST_F(CustomiseDiceFormTest, InTheEditorsFoldedSectionItResizesTheSection) {
+    // As the character editor builds its dice section: the form inside a folded container.
+    auto& section = Must(BuildFormContainer(*column).GetComponent<FormContainer>());
+    auto& form = Must(BuildCustomiseDiceForm(Must(section.foldableTransform())).GetComponent<CustomiseDiceForm>());
+    form.Initialize(true, DiceData::GetAppDefault(), "TOREADOR",
+                    Engine::Guarded(section, [&section] { section.ComputeElementHeight(); }));
+    section.Initialize(txt().diceCustomization(), nullptr);
+    backend.RunFrame();
+    EXPECT_FALSE(form.element().activeInHierarchy());
+
+    Tap(Must(Must(section._extendButton)._extendButton).element());
+    backend.RunFrame();
+    ASSERT_TRUE(form.element().activeInHierarchy());
+    const float unfolded = Must(section._layoutElement).preferredHeight();
+    SelectColor& hunger = Must(form._hungerDiceColor);
+    Choose(hunger, custom);
+    const float code = Must(hunger._colorDataFormLayoutElement).preferredHeight() + Must(hunger._layoutGroup).spacing();
+    EXPECT_EQ(Must(section._layoutElement).preferredHeight(), unfolded + code);
+    TypeCode(hunger, "#00FF00");
+    EXPECT_TRUE(NearColor(Body(form.hungerDice()), GREEN));
+    backend.RunFrame();
+    EXPECT_EQ(section.element().rect().height, unfolded + code);
+    Capture("colour_forms_in_section");
 }
 
 TEST_F(CustomiseDiceFormTest, TypingChangesNothingStored) {
