@@ -32,7 +32,6 @@ using Engine::Color;
 using Engine::Element;
 
 using Slot = ThemeData::ThemeDataColor;
-using Police = ThemeData::ThemeDataPolice;
 
 constexpr float DICE_CELL = 54.f;
 constexpr float DICE_SPACING = 6.f;
@@ -55,30 +54,6 @@ void Row(Element& e, float top, float height, float inset) {
     e.SetSizeDelta({-2.f * inset, height});
 }
 
-// A label in a theme colour and font.
-Engine::Label& AddLabel(Element& e, float size, Slot slot, Engine::HorizontalAlignment align,
-                        Police police = Police::MainFont) {
-    auto& label = e.AddComponent<Engine::Label>();
-    label.SetFontSize(size);
-    label.SetAlignment(align, Engine::VerticalAlignment::Middle);
-    label.SetWrap(Engine::TextWrap::Ellipsis);
-    auto& theme = e.AddComponent<ApplyThemeToText>();
-    theme._color = slot;
-    theme._police = police;
-    return label;
-}
-
-// The widget library's field and slider titles in the view's text colour, the slider's
-// fill and knob in the theme's accent.
-void ThemeWidget(Element& widget) {
-    if (Element* title = widget.Find("Title")) {
-        auto& theme = title->AddComponent<ApplyThemeToText>();
-        theme._color = Slot::secondaryOnColorText;
-    }
-    for (const char* accent : {"Slider/Track/Fill", "Slider/Handle Area/Handle"})
-        if (Element* e = widget.Find(accent)) e->AddComponent<ApplyColorToImage>()._color = Slot::primaryColor;
-}
-
 Engine::LocalizeStringEvent& AddBinder(Engine::Label& label, const Engine::LocalizedText& text) {
     auto& binder = label.element().AddComponent<Engine::LocalizeStringEvent>();
     binder.SetTarget(&label);
@@ -98,17 +73,6 @@ Engine::ColorBlock TabColors(bool active) {
     colors.disabledColor = active ? Color{1.f, 1.f, 1.f, 0.5f} : shown;
     colors.fadeDuration = 0.f;
     return colors;
-}
-
-// A rounded button with a centred caption.
-Engine::Button& AddTextButton(Element& e, Engine::Label*& caption) {
-    ThemedImage(e, Slot::primaryColor).SetCornerRadius(8.f);
-    auto& button = e.AddComponent<Engine::Button>();
-    Element& text = e.AddChild("Text");
-    text.Stretch();
-    caption = &AddLabel(text, 18.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Center);
-    caption->SetFontWeight(Engine::FontWeight::SemiBold);
-    return button;
 }
 
 // A titled slider of the widget library at (x, y), w wide, with its range and value; a
@@ -189,7 +153,7 @@ Element& BuildTab(Element& parent, const char* name, bool deletable) {
         text.SetPivot({0.f, 0.5f});
         text.SetAnchoredPosition({8.f, 0.f});
         text.SetSizeDelta({deletable ? -44.f : -16.f, 0.f});
-        Engine::Label& title = AddLabel(text, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+        Engine::Label& title = ThemedLabel(text, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         binder.SetTarget(&title);
@@ -288,7 +252,7 @@ Element& BuildRectangularStrategyView(Element& parent) {
         text.SetPivot({0.f, 0.5f});
         text.SetAnchoredPosition({42.f, 0.f});
         text.SetSizeDelta({-46.f, 0.f});
-        Engine::Label& title = AddLabel(text, 13.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
+        Engine::Label& title = ThemedLabel(text, 13.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
         title.SetWrap(Engine::TextWrap::Wrap);
         title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
@@ -366,7 +330,7 @@ Element& BuildCharacterOptionView(Element& parent) {
         Element& resetElement = root.AddChild("ResetAndFavorite");
         InColumn(1, 4.f + 2.f * FIELD_ROW + 24.f, 44.f)(resetElement);
         Engine::Label* caption = nullptr;
-        Engine::Button& resetButton = AddTextButton(resetElement, caption);
+        Engine::Button& resetButton = ThemedTextButton(resetElement, caption);
         auto& reset = resetElement.AddComponent<ResetAndFavoriteRollButton>();
         reset._resetButton = &resetButton;
         reset._resetButtonText = &AddBinder(*caption, txt.resetAllValues());
@@ -402,13 +366,13 @@ Element& BuildSimple2DDiceScene(Element& parent) {
 
         Element& pool = root.AddChild("PoolLabel");
         Engine::Label& poolLabel =
-            AddLabel(pool, 14.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+            ThemedLabel(pool, 14.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         pool.SetActive(false);
 
         Element& reading = root.AddChild("Reading");
         // The outcome in the main font: display faces are hard to read at this size.
         Engine::Label& readingLabel =
-            AddLabel(reading, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+            ThemedLabel(reading, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         readingLabel.SetFontWeight(Engine::FontWeight::Bold);
 
         Element& strategies = root.AddChild("Strategies");
@@ -420,7 +384,7 @@ Element& BuildSimple2DDiceScene(Element& parent) {
 
         Element& rollElement = root.AddChild("Roll");
         Engine::Label* caption = nullptr;
-        Engine::Button& rollButton = AddTextButton(rollElement, caption);
+        Engine::Button& rollButton = ThemedTextButton(rollElement, caption);
         AddBinder(*caption, ApplicationManager::txt().roll());
 
         auto& layout = root.AddComponent<RollViewLayout>();
