@@ -112,7 +112,7 @@ Element& BuildDeletableFavoriteFixedRoll(Element& parent) {
         number.SetAnchors({1.f, 0.f}, {1.f, 0.f});
         number.SetPivot({1.f, 0.f});
         number.SetSizeDelta({DICE_NUMBER_WIDTH, made.sizeDelta().y - VyrUI::UIElements::WidgetLook::ROW_HEIGHT});
-        Engine::Label& label = ThemedLabel(number, 17.f, Slot::primaryColor, Engine::HorizontalAlignment::Right);
+        Engine::Label& label = ThemedLabel(number, 17.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Right);
         label.SetFontWeight(Engine::FontWeight::Bold);
         slider->_diceNumber = &label;
         row._diceLocalizedVyrSlider = slider;

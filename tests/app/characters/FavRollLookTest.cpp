@@ -8,6 +8,7 @@
 
 #include "engine/draw/Canvas.h"
 #include "engine/draw/TextLayout.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "tests/app/characters/FavRollFixture.h"
 
@@ -79,6 +80,53 @@ TEST_F(FavRollLookTest, FitsItsColumnAtEachSizeInBothLanguages) {
         for (Engine::Label* label : editor.element().GetComponentsInChildren<Engine::Label>())
             EXPECT_LE(label->layout().PreferredWidth(), label->element().screenRect().width + 0.5f)
                 << size << ": \"" << label->text() << "\" is cut short";
+    }
+}
+
+TEST_F(FavRollLookTest, TheAddPopupsAnswersFitOnASmallPhone) {
+    _screenSize = {360.f, 640.f};
+    ManageFavRollView& editor = Open();
+    manager().SetLanguage(Locale("French (fr)"));
+    editor.Inititlize(manager().txt().favoriteRolls(), static_cast<const FavRollDictionary*>(nullptr));
+    backend().RunFrames(2);
+    Tap(Must(editor._addFavRollButton.get()));
+    backend().RunFrames(2);
+    Capture("favrolls_add_popup_360x640_fr.png");
+    VyrUI::Popup::VyrPopupBase& popup = Must(TopPopup());
+    const Rect card = popup.element().screenRect();
+    EXPECT_TRUE(Inside(card, {0.f, 0.f, 360.f, 640.f}));
+    for (int i = 0; i < 3; ++i) {
+        Engine::Element& answer = Must(popup.GetButton(i)).element();
+        EXPECT_TRUE(Inside(answer.screenRect(), card)) << i;
+        Engine::Label& caption = Must(answer.GetComponentInChildren<Engine::Label>());
+        EXPECT_LE(caption.layout().PreferredWidth(), caption.element().screenRect().width + 0.5f)
+            << "\"" << caption.text() << "\" is cut short";
+    }
+}
+
+TEST_F(FavRollLookTest, WearsTheActiveTheme) {
+    for (const char* file : {"RedAndBlackLight.json", "BlueAndYellow.json"}) {
+        ManageFavRollView& editor = Open();
+        const std::shared_ptr<ThemeData> theme = Must(manager().gameDataManager.get()).GetThemeData(file);
+        ASSERT_TRUE(Must(manager().gameDataManager.get()).SetApplicationTheme(Must(theme.get()), false));
+        Fill(editor);
+        Capture(std::string("favrolls_") + file + ".png");
+
+        const auto& title = Must(Must(editor._title.get()).target());
+        EXPECT_EQ(title.color(), theme->secondaryOnColorText) << file;
+        EXPECT_EQ(Must(Must(editor._addFavRollButton.get()).GetComponent<Engine::Image>()).color(), theme->primaryColor)
+            << file;
+        // The unnamed row: its name's title in the error colour, its overlay half visible.
+        auto& empty = RowAt<DeletableFavoriteStatRoll>(2);
+        EXPECT_EQ(Must(Must(empty._validateInputField.get())._title.get()).color(), theme->errors) << file;
+        Engine::Color overlay = Must(Must(empty._applyColorAlpha.get())._image.get()).color();
+        EXPECT_FLOAT_EQ(overlay.a, DeletableFavoriteStatRoll::EMPTY_ALPHA) << file;
+        overlay.a = theme->errors.a;
+        EXPECT_EQ(overlay, theme->errors) << file;
+        // A named one: the views' text colour.
+        EXPECT_EQ(Must(Must(RowAt<DeletableFavoriteFixedRoll>(0)._validateInputField.get())._title.get()).color(),
+                  theme->secondaryOnColorText)
+            << file;
     }
 }
 

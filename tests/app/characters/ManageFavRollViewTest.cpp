@@ -109,6 +109,14 @@ TEST_F(ManageFavRollViewTest, LoadedRollsShowInTheirOrderWithNamesAndValues) {
     EXPECT_FLOAT_EQ(ContainerSize().preferredHeight(), first.height + 8.f + second.height);
     EXPECT_TRUE(editor.CheckValidity());
     EXPECT_EQ(Json(editor.GetDatas()), Json(rolls));
+
+    // Started again on other rolls, it shows those alone.
+    const FavRollDictionary others = Rolls("Two", Fixed(2));
+    editor.Inititlize(std::nullopt, &others);
+    backend().RunFrames(2);
+    EXPECT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Container().GetComponentsInChildren<DeletableFavoriteRoll>().size(), 1u);
+    EXPECT_EQ(Json(editor.GetDatas()), Json(others));
 }
 
 TEST_F(ManageFavRollViewTest, TheAddPopupMakesEitherKindOrNothing) {
