@@ -148,7 +148,7 @@ TEST_F(NavigationTest, RequestsThatMakeNoViewChangeNothing) {
 }
 
 TEST_F(NavigationTest, EveryViewOpensUnderItsIdentifier) {
-    Start({View::Option});
+    Start(StartingOn(View::Option));
     for (const View view : SidePanelViews()) {
         BaseView* made = selection().SetActiveScene(view);
         ASSERT_NE(made, nullptr);
