@@ -1,12 +1,15 @@
 #pragma once
-// Small themed pieces the screens' templates share: an image in a theme colour, and a
-// faint veil of one that reads on dark and light themes alike.
+// Small themed pieces the screens' templates share: an image in a theme colour, a
+// faint veil of one that reads on dark and light themes alike, and a label in a theme
+// colour and font.
 
 #include "app/themes/ThemeData.h"
+#include "engine/draw/TextStyle.h"
 
 namespace Engine {
 class Element;
 class Image;
+class Label;
 }  // namespace Engine
 
 namespace NoctavisTools {
@@ -15,5 +18,8 @@ namespace NoctavisTools {
 Engine::Image& ThemedImage(Engine::Element& e, ThemeData::ThemeDataColor slot);
 // A rounded rectangle on `e` in the slot's colour at `alpha`.
 Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float alpha, float cornerRadius);
+// A label on `e`, vertically centred, in the slot's colour and the font role's font.
+Engine::Label& ThemedLabel(Engine::Element& e, ThemeData::ThemeDataColor slot, ThemeData::ThemeDataPolice police,
+                           float size, Engine::HorizontalAlignment horizontal = Engine::HorizontalAlignment::Left);
 
 }  // namespace NoctavisTools
