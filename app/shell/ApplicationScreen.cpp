@@ -100,19 +100,6 @@ Engine::Button& IconButton(Element& e, const char* picture, Slot slot) {
     return button;
 }
 
-// The colour of a button's target graphic in each state, as alphas over its own colour:
-// hidden until touched, so a row reads as plain text on the panel.
-Engine::ColorBlock VeilColors() {
-    Engine::ColorBlock colors;
-    colors.normalColor = {1.f, 1.f, 1.f, 0.f};
-    colors.highlightedColor = {1.f, 1.f, 1.f, 0.5f};
-    colors.pressedColor = Engine::Color::White();
-    colors.selectedColor = colors.normalColor;
-    colors.disabledColor = colors.normalColor;
-    colors.fadeDuration = 0.08f;
-    return colors;
-}
-
 // A drawer row: the view's icon and name in the panel's text colour on the panel itself,
 // a faint veil while touched, and a highlight with an accent bar on the view shown.
 Element& BuildSceneButton(Element& parent) {

@@ -23,6 +23,17 @@ Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float al
     return image;
 }
 
+Engine::ColorBlock VeilColors() {
+    Engine::ColorBlock colors;
+    colors.normalColor = {1.f, 1.f, 1.f, 0.f};
+    colors.highlightedColor = {1.f, 1.f, 1.f, 0.5f};
+    colors.pressedColor = Engine::Color::White();
+    colors.selectedColor = colors.normalColor;
+    colors.disabledColor = colors.normalColor;
+    colors.fadeDuration = 0.08f;
+    return colors;
+}
+
 Engine::Label& ThemedLabel(Engine::Element& e, ThemeData::ThemeDataColor slot, ThemeData::ThemeDataPolice police,
                            float size, Engine::HorizontalAlignment horizontal) {
     auto& label = e.AddComponent<Engine::Label>();
