@@ -102,8 +102,6 @@ Element& BuildCharacterView(Element& parent) {
     return Engine::Instantiate(parent, "CharacterView", [](Element& root) {
         root.SetSizeDelta({CharacterListLayout::MIN_TILE_WIDTH, CharacterListLayout::TILE_HEIGHT});
         const TileParts parts = TileCard(root);
-        // Shown when the character's clan has no picture.
-        parts.icon.SetPicture("pictures/characters/character.svg");
         Element& name = TextRow(root, "Name", 12.f, 26.f);
         auto& nameLabel = TileLine(name, 18.f, Engine::FontWeight::SemiBold);
         Element& clan = TextRow(root, "Clan", 39.f, 19.f);
@@ -117,6 +115,7 @@ Element& BuildCharacterView(Element& parent) {
         view._nameText = nameLabel;
         view._clanText = clanBinder;
         view._sectText = sectLabel;
+        view._noClanPicture = "pictures/characters/character.svg";
     });
 }
 

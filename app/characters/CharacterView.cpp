@@ -21,10 +21,12 @@ void CharacterView::Initialize(std::shared_ptr<CharacterData> cd, Callback onBut
     if (Engine::Label* sect = _sectText.get()) sect->SetPlainText(_cd->sect.value_or(""));
     if (Engine::LocalizeStringEvent* clanText = _clanText.get())
         clanText->SetStringReference(ApplicationManager::txt().GetCharacterType(clan));
-    // A clan without a picture keeps the template's, rather than a bare colour block.
-    const ApplicationManager* manager = ApplicationManager::Instance();
-    if (Engine::Image* icon = _icon.get(); icon && manager)
-        if (const PictureAsset picture = manager->GetClanSprite(clan); !picture.IsNone()) icon->SetPicture(picture.path);
+    if (Engine::Image* icon = _icon.get()) {
+        const ApplicationManager* manager = ApplicationManager::Instance();
+        const PictureAsset picture = manager ? manager->GetClanSprite(clan) : PictureAsset{};
+        const std::string& path = picture.IsNone() ? _noClanPicture : picture.path;
+        if (!path.empty()) icon->SetPicture(path);
+    }
     SetIconColor(_cd->characterColor);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/characters/CharacterPanelParentView.h"
 #include "app/data/CharacterData.h"
@@ -28,6 +29,8 @@ public:
     Engine::Handle<Engine::Label> _nameText;
     Engine::Handle<Engine::LocalizeStringEvent> _clanText;
     Engine::Handle<Engine::Label> _sectText;
+    // The icon of a clan without a picture, rather than a bare block of colour.
+    std::string _noClanPicture;
 
 private:
     std::shared_ptr<CharacterData> _cd;

@@ -141,6 +141,20 @@ TEST_F(CharacterListTest, TilesFollowTheStoreWithNameSectAndClanInTheInterfaceLa
     EXPECT_EQ(Must(Must(Tile(1)._clanText.get()).target()).text(), "Toréador");
 }
 
+TEST_F(CharacterListTest, AClanWithoutPictureOrTextShowsTheBustAndNoClan) {
+    Start();
+    AddCharacter("Old sheet", "NOT_A_CLAN", "Anarch", Custom({BLUE}));
+    _log.Clear();
+    OpenList();
+    CharacterView& tile = Tile(1);
+    EXPECT_TRUE(_log.Contains(Engine::LogLevel::Error, "Unknown CharacterType Key : NOT_A_CLAN"));
+    EXPECT_TRUE(_log.Contains(Engine::LogLevel::Error, "List of DiceV5ResultToSprite do not contain value for : NOT_A_CLAN"));
+    EXPECT_EQ(Icon(tile).picture().path(), "pictures/characters/character.svg");
+    EXPECT_EQ(Icon(tile).color(), BLUE);
+    EXPECT_EQ(Must(Must(tile._clanText.get()).target()).text(), "");
+    EXPECT_EQ(Must(tile._nameText.get()).text(), "Old sheet");
+}
+
 TEST_F(CharacterListTest, IconsWearTheCharactersColour) {
     Start();
     ASSERT_TRUE(store().SetApplicationDefaultCharacterColor(Custom({GREEN}), false));
