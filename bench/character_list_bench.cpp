@@ -46,10 +46,10 @@ fs::path charactersSource;  // --characters
 struct Folders {
     fs::path root = fs::temp_directory_path() / ("noctavis-list-bench-" + std::to_string(::getpid()));
     Folders() {
-        fs::create_directories(root / "data" / GameDataManager::CHARACTER_FOLDER);
+        const fs::path characters = root / "data" / GameDataManager::CHARACTER_FOLDER;
+        fs::create_directories(characters);
         for (const auto& entry : fs::directory_iterator(charactersSource))
-            if (entry.is_regular_file())
-                fs::copy_file(entry.path(), root / "data" / GameDataManager::CHARACTER_FOLDER / entry.path().filename());
+            if (entry.is_regular_file()) fs::copy_file(entry.path(), characters / entry.path().filename());
         Engine::Storage::SetPersistentDataPath(root / "data");
         Engine::PlayerPrefs::SetFolder(root / "config");
     }

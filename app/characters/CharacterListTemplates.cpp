@@ -88,8 +88,9 @@ Element& BuildCreateCharacterView(Element& parent) {
         root.SetSizeDelta({CharacterListLayout::MIN_TILE_WIDTH, CharacterListLayout::TILE_HEIGHT});
         const TileParts parts = TileCard(root);
         parts.icon.SetPicture("pictures/characters/new_character.svg");
+        // An interface text is never cut: a long wording takes a second line.
         Element& caption = TextRow(root, "Caption", 0.f, CharacterListLayout::TILE_HEIGHT);
-        TileLine(caption, 18.f, Engine::FontWeight::SemiBold).SetRaycastTarget(false);
+        TileLine(caption, 18.f, Engine::FontWeight::SemiBold).SetWrap(Engine::TextWrap::Wrap);
         caption.AddComponent<Engine::LocalizeStringEvent>().SetStringReference(
             ApplicationManager::txt().characterCreation());
         auto& view = root.AddComponent<CreateCharacterView>();

@@ -29,7 +29,9 @@ void CharacterSelectionScene::DrawSceneList(const std::vector<std::shared_ptr<Ch
     if (!_characterViewPrefab) return;
     for (const auto& cd : characters) {
         if (auto* tile = _characterViewPrefab(parent).GetComponent<CharacterView>()) {
-            tile->Initialize(cd, Guard([this](const std::shared_ptr<CharacterData>& chosen) { OnClickEditCharacter(chosen); }));
+            tile->Initialize(cd, Guard([this](const std::shared_ptr<CharacterData>& chosen) {
+                OnClickEditCharacter(chosen);
+            }));
             _characterPanelParentViews.emplace_back(tile);
         }
     }

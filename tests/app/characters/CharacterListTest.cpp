@@ -46,7 +46,7 @@ public:
 };
 
 class CharacterListTest : public AppFixture {
-protected:
+public:
     GameDataManager& store() { return Must(manager().gameDataManager.get()); }
 
     std::shared_ptr<CharacterData> AddCharacter(const std::string& name, const char* clan = "TOREADOR",
@@ -148,7 +148,8 @@ TEST_F(CharacterListTest, AClanWithoutPictureOrTextShowsTheBustAndNoClan) {
     OpenList();
     CharacterView& tile = Tile(1);
     EXPECT_TRUE(_log.Contains(Engine::LogLevel::Error, "Unknown CharacterType Key : NOT_A_CLAN"));
-    EXPECT_TRUE(_log.Contains(Engine::LogLevel::Error, "List of DiceV5ResultToSprite do not contain value for : NOT_A_CLAN"));
+    EXPECT_TRUE(
+        _log.Contains(Engine::LogLevel::Error, "List of DiceV5ResultToSprite do not contain value for : NOT_A_CLAN"));
     EXPECT_EQ(Icon(tile).picture().path(), "pictures/characters/character.svg");
     EXPECT_EQ(Icon(tile).color(), BLUE);
     EXPECT_EQ(Must(Must(tile._clanText.get()).target()).text(), "");
@@ -273,8 +274,12 @@ TEST_F(CharacterListTest, TheListScrollsByWheelAndDragWithoutOpeningATile) {
     EXPECT_EQ(_started[0], last);
 }
 
+// Tiles in `columns` columns inside the list, never overlapping; each line of a tile
+// inside it and clear of the others; the create tile's wording shown whole.
+void ExpectTheGridFits(CharacterListTest& test, int columns);
+
 // The grid takes as many columns as the width holds; tiles and their lines never overlap
-// nor leave the list, however long the names and sects.
+// nor leave the list, however long the names and sects, in either language and look.
 TEST_F(CharacterListTest, TheGridFitsEveryScreenAndLongTextStaysInsideItsTile) {
     struct Case {
         Engine::Vector2 size;
@@ -282,47 +287,59 @@ TEST_F(CharacterListTest, TheGridFitsEveryScreenAndLongTextStaysInsideItsTile) {
     };
     const Case cases[] = {{{360.f, 640.f}, 1}, {{540.f, 960.f}, 1}, {{640.f, 360.f}, 2},
                           {{960.f, 540.f}, 3}, {{1920.f, 1080.f}, 6}};
-    for (const char* language : {SOUITextLocalizeStringCollection::ENGLISH_LANGUAGE,
-                                 SOUITextLocalizeStringCollection::FRENCH_LANGUAGE}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(language) + " at " + std::to_string(static_cast<int>(c.size.x)));
-            _screenSize = c.size;
-            Start();
-            manager().SetLanguage(Locale(language));
-            AddCharacter("Wilhelmina Augustina von Hohenzollern-Sigmaringen die Dritte", "BANU_HAQIM",
-                         "Camarilla of the Lower East Side, the Docklands and the Old Town");
-            AddCharacter("Anna");
-            AddCharacter("Mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", "THIN-BLOOD", "Anarch");
-            OpenList();
-            const Engine::Rect list = Must(scene().element().Find("Tiles")).screenRect();
-            std::vector<Engine::Rect> rects;
-            for (CharacterPanelParentView* tile : Tiles()) rects.push_back(Must(tile).element().screenRect());
-            const int columns = static_cast<int>(std::count_if(rects.begin(), rects.end(),
-                                                               [&](const auto& r) { return r.y == rects[0].y; }));
-            EXPECT_EQ(columns, std::min(c.columns, static_cast<int>(rects.size())));
-            for (size_t i = 0; i < rects.size(); ++i) {
-                EXPECT_GE(rects[i].x, list.x);
-                EXPECT_LE(rects[i].xMax(), list.xMax());
-                EXPECT_GE(rects[i].width, CharacterListLayout::MIN_TILE_WIDTH - 0.5f);
-                for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(Overlap(rects[i], rects[j])) << i << " " << j;
+    for (const char* theme : {"RedAndBlack", "BlueAndYellow"})
+        for (const char* language : {SOUITextLocalizeStringCollection::ENGLISH_LANGUAGE,
+                                     SOUITextLocalizeStringCollection::FRENCH_LANGUAGE})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(theme) + ", " + language + " at " +
+                             std::to_string(static_cast<int>(c.size.x)));
+                _screenSize = c.size;
+                Start();
+                ASSERT_TRUE(store().SetApplicationTheme(Must(store().GetThemeData(theme).get()), false));
+                manager().SetLanguage(Locale(language));
+                AddCharacter("Wilhelmina Augustina von Hohenzollern-Sigmaringen die Dritte", "BANU_HAQIM",
+                             "Camarilla of the Lower East Side, the Docklands and the Old Town");
+                AddCharacter("Anna");
+                AddCharacter("Mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", "THIN-BLOOD", "Anarch");
+                OpenList();
+                ExpectTheGridFits(*this, c.columns);
             }
-            for (size_t i = 1; i < Tiles().size(); ++i) {
-                CharacterView& tile = Tile(i);
-                const Engine::Rect box = tile.element().screenRect();
-                std::vector<Engine::Rect> lines;
-                for (Engine::Label* label : {tile._nameText.get(), Must(tile._clanText.get()).target(), tile._sectText.get()}) {
-                    const Engine::Rect r = Must(label).element().screenRect();
-                    EXPECT_TRUE(box.Contains({r.x, r.y}) && box.Contains({r.xMax() - 0.5f, r.yMax() - 0.5f}));
-                    const Engine::Vector2 text = label->layout().Measure(r.width);
-                    EXPECT_LE(text.x, r.width + 0.5f) << label->text();
-                    EXPECT_LE(text.y, r.height + 0.5f) << label->text();
-                    lines.push_back(r);
-                }
-                EXPECT_FALSE(Overlap(lines[0], lines[1]));
-                EXPECT_FALSE(Overlap(lines[1], lines[2]));
-                EXPECT_FALSE(Overlap(Icon(tile).element().screenRect(), lines[0]));
-            }
+}
+
+void ExpectTheGridFits(CharacterListTest& test, int columns) {
+    const Engine::Rect list = Must(test.scene().element().Find("Tiles")).screenRect();
+    std::vector<Engine::Rect> rects;
+    for (CharacterPanelParentView* tile : test.Tiles()) rects.push_back(Must(tile).element().screenRect());
+    const auto inFirstRow = std::count_if(rects.begin(), rects.end(), [&](const auto& r) { return r.y == rects[0].y; });
+    EXPECT_EQ(inFirstRow, std::min<ptrdiff_t>(columns, static_cast<ptrdiff_t>(rects.size())));
+    for (size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_GE(rects[i].x, list.x);
+        EXPECT_LE(rects[i].xMax(), list.xMax());
+        EXPECT_GE(rects[i].width, CharacterListLayout::MIN_TILE_WIDTH - 0.5f);
+        for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(Overlap(rects[i], rects[j])) << i << " " << j;
+    }
+
+    const Engine::Label& caption = Must(test.CreateTile().element().GetComponentInChildren<Engine::Label>());
+    const Engine::Rect captionBox = caption.element().screenRect();
+    EXPECT_TRUE(caption.style().wrap == Engine::TextWrap::Wrap ||
+                caption.layout().PreferredWidth() <= captionBox.width);
+    EXPECT_LE(caption.layout().PreferredHeight(captionBox.width), captionBox.height);
+
+    for (size_t i = 1; i < test.Tiles().size(); ++i) {
+        CharacterView& tile = test.Tile(i);
+        const Engine::Rect box = tile.element().screenRect();
+        std::vector<Engine::Rect> lines;
+        for (Engine::Label* label : {tile._nameText.get(), Must(tile._clanText.get()).target(), tile._sectText.get()}) {
+            const Engine::Rect r = Must(label).element().screenRect();
+            EXPECT_TRUE(box.Contains({r.x, r.y}) && box.Contains({r.xMax() - 0.5f, r.yMax() - 0.5f}));
+            const Engine::Vector2 text = label->layout().Measure(r.width);
+            EXPECT_LE(text.x, r.width + 0.5f) << label->text();
+            EXPECT_LE(text.y, r.height + 0.5f) << label->text();
+            lines.push_back(r);
         }
+        EXPECT_FALSE(Overlap(lines[0], lines[1]));
+        EXPECT_FALSE(Overlap(lines[1], lines[2]));
+        EXPECT_FALSE(Overlap(test.Icon(tile).element().screenRect(), lines[0]));
     }
 }
 
