@@ -103,7 +103,9 @@ TEST_F(GameDataManagerTest, AnUnreadableFileIsSkippedAndKeptWhileTheOthersLoad) 
     const std::vector<std::pair<std::string, std::string>> damaged = {
         {"Characters/Cut.json", R"({"saveVersion":1,"dataType":"Character","characterType":"Kind)"},
         {"Characters/List.json", "[1,2,3]"},
-        {"Characters/Escape.json", R"({"dataType":"Character","name":"\u12"})"},
+        // Read as null at its place, the bad escape would lose the name at the next save.
+        {"Characters/Escape.json", CharacterFile(R"(Ann\u00zzie)")},
+        {"Theme/Escape.json", ThemeFile(R"(Dusk\uD83)")},
         {"Characters/Shape.json",
          R"({"dataType":"Character","characterType":"Kindred","name":"S","kAttributes":"none"})"},
         {"Characters/Rating.json",
