@@ -110,6 +110,14 @@ TEST_F(GameDataManagerTest, AnUnreadableFileIsSkippedAndKeptWhileTheOthersLoad) 
          R"({"dataType":"Character","characterType":"Kindred","name":"S","kAttributes":"none"})"},
         {"Characters/Rating.json",
          R"({"dataType":"Character","characterType":"Kindred","name":"R","kAttributes":{"WITS":"lots"}})"},
+        // Defaults in place of the missing ratings would be saved over the sheet.
+        {"Characters/NoRatings.json", R"({"dataType":"Character","characterType":"Kindred","name":"N"})"},
+        {"Characters/NullRatings.json",
+         R"({"dataType":"Character","characterType":"Kindred","name":"N","kAttributes":null,"kSkills":null,)"
+         R"("kDisciplines":{},"backgrounds":{}})"},
+        {"Characters/StatRoll.json",
+         R"({"dataType":"Character","characterType":"Kindred","name":"S","kAttributes":{},"kSkills":{},)"
+         R"("kDisciplines":{},"backgrounds":{},"favRollDatas":{"Punch":{"favRollType":"CharacterStats"}}})"},
         {"Theme/BadColour.json", R"({"dataType":"Theme","applicationThemeType":"AppTheme","name":"B","errors":["a","b","c","d"]})"},
     };
     for (const auto& [file, text] : damaged) Put(file, text);
@@ -135,7 +143,8 @@ TEST_F(GameDataManagerTest, AnUnreadableFileIsSkippedAndKeptWhileTheOthersLoad) 
 TEST_F(GameDataManagerTest, NullValuesThatWouldCrashAReaderTakeDefaults) {
     Put("Theme/NoName.json", R"({"dataType":"Theme","applicationThemeType":"AppTheme","name":null})");
     Put("Characters/Nulls.json",
-        R"({"dataType":"Character","characterType":"Kindred","name":null,"kAttributes":null,"kSkills":null,)"
+        R"({"dataType":"Character","characterType":"Kindred","name":null,"kAttributes":{},"kSkills":{},)"
+        R"("kDisciplines":{},"backgrounds":{},"health":null,)"
         R"("characterColor":{"colorName":"CUSTOM","colors":null},"favRollDatas":{"x":null}})");
     Put("Application/applicationData.json",
         R"({"dataType":"Application","applicationType":"NoctavisTools","activeTheme":null})");
