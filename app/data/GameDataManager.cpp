@@ -42,15 +42,15 @@ struct FolderFile {
     bool regular;  // a regular file, or a link to one: what can be read
 };
 
-// The folder's files (not sub-folders), in name order so that loading and the lists
-// built from it do not depend on the file system.
+// Every entry of the folder (files, folders, links, anything else: each one takes its
+// name), in name order so that loading and the lists built from it do not depend on
+// the file system.
 std::vector<FolderFile> ListFiles(const std::string& directory) {
     std::vector<FolderFile> files;
     if (!EnsureDirectory(directory)) return files;
     std::error_code ec;
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_directory(typeError)) continue;
         const bool regular = it->is_regular_file(typeError);
         files.push_back({it->path().filename().string(), regular});
     }

@@ -203,6 +203,30 @@ TEST_F(GameDataManagerTest, CharactersAreNumberedPastStoredAndListedNames) {
               VyrSpace::VyrJson::Serialize(store->GetCharacterData("Ann.json")->ToDictionary(), false));
 }
 
+// Whatever stands under a name in the folder takes it: a folder, a dangling link, a pipe.
+TEST_F(GameDataManagerTest, NumberingCountsEveryEntryOfTheFolderAsTaken) {
+    std::filesystem::create_directories(Path("Characters/Ann.json/inside"));
+    std::filesystem::create_directories(Path("Theme"));
+    std::filesystem::create_symlink(Path("Characters/Gone.json"), Path("Characters/Ann2.json"));
+    ASSERT_EQ(::mkfifo(Path("Characters/Ann3.json").c_str(), 0600), 0);
+    std::filesystem::create_directory_symlink(Path("Characters/Ann.json"), Path("Theme/Mine.json"));
+    const auto store = Load();
+    EXPECT_TRUE(store->GenerateCharacterDataList().empty());
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Ann"), true));
+    EXPECT_NE(store->GetCharacterData("Ann4.json"), nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("Characters/Ann4.json")));
+    auto mine = std::make_shared<ThemeData>(ThemeData::BlueAndYellowTheme());
+    mine->name = "Mine";
+    ASSERT_TRUE(store->AddThemeData(mine, true));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("Theme/Mine2.json")));
+    // Nothing that stood in the way was touched.
+    EXPECT_TRUE(std::filesystem::is_directory(Path("Characters/Ann.json/inside")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("Characters/Ann2.json")));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("Characters/Ann3.json")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("Theme/Mine.json")));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(GameDataManagerTest, HostileNamesStayInsideTheirFolder) {
     const auto store = Load();
     for (const std::string& name : {std::string("../x"), std::string("a/b"), std::string("NUL\0", 4),
