@@ -22,8 +22,9 @@ public:
     static constexpr size_t MAX_FILE_NAME_BYTES = FILE_SYSTEM_NAME_BYTES - TEMPORARY_NAME_EXTRA_BYTES;
     static constexpr std::string_view JSON_EXTENSION = ".json";
 
-    // Keeps letters and digits (any script), white space, "-" and "_"; drops the rest,
-    // so the result can never leave its folder. Invalid UTF-8 is dropped too.
+    // Keeps letters and digits (any script), "-" and "_", and white space as the ordinary
+    // space; drops the rest, so the result can never leave its folder. Invalid UTF-8 is
+    // dropped too.
     static std::string GetFileNameFromString(std::string_view name);
     // A trailing ".json" removed, the rest filtered, ".json" appended.
     static std::string GetFileNameAndExtentionFromString(std::string_view name);

@@ -227,6 +227,27 @@ TEST_F(GameDataManagerTest, NumberingCountsEveryEntryOfTheFolderAsTaken) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+// New names get a space for a tab or a line break; files stored under such names keep
+// loading and saving under their own names.
+TEST_F(GameDataManagerTest, WhiteSpaceInNamesBecomesASpaceAndStoredNamesStay) {
+    Put("Characters/Old\tTab.json", CharacterFile(R"(Old\tTab)"));
+    Put("Theme/Dusk\nNight.json", ThemeFile(R"(Dusk\nNight)"));
+    const auto store = Load();
+    const auto old = store->GetCharacterData("Old\tTab.json");
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->name, "Old\tTab");
+    old->title = "Kept";
+    ASSERT_TRUE(store->EditKindredData(*old, true));
+    EXPECT_NE(Get("Characters/Old\tTab.json").find(R"("title":"Kept")"), std::string::npos);
+    EXPECT_TRUE(store->ExistThemeWithFileName("Dusk\nNight.json"));
+
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Old\tTab"), true));
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Ann\nMarie\t"), true));
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Application", "Characters", "Characters/Ann Marie .json",
+                                                "Characters/Old\tTab.json", "Characters/Old Tab.json", "Theme",
+                                                "Theme/Dusk\nNight.json"}));
+}
+
 TEST_F(GameDataManagerTest, HostileNamesStayInsideTheirFolder) {
     const auto store = Load();
     for (const std::string& name : {std::string("../x"), std::string("a/b"), std::string("NUL\0", 4),
