@@ -110,6 +110,11 @@ bool Storage::WriteFileAtomic(const std::filesystem::path& path, std::string_vie
 
     TemporaryFile temp(TemporaryPathFor(path));
     if (temp.fd() < 0) return fail(std::strerror(errno));
+    // The new content keeps the permissions of the file it replaces (a sheet kept private
+    // stays private); fchmod is not narrowed by the umask.
+    struct stat replaced {};
+    if (::stat(path.c_str(), &replaced) == 0 && ::fchmod(temp.fd(), replaced.st_mode & 07777) != 0)
+        return fail(std::string("cannot keep its mode: ") + std::strerror(errno));
     if (!WriteAll(temp.fd(), bytes)) return fail(std::strerror(errno));
     if (::fsync(temp.fd()) != 0) return fail(std::strerror(errno));
     if (!temp.Close()) return fail(std::strerror(errno));

@@ -21,7 +21,8 @@ public:
 
     // Replaces path whole: a temporary file in the same folder is written, flushed
     // to disk and renamed over path, so readers see the old or the new content,
-    // never a part. Missing parent folders are created. On any failure the
+    // never a part. A replaced file keeps its mode; a new one is made 0644 less the
+    // umask. Missing parent folders are created. On any failure the
     // temporary file is removed, one error is logged, path is left as it was and
     // the result is false.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);

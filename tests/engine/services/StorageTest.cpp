@@ -1,10 +1,12 @@
 #include "engine/services/Log.h"
 #include "engine/services/Storage.h"
+#include "tests/engine/services/NonRootRun.h"
 #include "tests/engine/services/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -26,6 +28,33 @@ TEST(Storage, WriteFileAtomicReplacesTheWholeFileAndLeavesNoTemporary) {
     EXPECT_EQ(Storage::ReadFile(file), binary);
     ASSERT_TRUE(Storage::WriteFileAtomic(file, ""));
     EXPECT_EQ(Storage::ReadFile(file), "");
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+TEST(Storage, WriteFileAtomicKeepsTheModeOfTheFileItReplaces) {
+    RUN_AS_NON_ROOT();
+    TempFolder folder;
+    const mode_t previousMask = ::umask(022);
+    for (mode_t mode : {0600, 0640, 0444, 0604, 0700}) {
+        auto file = folder / ("mode-" + std::to_string(mode));
+        ASSERT_TRUE(Storage::WriteFileAtomic(file, "old"));
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        EXPECT_TRUE(Storage::WriteFileAtomic(file, "new")) << std::oct << mode;
+        EXPECT_EQ(Storage::ReadFile(file), "new");
+        EXPECT_EQ(ModeOf(file), mode) << std::oct << mode;
+    }
+    // A new file is made 0644 less the umask, whatever file was written before it.
+    EXPECT_TRUE(Storage::WriteFileAtomic(folder / "fresh", "{}"));
+    EXPECT_EQ(ModeOf(folder / "fresh"), 0644u);
+    ::umask(077);
+    EXPECT_TRUE(Storage::WriteFileAtomic(folder / "private", "{}"));
+    EXPECT_EQ(ModeOf(folder / "private"), 0600u);
+    ::umask(previousMask);
 }
 
 TEST(Storage, WriteFileAtomicCreatesMissingFolders) {
@@ -57,7 +86,7 @@ TEST(Storage, WriteFileAtomicOverAFolderFailsAndKeepsIt) {
 }
 
 TEST(Storage, WriteFileAtomicInAReadOnlyFolderKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    RUN_AS_NON_ROOT();  // root writes into read-only folders
     TempFolder folder;
     auto dir = folder / "locked";
     auto file = dir / "applicationData.json";
