@@ -17,6 +17,10 @@
 namespace Engine {
 
 namespace {
+// Temporary files are named prefix, process id, "-", a counter, suffix.
+constexpr std::string_view TEMPORARY_PREFIX = ".noctavis-";
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+
 std::filesystem::path& DataPath() {
     static std::filesystem::path path;
     return path;
@@ -69,13 +73,15 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// Short and free of the target's name, so that every file name that can be read can be
+// written again; hidden, so that a folder listing skips a file being written.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
-    std::string name = ".";  // hidden, so a folder listing skips a file being written
-    name += path.filename().string();
-    name += ".tmp-" + std::to_string(::getpid());
+    std::string name(TEMPORARY_PREFIX);
+    name += std::to_string(::getpid());
     name += '-';
     name += std::to_string(counter.fetch_add(1));
+    name += TEMPORARY_SUFFIX;
     return path.parent_path() / name;
 }
 }  // namespace

@@ -248,6 +248,19 @@ TEST_F(GameDataManagerTest, WhiteSpaceInNamesBecomesASpaceAndStoredNamesStay) {
                                                 "Theme/Dusk\nNight.json"}));
 }
 
+// Names up to the file system's limit, made by an older numbering or by hand, load and save.
+TEST_F(GameDataManagerTest, AFileUnderTheLongestNameLoadsAndSavesAgain) {
+    const std::string file = "Characters/" + std::string(250, 'L') + ".json";
+    Put(file, CharacterFile("Long"));
+    const auto store = Load();
+    ASSERT_EQ(store->GenerateCharacterDataList().size(), 1u);
+    const auto character = store->GenerateCharacterDataList()[0];
+    character->title = "Saved";
+    ASSERT_TRUE(store->EditKindredData(*character, true));
+    EXPECT_NE(Get(file).find(R"("title":"Saved")"), std::string::npos);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(GameDataManagerTest, HostileNamesStayInsideTheirFolder) {
     const auto store = Load();
     for (const std::string& name : {std::string("../x"), std::string("a/b"), std::string("NUL\0", 4),

@@ -119,12 +119,23 @@ TEST(Storage, WriteFileAtomicThatRunsOutOfSpaceKeepsTheOldFile) {
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"character.json"})) << "the temporary file is removed";
 }
 
-TEST(Storage, WriteFileAtomicWhoseTemporaryCannotBeMadeFails) {
+TEST(Storage, WriteFileAtomicUnderANameTooLongFailsAndLeavesNothing) {
     TempFolder folder;
     LogCapture log;
-    EXPECT_FALSE(Storage::WriteFileAtomic(folder / std::string(300, 'n'), "{}"));
+    EXPECT_FALSE(Storage::WriteFileAtomic(folder / std::string(256, 'n'), "{}"));
     EXPECT_EQ(log.Count("Could not write file"), 1u);
     EXPECT_TRUE(folder.Entries().empty());
+}
+
+// The temporary name does not grow with the target's, so a file under the longest name
+// the file system takes can be replaced like any other.
+TEST(Storage, WriteFileAtomicReplacesAFileWithTheLongestName) {
+    TempFolder folder;
+    const std::string name = std::string(250, 'n') + ".json";
+    ASSERT_TRUE(Storage::WriteFileAtomic(folder / name, "old"));
+    EXPECT_TRUE(Storage::WriteFileAtomic(folder / name, "new"));
+    EXPECT_EQ(Storage::ReadFile(folder / name), "new");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{name});
 }
 
 TEST(Storage, ReadFileGivesNothingForMissingFilesAndFolders) {
