@@ -131,13 +131,15 @@ void LogSkipped(const std::string& path, const std::string& reason) {
     Log::Error("Could not read file : " + path + " (" + reason + "), file skipped");
 }
 
-// Loads every tagged record file of a folder; each file loads on its own, so one that
-// cannot be read is skipped with one error and the others still load.
+// Loads every tagged record file of a folder, after removing what interrupted writes left
+// there; each file loads on its own, so one that cannot be read is skipped with one
+// error and the others still load.
 void LoadFolder(const std::string& directory, const char* typeField, const char* dataType, const char* recordType,
                 const std::function<bool(const std::string&)>& isReserved,
                 const std::function<void(const std::string&, const VyrSpace::Dictionary&)>& add) {
     std::string buffer;
     std::string path;
+    if (EnsureDirectory(directory)) Engine::Storage::RemoveTemporaryFiles(directory);
     for (const FolderFile& file : ListFiles(directory)) {
         const std::string& fileName = file.name;
         // What is not a regular file cannot be read and counts as absent.
@@ -252,7 +254,7 @@ void GameDataManager::InitializeThemesDataFromFile() {
 void GameDataManager::InitializeApplicationDataFromFile() {
     const std::string directory = GetApplicationDirectory();
     Log::Info("Reading files from : " + directory);
-    EnsureDirectory(directory);
+    if (EnsureDirectory(directory)) Engine::Storage::RemoveTemporaryFiles(directory);
 
     std::optional<ApplicationData> stored;
     const FileContent content = ReadJsonObject(GetApplicationFilePath());

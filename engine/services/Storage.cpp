@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -84,6 +85,19 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     name += TEMPORARY_SUFFIX;
     return path.parent_path() / name;
 }
+
+bool IsDecimal(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsTemporaryName(std::string_view name) {
+    if (!name.starts_with(TEMPORARY_PREFIX) || !name.ends_with(TEMPORARY_SUFFIX)) return false;
+    name.remove_prefix(TEMPORARY_PREFIX.size());
+    if (name.size() < TEMPORARY_SUFFIX.size()) return false;
+    name.remove_suffix(TEMPORARY_SUFFIX.size());
+    const size_t dash = name.find('-');
+    return dash != std::string_view::npos && IsDecimal(name.substr(0, dash)) && IsDecimal(name.substr(dash + 1));
+}
 }  // namespace
 
 const std::filesystem::path& Storage::persistentDataPath() {
@@ -128,6 +142,22 @@ bool Storage::WriteFileAtomic(const std::filesystem::path& path, std::string_vie
     temp.Commit();
     SyncFolder(folder);
     return true;
+}
+
+void Storage::RemoveTemporaryFiles(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        if (!IsTemporaryName(path.filename().string())) continue;
+        // A folder or a link under such a name was not made by a write.
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() != std::filesystem::file_type::regular) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(path, removeError))
+            Log::Info("Removed temporary file of an interrupted write : " + path.string());
+        else if (removeError)
+            Log::Error("Could not remove temporary file : " + path.string() + " (" + removeError.message() + ")");
+    }
 }
 
 std::optional<std::string> Storage::ReadFile(const std::filesystem::path& path) {

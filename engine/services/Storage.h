@@ -27,6 +27,11 @@ public:
     // the result is false.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+    // Removes the temporary files that interrupted writes left in folder, with one
+    // info line each: regular files named exactly as WriteFileAtomic names them, and
+    // nothing else. Only safe while no other process writes into folder.
+    static void RemoveTemporaryFiles(const std::filesystem::path& folder);
+
     // The whole content of a regular file, or nothing when it is missing or
     // unreadable (the caller decides what to log).
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);

@@ -261,6 +261,25 @@ TEST_F(GameDataManagerTest, AFileUnderTheLongestNameLoadsAndSavesAgain) {
     EXPECT_EQ(ErrorCount(), 0u);
 }
 
+TEST_F(GameDataManagerTest, LoadingRemovesTheTemporaryFilesOfInterruptedWritesOnly) {
+    Put("Characters/Ann.json", CharacterFile("Ann"));
+    Put("Characters/.noctavis-41-0.tmp", CharacterFile("An"));
+    Put("Theme/.noctavis-41-1.tmp", ThemeFile("Mi"));
+    Put("Application/.noctavis-41-2.tmp", SettingsFile("RedAndBl"));
+    Put("Characters/.noctavis-41-0.tmp.json", CharacterFile("Hidden"));
+    Put("Characters/.hidden", "a user's own file");
+    const auto store = Load();
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Application", "Characters", "Characters/.hidden",
+                                                "Characters/.noctavis-41-0.tmp.json", "Characters/Ann.json",
+                                                "Theme"}));
+    const LogLevel info = LogLevel::Info;
+    for (const char* file : {"Characters/.noctavis-41-0.tmp", "Theme/.noctavis-41-1.tmp", "Application/.noctavis-41-2.tmp"})
+        EXPECT_EQ(_log.Count("Removed temporary file of an interrupted write : " + Path(file).string(), &info), 1u) << file;
+    EXPECT_EQ(_log.Count("Removed temporary file"), 3u);
+    EXPECT_EQ(store->GenerateCharacterDataList().size(), 2u);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
 TEST_F(GameDataManagerTest, HostileNamesStayInsideTheirFolder) {
     const auto store = Load();
     for (const std::string& name : {std::string("../x"), std::string("a/b"), std::string("NUL\0", 4),

@@ -7,8 +7,10 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 using Engine::LogCapture;
@@ -136,6 +138,63 @@ TEST(Storage, WriteFileAtomicReplacesAFileWithTheLongestName) {
     EXPECT_TRUE(Storage::WriteFileAtomic(folder / name, "new"));
     EXPECT_EQ(Storage::ReadFile(folder / name), "new");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{name});
+}
+
+TEST(Storage, RemoveTemporaryFilesTakesOnlyWhatAnInterruptedWriteLeaves) {
+    TempFolder folder;
+    const std::vector<std::string> ours = {".noctavis-123-0.tmp", ".noctavis-4194304-4294967295.tmp"};
+    // Near misses, and entries of another kind under our pattern.
+    const std::vector<std::string> others = {
+        "record.json", ".noctavis-123-0.tmp~", "noctavis-123-0.tmp", ".noctavis-123.tmp", ".noctavis--0.tmp",
+        ".noctavis-12a-0.tmp", ".noctavis-123-0-1.tmp", ".noctavis-123-.tmp", ".noctavis-.tmp", ".Ann.json.tmp-12-3",
+        ".noctavis-1-2.TMP"};
+    for (const auto& name : ours) ASSERT_TRUE(Storage::WriteFileAtomic(folder / name, "part"));
+    for (const auto& name : others) ASSERT_TRUE(Storage::WriteFileAtomic(folder / name, "keep"));
+    std::filesystem::create_directory(folder / ".noctavis-7-7.tmp");
+    std::filesystem::create_symlink(folder / "record.json", folder / ".noctavis-8-8.tmp");
+
+    LogCapture log;
+    Storage::RemoveTemporaryFiles(folder.path());
+    std::vector<std::string> kept = others;
+    kept.insert(kept.end(), {".noctavis-7-7.tmp", ".noctavis-8-8.tmp"});
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(folder.Entries(), kept);
+    ASSERT_EQ(log.Lines().size(), ours.size());
+    const LogLevel info = LogLevel::Info;
+    for (const auto& name : ours)
+        EXPECT_EQ(log.Count("Removed temporary file of an interrupted write : " + (folder / name).string(), &info), 1u);
+    EXPECT_EQ(Storage::ReadFile(folder / "record.json"), "keep");
+}
+
+TEST(Storage, RemoveTemporaryFilesTakesWhatAKilledWriteLeft) {
+    TempFolder folder;
+    ASSERT_TRUE(Storage::WriteFileAtomic(folder / "record.json", "old"));
+    // A file-size limit with its signal left to kill stops the child inside the write,
+    // as a kill during a save would.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        Storage::WriteFileAtomic(folder / "record.json", std::string(100000, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(folder.Entries().size(), 2u) << "the killed write left its temporary file";
+
+    LogCapture log;
+    Storage::RemoveTemporaryFiles(folder.path());
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"record.json"});
+    EXPECT_EQ(log.Count("Removed temporary file of an interrupted write : "), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(Storage::ReadFile(folder / "record.json"), "old");
+    Storage::RemoveTemporaryFiles(folder / "missing");
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST(Storage, ReadFileGivesNothingForMissingFilesAndFolders) {
