@@ -119,15 +119,16 @@ Values& Loaded() {
     auto file = PlayerPrefs::folder() / PlayerPrefs::FILE_NAME;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return *store.values;
-    auto text = Storage::ReadFile(file);
+    std::string text;
+    const bool read = Storage::ReadFile(file, text).status == Storage::ReadStatus::Read;
     size_t badLine = 0;
-    auto parsed = text ? Parse(*text, badLine) : std::nullopt;
+    auto parsed = read ? Parse(text, badLine) : std::nullopt;
     if (parsed) {
         *store.values = std::move(*parsed);
         return *store.values;
     }
     // Moved aside so that the next save cannot overwrite what the user had.
-    if (!text)
+    if (!read)
         Log::Error("Could not read the preferences file : " + file.string());
     else
         Log::Error("Damaged preferences file : " + file.string() + " line " + std::to_string(badLine));

@@ -11,8 +11,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace Engine {
@@ -26,6 +24,20 @@ std::filesystem::path& DataPath() {
     static std::filesystem::path path;
     return path;
 }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : _fd(fd) {}
+    ~Descriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return _fd; }
+
+private:
+    int _fd;
+};
 
 // Closes the descriptor and removes the temporary file unless the write was committed.
 class TemporaryFile {
@@ -160,15 +172,49 @@ void Storage::RemoveTemporaryFiles(const std::filesystem::path& folder) {
     }
 }
 
-std::optional<std::string> Storage::ReadFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(content).str();
+Storage::ReadResult Storage::ReadFile(const std::filesystem::path& path, std::string& content, uint64_t maxBytes) {
+    content.clear();
+    auto failed = [&](const char* what) {
+        const int error = errno;
+        content.clear();
+        return ReadResult{ReadStatus::Unreadable, std::string(what) + ": " + std::strerror(error)};
+    };
+    auto tooLarge = [&](uint64_t bytes) {
+        content.clear();
+        return ReadResult{ReadStatus::Unreadable, "it holds " + std::to_string(bytes) + " bytes, over the limit of " +
+                                                      std::to_string(maxBytes)};
+    };
+    // Non-blocking, so that a pipe under the name is never waited on.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.fd() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}};
+        return failed("cannot open it");
+    }
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0) return failed("cannot read it");
+    if (!S_ISREG(info.st_mode)) return {ReadStatus::Missing, {}};
+    const auto stated = static_cast<uint64_t>(info.st_size);
+    if (stated > maxBytes) return tooLarge(stated);
+
+    // One byte more than stat said, to see the end at once; a file that grew is read on,
+    // up to one byte past the limit.
+    const uint64_t most = maxBytes == NO_SIZE_LIMIT ? maxBytes : maxBytes + 1;
+    content.resize(static_cast<size_t>(stated + 1));
+    size_t size = 0;
+    for (;;) {
+        if (size == content.size()) {
+            if (size > maxBytes) return tooLarge(size);
+            content.resize(static_cast<size_t>(std::min<uint64_t>(uint64_t{size} * 2, most)));
+        }
+        const ssize_t got = ::read(file.fd(), content.data() + size, content.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return failed("cannot read it");
+        if (got == 0) break;
+        size += static_cast<size_t>(got);
+    }
+    if (size > maxBytes) return tooLarge(size);
+    content.resize(size);
+    return {};
 }
 
 }  // namespace Engine

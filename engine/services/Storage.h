@@ -1,8 +1,8 @@
 #pragma once
 // The app's data folder and whole-file reads and atomic writes.
 
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,9 +32,21 @@ public:
     // nothing else. Only safe while no other process writes into folder.
     static void RemoveTemporaryFiles(const std::filesystem::path& folder);
 
-    // The whole content of a regular file, or nothing when it is missing or
-    // unreadable (the caller decides what to log).
-    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+    enum class ReadStatus { Read, Missing, Unreadable };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Read;
+        std::string reason;  // for Unreadable: why, in words for a log line
+    };
+    static constexpr uint64_t NO_SIZE_LIMIT = UINT64_MAX;
+
+    // Reads the whole of a regular file into content, which it replaces; content keeps
+    // its capacity, so a caller reading many files can keep one buffer. Missing: no
+    // regular file under the name (a folder or a pipe counts as none, and a pipe is
+    // never waited on). Unreadable: the file is there but cannot be opened or read, or
+    // holds more than maxBytes, and is then not read at all. content is empty unless
+    // Read. The caller decides what to log.
+    static ReadResult ReadFile(const std::filesystem::path& path, std::string& content,
+                               uint64_t maxBytes = NO_SIZE_LIMIT);
 };
 
 }  // namespace Engine

@@ -31,12 +31,12 @@ StringTable StringTable::Parse(std::string_view text, std::string_view sourceNam
 }
 
 StringTable StringTable::Load(const std::filesystem::path& file) {
-    auto text = Storage::ReadFile(file);
-    if (!text) {
+    std::string text;
+    if (Storage::ReadFile(file, text).status != Storage::ReadStatus::Read) {
         Log::Error("String table not found : " + file.string());
         return {};
     }
-    return Parse(*text, file.string());
+    return Parse(text, file.string());
 }
 
 std::optional<std::string_view> StringTable::Find(std::string_view key) const {

@@ -140,6 +140,40 @@ TEST_F(GameDataManagerTest, AnUnreadableFileIsSkippedAndKeptWhileTheOthersLoad) 
     EXPECT_TRUE(Exists("Characters/Cut2.json"));
 }
 
+// A record file over 16 MB is skipped unread, with its size in the error; one of
+// exactly 16 MB still loads.
+TEST_F(GameDataManagerTest, RecordFilesOverSixteenMegabytesAreSkippedUnread) {
+    constexpr size_t LIMIT = 16 * 1024 * 1024;
+    auto padded = [](std::string text, size_t size) {
+        text.resize(size, ' ');  // white space after the root value is not read
+        return text;
+    };
+    Put("Characters/Edge.json", padded(CharacterFile("Edge"), LIMIT));
+    Put("Characters/Over.json", padded(CharacterFile("Over"), LIMIT + 1));
+    Put("Application/applicationData.json", padded(SettingsFile("RedAndBlack.json"), LIMIT + 1));
+    Put("Theme/Huge.json", "");
+    std::filesystem::resize_file(Path("Theme/Huge.json"), uint64_t{1} << 30);  // sparse
+
+    const auto store = Load();
+    ASSERT_EQ(store->GenerateCharacterDataList().size(), 1u);
+    EXPECT_EQ(store->GenerateCharacterDataList()[0]->name, "Edge");
+    EXPECT_EQ(store->GenerateThemeDataList().size(), 4u);
+    EXPECT_EQ(ErrorCount(Path("Characters/Over.json").string() + " (it holds 16777217 bytes, over the limit of 16777216)"),
+              1u);
+    EXPECT_EQ(ErrorCount(Path("Theme/Huge.json").string() + " (it holds 1073741824 bytes, over the limit of 16777216)"),
+              1u);
+    EXPECT_EQ(std::filesystem::file_size(Path("Characters/Over.json")), LIMIT + 1);
+    EXPECT_EQ(std::filesystem::file_size(Path("Theme/Huge.json")), uint64_t{1} << 30);
+    // The settings are kept aside whole, as any settings that cannot be read.
+    EXPECT_EQ(ErrorCount("it holds 16777217 bytes"), 2u);
+    bool keptAside = false;
+    for (const auto& name : Tree())
+        if (name.starts_with("Application/applicationData.json.damaged-"))
+            keptAside = std::filesystem::file_size(Path(name)) == LIMIT + 1;
+    EXPECT_TRUE(keptAside);
+    EXPECT_EQ(ErrorCount(), 3u);
+}
+
 TEST_F(GameDataManagerTest, NullValuesThatWouldCrashAReaderTakeDefaults) {
     Put("Theme/NoName.json", R"({"dataType":"Theme","applicationThemeType":"AppTheme","name":null})");
     Put("Characters/Nulls.json",

@@ -47,10 +47,10 @@ TEST_F(PlayerPrefsTest, ValuesSurviveAReload) {
 
 TEST_F(PlayerPrefsTest, EveryChangeIsOnDiskAtOnceWithNoTemporaryFileLeft) {
     PlayerPrefs::SetInt("USE_SOUND", 1);
-    auto before = Engine::Storage::ReadFile(file());
+    auto before = FileText(file());
     ASSERT_TRUE(before);
     PlayerPrefs::SetInt("USE_SOUND", 0);
-    auto after = Engine::Storage::ReadFile(file());
+    auto after = FileText(file());
     ASSERT_TRUE(after);
     EXPECT_NE(*before, *after);
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{PlayerPrefs::FILE_NAME}));
@@ -70,7 +70,7 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideAndReported) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0], PlayerPrefs::FILE_NAME);
     EXPECT_TRUE(entries[1].starts_with("preferences.txt.damaged-")) << entries[1];
-    EXPECT_EQ(Engine::Storage::ReadFile(folder / entries[1]), damaged) << "the damaged content is kept as it was";
+    EXPECT_EQ(FileText(folder / entries[1]), damaged) << "the damaged content is kept as it was";
     Reload();
     EXPECT_EQ(PlayerPrefs::GetString("SAVED_LANGUAGE"), "English (en)");
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 
 using Engine::LogCapture;
 using Engine::LogLevel;
@@ -22,14 +23,14 @@ TEST(Storage, WriteFileAtomicReplacesTheWholeFileAndLeavesNoTemporary) {
     auto file = folder / "record.json";
     ASSERT_TRUE(Storage::WriteFileAtomic(file, std::string(100000, 'a')));
     ASSERT_TRUE(Storage::WriteFileAtomic(file, "short"));
-    EXPECT_EQ(Storage::ReadFile(file), "short");
+    EXPECT_EQ(FileText(file), "short");
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"record.json"}));
 
     std::string binary("a\0b\r\n\xff", 6);
     ASSERT_TRUE(Storage::WriteFileAtomic(file, binary));
-    EXPECT_EQ(Storage::ReadFile(file), binary);
+    EXPECT_EQ(FileText(file), binary);
     ASSERT_TRUE(Storage::WriteFileAtomic(file, ""));
-    EXPECT_EQ(Storage::ReadFile(file), "");
+    EXPECT_EQ(FileText(file), "");
 }
 
 mode_t ModeOf(const std::filesystem::path& path) {
@@ -47,7 +48,7 @@ TEST(Storage, WriteFileAtomicKeepsTheModeOfTheFileItReplaces) {
         ASSERT_TRUE(Storage::WriteFileAtomic(file, "old"));
         ASSERT_EQ(::chmod(file.c_str(), mode), 0);
         EXPECT_TRUE(Storage::WriteFileAtomic(file, "new")) << std::oct << mode;
-        EXPECT_EQ(Storage::ReadFile(file), "new");
+        EXPECT_EQ(FileText(file), "new");
         EXPECT_EQ(ModeOf(file), mode) << std::oct << mode;
     }
     // A new file is made 0644 less the umask, whatever file was written before it.
@@ -63,7 +64,7 @@ TEST(Storage, WriteFileAtomicCreatesMissingFolders) {
     TempFolder folder;
     auto file = folder / "Characters/Deep/record.json";
     ASSERT_TRUE(Storage::WriteFileAtomic(file, "{}"));
-    EXPECT_EQ(Storage::ReadFile(file), "{}");
+    EXPECT_EQ(FileText(file), "{}");
 }
 
 TEST(Storage, WriteFileAtomicUnderARegularFileFailsWithOneError) {
@@ -74,7 +75,7 @@ TEST(Storage, WriteFileAtomicUnderARegularFileFailsWithOneError) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
     EXPECT_NE(log.Lines()[0].text.find("plain/record.json"), std::string::npos);
-    EXPECT_EQ(Storage::ReadFile(folder / "plain"), "not a folder");
+    EXPECT_EQ(FileText(folder / "plain"), "not a folder");
 }
 
 TEST(Storage, WriteFileAtomicOverAFolderFailsAndKeepsIt) {
@@ -97,7 +98,7 @@ TEST(Storage, WriteFileAtomicInAReadOnlyFolderKeepsTheOldFile) {
     LogCapture log;
     EXPECT_FALSE(Storage::WriteFileAtomic(file, "new"));
     EXPECT_EQ(log.Count("Could not write file"), 1u);
-    EXPECT_EQ(Storage::ReadFile(file), "old");
+    EXPECT_EQ(FileText(file), "old");
 }
 
 TEST(Storage, WriteFileAtomicThatRunsOutOfSpaceKeepsTheOldFile) {
@@ -117,7 +118,7 @@ TEST(Storage, WriteFileAtomicThatRunsOutOfSpaceKeepsTheOldFile) {
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(written);
     EXPECT_EQ(log.Count("Could not write file"), 1u);
-    EXPECT_EQ(Storage::ReadFile(file), "old");
+    EXPECT_EQ(FileText(file), "old");
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"character.json"})) << "the temporary file is removed";
 }
 
@@ -136,7 +137,7 @@ TEST(Storage, WriteFileAtomicReplacesAFileWithTheLongestName) {
     const std::string name = std::string(250, 'n') + ".json";
     ASSERT_TRUE(Storage::WriteFileAtomic(folder / name, "old"));
     EXPECT_TRUE(Storage::WriteFileAtomic(folder / name, "new"));
-    EXPECT_EQ(Storage::ReadFile(folder / name), "new");
+    EXPECT_EQ(FileText(folder / name), "new");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{name});
 }
 
@@ -163,7 +164,7 @@ TEST(Storage, RemoveTemporaryFilesTakesOnlyWhatAnInterruptedWriteLeaves) {
     const LogLevel info = LogLevel::Info;
     for (const auto& name : ours)
         EXPECT_EQ(log.Count("Removed temporary file of an interrupted write : " + (folder / name).string(), &info), 1u);
-    EXPECT_EQ(Storage::ReadFile(folder / "record.json"), "keep");
+    EXPECT_EQ(FileText(folder / "record.json"), "keep");
 }
 
 TEST(Storage, RemoveTemporaryFilesTakesWhatAKilledWriteLeft) {
@@ -192,15 +193,58 @@ TEST(Storage, RemoveTemporaryFilesTakesWhatAKilledWriteLeft) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"record.json"});
     EXPECT_EQ(log.Count("Removed temporary file of an interrupted write : "), 1u);
     EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(Storage::ReadFile(folder / "record.json"), "old");
+    EXPECT_EQ(FileText(folder / "record.json"), "old");
     Storage::RemoveTemporaryFiles(folder / "missing");
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
-TEST(Storage, ReadFileGivesNothingForMissingFilesAndFolders) {
+TEST(Storage, ReadFileReadsWholeFilesIntoOneBuffer) {
     TempFolder folder;
-    EXPECT_FALSE(Storage::ReadFile(folder / "missing.json"));
-    EXPECT_FALSE(Storage::ReadFile(folder.path()));
+    const std::string big(300000, 'b'), binary("a\0b\r\n\xff", 6);
+    ASSERT_TRUE(Storage::WriteFileAtomic(folder / "big", big));
+    ASSERT_TRUE(Storage::WriteFileAtomic(folder / "binary", binary));
+    ASSERT_TRUE(Storage::WriteFileAtomic(folder / "empty", ""));
+    std::string buffer;
+    for (const auto& [name, expected] : {std::pair{"big", big}, {"binary", binary}, {"empty", std::string()}, {"big", big}}) {
+        const auto read = Storage::ReadFile(folder / name, buffer);
+        EXPECT_EQ(read.status, Storage::ReadStatus::Read) << name;
+        EXPECT_EQ(buffer, expected) << name;
+    }
+}
+
+TEST(Storage, ReadFileFindsNoRegularFileAsMissing) {
+    TempFolder folder;
+    ASSERT_TRUE(Storage::WriteFileAtomic(folder / "plain", "text"));
+    std::filesystem::create_directory(folder / "folder");
+    std::filesystem::create_symlink(folder / "gone", folder / "dangling");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);  // never waited on
+    std::string buffer = "left over";
+    for (const char* name : {"missing", "folder", "dangling", "pipe", "plain/below"}) {
+        const auto read = Storage::ReadFile(folder / name, buffer);
+        EXPECT_EQ(read.status, Storage::ReadStatus::Missing) << name;
+        EXPECT_TRUE(buffer.empty()) << name;
+    }
+}
+
+TEST(Storage, ReadFileRefusesFilesOverTheLimitWithoutReadingThem) {
+    TempFolder folder;
+    ASSERT_TRUE(Storage::WriteFileAtomic(folder / "ten", "0123456789"));
+    std::string buffer;
+    EXPECT_EQ(Storage::ReadFile(folder / "ten", buffer, 10).status, Storage::ReadStatus::Read);
+    EXPECT_EQ(buffer, "0123456789");
+    auto read = Storage::ReadFile(folder / "ten", buffer, 9);
+    EXPECT_EQ(read.status, Storage::ReadStatus::Unreadable);
+    EXPECT_EQ(read.reason, "it holds 10 bytes, over the limit of 9");
+    EXPECT_TRUE(buffer.empty());
+    // 64 GB of nothing: reading it would need the memory, refusing it needs none.
+    {
+        std::ofstream(folder / "huge");
+        std::filesystem::resize_file(folder / "huge", uint64_t{64} << 30);
+    }
+    read = Storage::ReadFile(folder / "huge", buffer, 16 << 20);
+    EXPECT_EQ(read.status, Storage::ReadStatus::Unreadable);
+    EXPECT_EQ(read.reason, "it holds 68719476736 bytes, over the limit of 16777216");
+    EXPECT_LT(buffer.capacity(), size_t{1} << 20);
 }
 
 TEST(Storage, PersistentDataPathFollowsTheEnvironmentAndTheOption) {
