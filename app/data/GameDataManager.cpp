@@ -233,6 +233,7 @@ void GameDataManager::InitializeApplicationDataFromFile() {
     Log::Info("Reading files from : " + directory);
     if (EnsureDirectory(directory)) Engine::Storage::RemoveTemporaryFiles(directory);
 
+    _settingsWriteBlocked = false;
     std::optional<ApplicationData> stored;
     std::string buffer;
     const FileContent content = ReadJsonObject(GetApplicationFilePath(), buffer);

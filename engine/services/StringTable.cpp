@@ -32,8 +32,13 @@ StringTable StringTable::Parse(std::string_view text, std::string_view sourceNam
 
 StringTable StringTable::Load(const std::filesystem::path& file) {
     std::string text;
-    if (Storage::ReadFile(file, text).status != Storage::ReadStatus::Read) {
+    const Storage::ReadResult read = Storage::ReadFile(file, text);
+    if (read.status == Storage::ReadStatus::Missing) {
         Log::Error("String table not found : " + file.string());
+        return {};
+    }
+    if (read.status == Storage::ReadStatus::Unreadable) {
+        Log::Error("Could not read string table : " + file.string() + " (" + read.reason + ")");
         return {};
     }
     return Parse(text, file.string());

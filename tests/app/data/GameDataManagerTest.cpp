@@ -10,6 +10,7 @@
 #include "app/data/GameDataManager.h"
 #include "tests/app/data/RollAccess.h"
 #include "tests/app/data/StoreFixture.h"
+#include "tests/engine/services/NonRootRun.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace NoctavisTools {
@@ -205,6 +206,70 @@ TEST_F(GameDataManagerTest, DamagedSettingsAreMovedAsideBeforeDefaultsAreWritten
     ASSERT_TRUE(store->SetUsePlayerDiceSlider(true, true));
     EXPECT_EQ(Get(kept[0]), damaged);
     EXPECT_NE(Get("Application/applicationData.json").find(R"("usePlayerDiceSlider":true)"), std::string::npos);
+}
+
+// Settings that are there but cannot be read must not pass for missing ones, which
+// the next save would replace with defaults.
+TEST_F(GameDataManagerTest, SettingsThatCannotBeReadAreMovedAside) {
+    RUN_AS_NON_ROOT();
+    Put("Theme/Mine.json", ThemeFile("Mine"));
+    const std::string saved = SettingsFile("Mine.json");
+    Put("Application/applicationData.json", saved);
+    ASSERT_EQ(::chmod(Path("Application/applicationData.json").c_str(), 0), 0);
+    const auto store = Load();
+    EXPECT_EQ(store->GetApplicationTheme(), "RedAndBlack.json");
+    std::string kept;
+    for (const auto& name : Tree())
+        if (name.starts_with("Application/applicationData.json.damaged-")) kept = name;
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(ErrorCount("Could not read file : " + Path("Application/applicationData.json").string() +
+                         " (cannot open it: Permission denied); default settings used, the file was kept as : " +
+                         Path(kept).string()),
+              1u);
+    ASSERT_TRUE(store->SetUsePlayerDiceSlider(true, true));
+    ASSERT_EQ(::chmod(Path(kept).c_str(), 0600), 0);
+    EXPECT_EQ(Get(kept), saved);
+    EXPECT_EQ(ErrorCount(), 1u);
+}
+
+// Where they cannot even be moved aside, no settings write happens for the rest of the
+// run, even once the folder can be written again.
+TEST_F(GameDataManagerTest, SettingsThatCannotBeReadOrMovedAreNeverWrittenOver) {
+    RUN_AS_NON_ROOT();
+    const std::string saved = SettingsFile("Gone.json");  // would be repaired and written
+    Put("Application/applicationData.json", saved);
+    ASSERT_EQ(::chmod(Path("Application/applicationData.json").c_str(), 0), 0);
+    ASSERT_EQ(::chmod(Path("Application").c_str(), 0500), 0);
+    const auto store = Load();
+    EXPECT_EQ(ErrorCount("it could not be moved aside (Permission denied) and will not be written over"), 1u);
+    ASSERT_EQ(::chmod(Path("Application").c_str(), 0700), 0);
+    EXPECT_FALSE(store->SetUsePlayerDiceSlider(true, true));
+    EXPECT_FALSE(store->AddOrEditFavRollData("Six", std::make_unique<FavFixedRollData>(6), false, true));
+    EXPECT_FALSE(store->SetApplicationTheme(*store->GetThemeData("BlueAndYellow"), true));
+    EXPECT_EQ(ErrorCount("Could not write file : " + Path("Application/applicationData.json").string() +
+                         " (it holds settings that could not be read)"),
+              3u);
+    EXPECT_FALSE(_log.Contains("updated with path"));
+    ASSERT_EQ(::chmod(Path("Application/applicationData.json").c_str(), 0600), 0);
+    EXPECT_EQ(Get("Application/applicationData.json"), saved);
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Application", "Application/applicationData.json", "Characters",
+                                                "Theme"}));
+}
+
+// A record file that cannot be read is skipped with one error, kept, and keeps its name.
+TEST_F(GameDataManagerTest, ARecordFileThatCannotBeReadIsSkippedAndKept) {
+    RUN_AS_NON_ROOT();
+    Put("Characters/Ann.json", CharacterFile("Ann"));
+    ASSERT_EQ(::chmod(Path("Characters/Ann.json").c_str(), 0), 0);
+    const auto store = Load();
+    EXPECT_TRUE(store->GenerateCharacterDataList().empty());
+    EXPECT_EQ(ErrorCount("Could not read file : " + Path("Characters/Ann.json").string() +
+                         " (cannot open it: Permission denied), file skipped"),
+              1u);
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Ann"), true));
+    EXPECT_TRUE(Exists("Characters/Ann2.json"));
+    ASSERT_EQ(::chmod(Path("Characters/Ann.json").c_str(), 0600), 0);
+    EXPECT_EQ(Get("Characters/Ann.json"), CharacterFile("Ann"));
 }
 
 TEST_F(GameDataManagerTest, SettingsOfAnotherKindAreKeptToo) {

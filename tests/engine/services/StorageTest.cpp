@@ -226,6 +226,25 @@ TEST(Storage, ReadFileFindsNoRegularFileAsMissing) {
     }
 }
 
+// A file that is there but cannot be read must never pass for a missing one: a caller
+// would take defaults and write them over it.
+TEST(Storage, ReadFileTellsAFileThatCannotBeReadFromAMissingOne) {
+    RUN_AS_NON_ROOT();
+    TempFolder folder;
+    ASSERT_TRUE(Storage::WriteFileAtomic(folder / "locked", "secret"));
+    ASSERT_EQ(::chmod((folder / "locked").c_str(), 0), 0);
+    ASSERT_TRUE(Storage::WriteFileAtomic(folder / "shut/inside", "secret"));
+    ASSERT_EQ(::chmod((folder / "shut").c_str(), 0), 0);
+    std::string buffer;
+    for (const char* name : {"locked", "shut/inside", "shut/missing"}) {
+        const auto read = Storage::ReadFile(folder / name, buffer);
+        EXPECT_EQ(read.status, Storage::ReadStatus::Unreadable) << name;
+        EXPECT_EQ(read.reason, "cannot open it: Permission denied") << name;
+        EXPECT_TRUE(buffer.empty());
+    }
+    EXPECT_EQ(Storage::ReadFile(folder / "missing", buffer).status, Storage::ReadStatus::Missing);
+}
+
 TEST(Storage, ReadFileRefusesFilesOverTheLimitWithoutReadingThem) {
     TempFolder folder;
     ASSERT_TRUE(Storage::WriteFileAtomic(folder / "ten", "0123456789"));
