@@ -25,6 +25,11 @@ std::filesystem::path& DataPath() {
     return path;
 }
 
+bool& ReadOnly() {
+    static bool readOnly = false;
+    return readOnly;
+}
+
 class Descriptor {
 public:
     explicit Descriptor(int fd) : _fd(fd) {}
@@ -132,6 +137,7 @@ bool Storage::WriteFileAtomic(const std::filesystem::path& path, std::string_vie
         return false;
     };
     if (path.filename().empty()) return fail("no file name");
+    if (ReadOnly()) return fail(std::strerror(EROFS));
     std::error_code ec;
     auto folder = path.parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
@@ -156,6 +162,23 @@ bool Storage::WriteFileAtomic(const std::filesystem::path& path, std::string_vie
     return true;
 }
 
+bool Storage::RemoveFile(const std::filesystem::path& path, bool& removed) {
+    removed = false;
+    std::error_code ec;
+    if (ReadOnly()) {
+        std::error_code statusError;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, statusError))) return true;
+        ec = std::make_error_code(std::errc::read_only_file_system);
+    } else {
+        removed = std::filesystem::remove(path, ec);
+    }
+    if (!ec) return true;
+    Log::Error("Could not delete file : " + path.string() + " (" + ec.message() + ")");
+    return false;
+}
+
+void Storage::SetReadOnly(bool readOnly) { ReadOnly() = readOnly; }
+
 void Storage::RemoveTemporaryFiles(const std::filesystem::path& folder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -164,11 +187,9 @@ void Storage::RemoveTemporaryFiles(const std::filesystem::path& folder) {
         // A folder or a link under such a name was not made by a write.
         std::error_code typeError;
         if (it->symlink_status(typeError).type() != std::filesystem::file_type::regular) continue;
-        std::error_code removeError;
-        if (std::filesystem::remove(path, removeError))
+        bool removed = false;
+        if (RemoveFile(path, removed) && removed)
             Log::Info("Removed temporary file of an interrupted write : " + path.string());
-        else if (removeError)
-            Log::Error("Could not remove temporary file : " + path.string() + " (" + removeError.message() + ")");
     }
 }
 

@@ -27,6 +27,14 @@ public:
     // the result is false.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+    // Deletes path when it exists and says in removed whether it did. False, with one
+    // error logged, only when the file exists and stays.
+    static bool RemoveFile(const std::filesystem::path& path, bool& removed);
+
+    // While set, WriteFileAtomic and RemoveFile fail as on a read-only folder. For tests:
+    // folder permissions do not stop root.
+    static void SetReadOnly(bool readOnly);
+
     // Removes the temporary files that interrupted writes left in folder, with one
     // info line each: regular files named exactly as WriteFileAtomic names them, and
     // nothing else. Only safe while no other process writes into folder.
