@@ -72,8 +72,6 @@ void Taps(benchmark::State& state, Engine::HeadlessBackend& backend, OpenScreen 
     state.counters["RSS_100k_MB"] = second;
     state.counters["growth_MB"] = second - first;
     state.counters["heap_growth_MB"] = secondHeap - firstHeap;
-    state.counters["rasters"] = static_cast<double>(Engine::Picture::rasterCacheCount());
-    state.counters["raster_MB"] = static_cast<double>(Engine::Picture::rasterCacheBytes()) / (1024.0 * 1024.0);
 }
 
 void RandomTapsOnEveryScreen(benchmark::State& state) {
@@ -91,6 +89,8 @@ void RandomTapsOnEveryScreen(benchmark::State& state) {
         if (BaseSceneSelection* selection = BaseSceneSelection::instance()) selection->SetActiveScene(view);
         backend.RunFrames(2);
     });
+    state.counters["rasters"] = static_cast<double>(Engine::Picture::rasterCacheCount());
+    state.counters["raster_MB"] = static_cast<double>(Engine::Picture::rasterCacheBytes()) / (1024.0 * 1024.0);
 }
 BENCHMARK(RandomTapsOnEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
