@@ -210,3 +210,8 @@ NOCTAVIS_UI_TEXT(rollNoSuccess)
 NOCTAVIS_UI_TEXT(roll)
 NOCTAVIS_UI_TEXT(hunger)
 NOCTAVIS_UI_TEXT(aboutText)
+
+// A second running copy on the same data folder: the popup's title and text, also
+// written on the console
+NOCTAVIS_UI_TEXT(dataFolderInUseTitle)
+NOCTAVIS_UI_TEXT(dataFolderInUse)
