@@ -19,7 +19,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# shot NAME LOCALE THEME [x y]... : starts the app, taps each point, captures the window.
+# shot NAME LOCALE THEME [x y | key:NAME]... : starts the app, taps each point or presses
+# each key (xdotool's key names: Next is Page Down), captures the window.
 # Options for the app go in $extra; $prepare runs on the fresh data folder first; $seed
 # fixes the dice (NOCTAVIS_DICE_SEED); $settle waits that long after the last tap.
 only=("$@")
@@ -42,10 +43,15 @@ shot() {
     "$app" --size 540x960 --data-dir "$work/data" --theme "$theme" "${extra[@]}" >"$work/log" 2>&1 &
   local pid=$!
   sleep 1.5
-  while (($# >= 2)); do
-    xdotool mousemove "$1" "$2" click 1
+  while (($# >= 1)); do
+    if [[ $1 == key:* ]]; then
+      xdotool key "${1#key:}"
+      shift 1
+    else
+      xdotool mousemove "$1" "$2" click 1
+      shift 2
+    fi
     sleep 0.6
-    shift 2
   done
   sleep "$settle"
   import -window root "$out/$name.png"
@@ -89,7 +95,7 @@ done
 anna() {
   mkdir -p "$1/Characters"
   cat >"$1/Characters/Anna.json" <<'JSON'
-{"saveVersion":1,"dataType":"Character","characterType":"Kindred","name":"Anna","title":"Neonate","kClan":"TOREADOR","sect":"Camarilla","kAttributes":{"STRENGHT":3,"DEXTERITY":2},"kSkills":{"BRAWL":{"Main":3}},"kDisciplines":{"CELERITY":2},"humanity":7,"hunger":2,"characterDiceColor":{"useClanDice":"TRUE"}}
+{"saveVersion":1,"dataType":"Character","characterType":"Kindred","name":"Anna","title":"Neonate","kClan":"TOREADOR","sect":"Camarilla","kAttributes":{"STRENGHT":3,"DEXTERITY":2},"kSkills":{"BRAWL":{"Main":3}},"kDisciplines":{"CELERITY":2},"backgrounds":{},"humanity":7,"hunger":2,"characterDiceColor":{"useClanDice":"TRUE"}}
 JSON
 }
 prepare=anna
@@ -114,7 +120,7 @@ cast() {
   local n=0 name clan sect colour
   while IFS='|' read -r name clan sect colour; do
     n=$((n + 1))
-    printf '{"saveVersion":1,"dataType":"Character","characterType":"Kindred","name":"%s","kClan":"%s","sect":"%s","characterColor":%s}' \
+    printf '{"saveVersion":1,"dataType":"Character","characterType":"Kindred","name":"%s","kClan":"%s","sect":"%s","kAttributes":{},"kSkills":{},"kDisciplines":{},"backgrounds":{},"characterColor":%s}' \
       "$name" "$clan" "$sect" "$colour" >"$1/Characters/character$n.json"
   done <<'CAST'
 Anna|TOREADOR|Camarilla|{"colorName":"Red","colors":[[1,0,0,1]]}
@@ -129,4 +135,34 @@ prepare=cast
 characters=(160 162)
 shot list_redandblack en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${characters[@]}"
 shot list_blueandyellow_fr fr_FR.UTF-8 BlueAndYellow.json "${menu[@]}" "${characters[@]}"
+# The character editor. A new sheet: its top, its skills (a page down), its dice section
+# unfolded at the foot of the form, and the error popup of saving it untouched.
+new_character=(160 218)
+save=(270 922)
+unfold=(270 826)
+page_down=(key:Next)
+to_end=(key:Next key:Next key:Next key:Next key:Next key:Next key:Next key:Next)
+shot editor_top_en en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${new_character[@]}"
+shot editor_top_fr fr_FR.UTF-8 BlueAndYellow.json "${menu[@]}" "${new_character[@]}"
+shot editor_skills_en en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${new_character[@]}" "${page_down[@]}"
+shot editor_skills_fr fr_FR.UTF-8 RedAndBlack.json "${menu[@]}" "${new_character[@]}" "${page_down[@]}"
+settle=1
+shot editor_dice_en en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${new_character[@]}" "${to_end[@]}" "${unfold[@]}"
+shot editor_dice_fr fr_FR.UTF-8 WhiteAndBlack.json "${menu[@]}" "${new_character[@]}" "${to_end[@]}" "${unfold[@]}"
+settle=0
+shot editor_error_popup en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${new_character[@]}" "${save[@]}"
+shot editor_error_popup_fr fr_FR.UTF-8 BlueAndYellow.json "${menu[@]}" "${new_character[@]}" "${save[@]}"
+
+# A stored sheet opened from the list, scrolled to its tracks: health 7 with two superficial
+# and one aggravated, willpower 5 with one superficial.
+wounded() {
+  mkdir -p "$1/Characters"
+  cat >"$1/Characters/Marek.json" <<'JSON'
+{"saveVersion":1,"dataType":"Character","characterType":"Kindred","name":"Marek","kClan":"GANGREL","sect":"Anarch","kAttributes":{"STRENGHT":3,"STAMINA":3},"kSkills":{"BRAWL":{"Main":3}},"kDisciplines":{"PROTEAN":2},"backgrounds":{"Allies":2,"Haven":1},"health":{"max":7,"csd":2,"cad":1},"willpower":{"max":5,"csd":1,"cad":0},"humanity":6,"hunger":2}
+JSON
+}
+prepare=wounded
+first_tile=(270 288)
+shot editor_track_damage en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${characters[@]}" "${first_tile[@]}" "${to_end[@]}"
+prepare=:
 echo "screens written to $out"
