@@ -8,38 +8,32 @@ namespace Engine {
 class Collider;
 class Collider2D;
 
-class ITriggerEnterHandler {
+// The same three for 3D colliders (C = Collider) and 2D ones (C = Collider2D).
+template <class C>
+class ITriggerEnterHandlerOf {
 public:
-    virtual ~ITriggerEnterHandler() = default;
-    virtual void OnTriggerEnter(Collider& other) = 0;
+    virtual ~ITriggerEnterHandlerOf() = default;
+    virtual void OnTriggerEnter(C& other) = 0;
 };
 // Every frame the overlap lasts, after the one it began in.
-class ITriggerStayHandler {
+template <class C>
+class ITriggerStayHandlerOf {
 public:
-    virtual ~ITriggerStayHandler() = default;
-    virtual void OnTriggerStay(Collider& other) = 0;
+    virtual ~ITriggerStayHandlerOf() = default;
+    virtual void OnTriggerStay(C& other) = 0;
 };
-class ITriggerExitHandler {
+template <class C>
+class ITriggerExitHandlerOf {
 public:
-    virtual ~ITriggerExitHandler() = default;
-    virtual void OnTriggerExit(Collider& other) = 0;
+    virtual ~ITriggerExitHandlerOf() = default;
+    virtual void OnTriggerExit(C& other) = 0;
 };
-
-class ITriggerEnter2DHandler {
-public:
-    virtual ~ITriggerEnter2DHandler() = default;
-    virtual void OnTriggerEnter2D(Collider2D& other) = 0;
-};
-class ITriggerStay2DHandler {
-public:
-    virtual ~ITriggerStay2DHandler() = default;
-    virtual void OnTriggerStay2D(Collider2D& other) = 0;
-};
-class ITriggerExit2DHandler {
-public:
-    virtual ~ITriggerExit2DHandler() = default;
-    virtual void OnTriggerExit2D(Collider2D& other) = 0;
-};
+using ITriggerEnterHandler = ITriggerEnterHandlerOf<Collider>;
+using ITriggerStayHandler = ITriggerStayHandlerOf<Collider>;
+using ITriggerExitHandler = ITriggerExitHandlerOf<Collider>;
+using ITriggerEnter2DHandler = ITriggerEnterHandlerOf<Collider2D>;
+using ITriggerStay2DHandler = ITriggerStayHandlerOf<Collider2D>;
+using ITriggerExit2DHandler = ITriggerExitHandlerOf<Collider2D>;
 
 // The pointer (left button) and the element's collider: the topmost 2D collider under
 // the pointer, else the nearest 3D collider on the main camera's ray.

@@ -31,21 +31,18 @@ void Send(Element* element, Call&& call) {
 template <class C>
 class Contacts {
 public:
-    // What each kind says to its handlers.
-    struct Messages {
-        void (*enter)(Element*, C&);
-        void (*stay)(Element*, C&);
-        void (*exit)(Element*, C&);
-    };
-
-    void Step(const std::vector<C*>& all, const Messages& say) {
+    void Step(const std::vector<C*>& all) {
         std::vector<Pair> now = Overlapping(all);
         for (const Pair& pair : now) {
             const bool known = std::any_of(_pairs.begin(), _pairs.end(), [&](const Pair& p) { return p.Same(pair); });
-            Tell(pair, known ? say.stay : say.enter);
+            if (known)
+                Tell<ITriggerStayHandlerOf<C>>(pair, [](auto& h, C& other) { h.OnTriggerStay(other); });
+            else
+                Tell<ITriggerEnterHandlerOf<C>>(pair, [](auto& h, C& other) { h.OnTriggerEnter(other); });
         }
         for (const Pair& pair : _pairs)
-            if (std::none_of(now.begin(), now.end(), [&](const Pair& p) { return p.Same(pair); })) Tell(pair, say.exit);
+            if (std::none_of(now.begin(), now.end(), [&](const Pair& p) { return p.Same(pair); }))
+                Tell<ITriggerExitHandlerOf<C>>(pair, [](auto& h, C& other) { h.OnTriggerExit(other); });
         _pairs = std::move(now);
     }
 
@@ -71,23 +68,13 @@ private:
     }
 
     // Both sides hear of the other, while both exist.
-    static void Tell(const Pair& pair, void (*message)(Element*, C&)) {
-        if (C* a = pair.a.get(); a && pair.b) message(&a->element(), *pair.b);
-        if (C* b = pair.b.get(); b && pair.a) message(&b->element(), *pair.a);
+    template <class Handler, class Call>
+    static void Tell(const Pair& pair, Call call) {
+        if (C* a = pair.a.get(); a && pair.b) Send<Handler>(&a->element(), [&](Handler& h) { call(h, *pair.b); });
+        if (C* b = pair.b.get(); b && pair.a) Send<Handler>(&b->element(), [&](Handler& h) { call(h, *pair.a); });
     }
 
     std::vector<Pair> _pairs;
-};
-
-const Contacts<Collider>::Messages MESSAGES_3D{
-    [](Element* e, Collider& other) { Send<ITriggerEnterHandler>(e, [&](auto& h) { h.OnTriggerEnter(other); }); },
-    [](Element* e, Collider& other) { Send<ITriggerStayHandler>(e, [&](auto& h) { h.OnTriggerStay(other); }); },
-    [](Element* e, Collider& other) { Send<ITriggerExitHandler>(e, [&](auto& h) { h.OnTriggerExit(other); }); },
-};
-const Contacts<Collider2D>::Messages MESSAGES_2D{
-    [](Element* e, Collider2D& other) { Send<ITriggerEnter2DHandler>(e, [&](auto& h) { h.OnTriggerEnter2D(other); }); },
-    [](Element* e, Collider2D& other) { Send<ITriggerStay2DHandler>(e, [&](auto& h) { h.OnTriggerStay2D(other); }); },
-    [](Element* e, Collider2D& other) { Send<ITriggerExit2DHandler>(e, [&](auto& h) { h.OnTriggerExit2D(other); }); },
 };
 
 // The element under the pointer, from frame to frame.
@@ -148,8 +135,8 @@ void SceneEvents::Install(World& world) { world.SetPhysicsPass(&SceneEvents::Ste
 
 void SceneEvents::Step() {
     State& state = Shared();
-    state.contacts3D.Step(Physics::colliders(), MESSAGES_3D);
-    state.contacts2D.Step(Physics::colliders2D(), MESSAGES_2D);
+    state.contacts3D.Step(Physics::colliders());
+    state.contacts2D.Step(Physics::colliders2D());
     state.pointer.Step();
 }
 

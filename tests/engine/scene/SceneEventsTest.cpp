@@ -34,9 +34,9 @@ struct Listener : Engine::Component,
     void OnTriggerEnter(Engine::Collider& other) override { Note("enter " + other.element().name); }
     void OnTriggerStay(Engine::Collider& other) override { Note("stay " + other.element().name); }
     void OnTriggerExit(Engine::Collider& other) override { Note("exit " + other.element().name); }
-    void OnTriggerEnter2D(Engine::Collider2D& other) override { Note("enter2D " + other.element().name); }
-    void OnTriggerStay2D(Engine::Collider2D& other) override { Note("stay2D " + other.element().name); }
-    void OnTriggerExit2D(Engine::Collider2D& other) override { Note("exit2D " + other.element().name); }
+    void OnTriggerEnter(Engine::Collider2D& other) override { Note("enter2D " + other.element().name); }
+    void OnTriggerStay(Engine::Collider2D& other) override { Note("stay2D " + other.element().name); }
+    void OnTriggerExit(Engine::Collider2D& other) override { Note("exit2D " + other.element().name); }
     void OnMouseEnter() override { Note("mouse enter"); }
     void OnMouseOver() override { Note("mouse over"); }
     void OnMouseExit() override { Note("mouse exit"); }
