@@ -70,11 +70,16 @@ void DebugLines::Paint(Painter& painter) {
     std::erase_if(state.lines, [&](const Line& line) { return line.until < now; });
     if (!state.visible || state.lines.empty()) return;
     const Camera* camera = Camera::main();
+    if (camera) {
+        const Rect view = camera->pixelRect();
+        painter.PushClip({view.x, view.y, view.width, view.height});
+    }
     for (const Line& line : state.lines) {
         Vector2 a{line.from.x, line.from.y}, b{line.to.x, line.to.y};
         if (camera && !Project(*camera, line.from, line.to, a, b)) continue;
         painter.DrawLine(a, b, line.color);
     }
+    if (camera) painter.PopClip();
     Repaint();  // to take the lines away when their time is over
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Debug line drawing: segments of the 3D scene that the paint pass draws over
-// everything, through the main camera (without one, x and y are screen units). Shown
+// everything, through the main camera and inside its view (without a camera, x and y
+// are screen units). Shown
 // only while visible: development builds (without NDEBUG) start visible, others hidden.
 
 #include <vector>

@@ -21,14 +21,14 @@ protected:
         Engine::SceneManager::RemoveScene("Menu");
         Engine::SceneManager::RemoveScene("Board");
     }
-    LoadLevelOnAwake& Loader(bool loadOnStart, int level) {
-        Engine::Element& root = Engine::Instantiate(world, "Boot", [&](Engine::Element& e) {
+    // The loader's element (already being destroyed when it loaded a screen).
+    Engine::Element& Loader(bool loadOnStart, int level) {
+        return Engine::Instantiate(world, "Boot", [&](Engine::Element& e) {
             auto& loader = e.AddComponent<LoadLevelOnAwake>();
             loader.loadOnStart = loadOnStart;
             loader.loadLevel = level;
             loader.sceneName = {"Menu", "Board"};
         });
-        return *root.GetComponent<LoadLevelOnAwake>();
     }
     bool HasRoot(const char* name) const {
         for (int i = 0; i < world.rootCount(); ++i)
@@ -41,8 +41,8 @@ protected:
     Engine::HeadlessBackend backend{world, 100.f, 100.f};
 };
 
-TEST_F(LoadLevelOnAwakeTest, ItLoadsItsScreenWhenCreatedWhenAsked) {
-    Loader(true, 1);
+TEST_F(LoadLevelOnAwakeTest, ItLoadsItsScreenWhenCreated) {
+    EXPECT_FALSE(Loader(true, 1).alive());
     backend.RunFrame();
     EXPECT_TRUE(HasRoot("BoardRoot"));
     EXPECT_FALSE(HasRoot("Boot"));  // it was part of the screen it replaced
@@ -50,7 +50,7 @@ TEST_F(LoadLevelOnAwakeTest, ItLoadsItsScreenWhenCreatedWhenAsked) {
 }
 
 TEST_F(LoadLevelOnAwakeTest, OtherwiseItLoadsOnlyWhenAskedAndRefusesIndicesOutsideItsList) {
-    LoadLevelOnAwake& loader = Loader(false, 1);
+    LoadLevelOnAwake& loader = *Loader(false, 1).GetComponent<LoadLevelOnAwake>();
     backend.RunFrame();
     EXPECT_TRUE(HasRoot("Boot"));
     EXPECT_FALSE(HasRoot("BoardRoot"));

@@ -1,8 +1,9 @@
 // Screen captures through the capture manager and the P key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@
 #include "vyrspace/tools/Debug/PrintScreen.h"
 
 namespace {
+
+// "screenCapture_yyyy-MM-dd_(ms).png", the milliseconds of a date after 2001 (13 digits or more).
+bool IsCaptureName(const std::string& name) {
+    const std::string shape = "screenCapture_dddd-dd-dd_(";
+    if (name.size() < shape.size() + 13 + 5) return false;
+    for (size_t k = 0; k < shape.size(); ++k)
+        if (shape[k] == 'd' ? !std::isdigit(static_cast<unsigned char>(name[k])) : name[k] != shape[k]) return false;
+    const std::string tail = ").png";
+    if (name.compare(name.size() - tail.size(), tail.size(), tail) != 0) return false;
+    const std::string digits = name.substr(shape.size(), name.size() - shape.size() - tail.size());
+    return digits.size() >= 13 && std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); });
+}
 
 class CaptureTest : public ::testing::Test {
 protected:
@@ -68,15 +81,14 @@ TEST_F(CaptureTest, TheManagerNamesItsCapturesByDateAndTimeAndLogsThem) {
     manager->CaptureAsked(true);
     backend.RunFrame();
 
-    const std::regex name(R"(screenCapture_\d{4}-\d{2}-\d{2}_\(\d{13,}\)\.png)");
     const auto shots = Shots();
     ASSERT_EQ(shots.size(), 1u);
-    EXPECT_TRUE(std::regex_match(shots[0], name)) << shots[0];
+    EXPECT_TRUE(IsCaptureName(shots[0])) << shots[0];
     ASSERT_EQ(log.Lines().size(), 1u);
     const std::string logged = log.Lines()[0].text;
     EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Info);
     EXPECT_EQ(logged.rfind(VyrSpace::CaptureManager::SCREENSHOOT_PATH, 0), 0u);
-    EXPECT_TRUE(std::regex_match(logged.substr(VyrSpace::CaptureManager::SCREENSHOOT_PATH.size()), name)) << logged;
+    EXPECT_TRUE(IsCaptureName(logged.substr(VyrSpace::CaptureManager::SCREENSHOOT_PATH.size()))) << logged;
     EXPECT_TRUE(Engine::Canvas::ReadPng(data / "Screenshots" / shots[0]));
 }
 

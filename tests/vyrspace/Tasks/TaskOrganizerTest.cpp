@@ -146,6 +146,16 @@ TEST_F(TaskOrganizerTest, WorkAtAdmissionAndFromTheQueueAddsUpInTheFrame) {
     EXPECT_EQ(ExceedLines(), std::vector<std::string>{"Exedding work this frame, max work per frame is 1, yet 1.2 work was done"});
 }
 
+TEST_F(TaskOrganizerTest, ATaskAddedByRunningWorkFindsThatWorkCounted) {
+    backend.RunFrame();
+    bool nestedRanAtOnce = true;
+    auto outer = std::make_shared<Task>(0.7f, [&] { nestedRanAtOnce = organizer.AddTask(Work(0.5f, "nested")); });
+    EXPECT_TRUE(organizer.AddTask(outer));
+    EXPECT_FALSE(nestedRanAtOnce);  // 0.7 + 0.5 is over the budget: it waits
+    EXPECT_FLOAT_EQ(organizer.workExecutedThisFrame, 0.7f);
+    EXPECT_EQ(organizer.tasks().size(), 1u);
+}
+
 TEST_F(TaskOrganizerTest, ASecondOrganizerRemovesItselfAndTheFirstKeepsWorking) {
     TaskOrganizer& copy = world.CreateRoot("copy").AddComponent<TaskOrganizer>();
     EXPECT_FALSE(copy.alive());

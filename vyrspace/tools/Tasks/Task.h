@@ -15,8 +15,13 @@ public:
     float taskWeight() const { return _taskWeight; }
     bool isComplete() const { return _completedTask; }
 
-    // Marks the task complete, adds its weight to the counter, then runs the work.
-    void CompleteTask(float& counterToIncrement) { counterToIncrement += CompleteTask(); }
+    // Marks the task complete, adds its weight to the counter, then runs the work (which
+    // so sees its own weight counted).
+    void CompleteTask(float& counterToIncrement) {
+        _completedTask = true;
+        counterToIncrement += _taskWeight;
+        if (callBack) callBack();
+    }
     // Marks the task complete, runs the work and returns the weight.
     float CompleteTask() {
         _completedTask = true;
