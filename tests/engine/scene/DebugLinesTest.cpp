@@ -104,5 +104,18 @@ TEST_F(DebugLinesTest, TheMainCameraProjectsTheSceneAndCutsLinesAtItsNearPlane) 
         for (int x = 0; x < 100; ++x) ASSERT_LT(At(x, y).r, 0.5f) << x << "," << y;
 }
 
+TEST_F(DebugLinesTest, LinesSeenThroughACameraStayInsideItsView) {
+    Element& view = world.CreateRoot("TopHalf");
+    view.SetAnchors({0.f, 0.f}, {1.f, 0.5f});
+    view.SetSizeDelta({0.f, 0.f});
+    view.AddComponent<Camera>().position = {0.f, 0.f, -10.f};
+    DebugLines::DrawLine({0.f, -100.f, 0.f}, {0.f, 100.f, 0.f}, GREEN, 1.f);  // crosses the whole view and beyond
+    backend.RunFrame();
+    EXPECT_GT(At(50, 25).g, 0.5f);
+    EXPECT_GT(At(50, 1).g, 0.5f);
+    EXPECT_TRUE(NearColor(At(50, 51), PANEL));
+    EXPECT_TRUE(NearColor(At(50, 90), PANEL));
+}
+
 }  // namespace
 }  // namespace Engine
