@@ -409,6 +409,7 @@ void World::RunFrame(float deltaTime, double realTime, FrameSurface* surface) {
     _phase = FramePhase::Input;
     Input::BeginFrame();
     if (_inputPass) Guard("input pass", "the frame", _inputPass);
+    if (_physicsPass) Guard("physics pass", "the frame", _physicsPass);
 
     _phase = FramePhase::Update;
     RunUpdates();

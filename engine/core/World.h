@@ -3,7 +3,8 @@
 //
 // One frame (RunFrame):
 //   clocks set (Engine::Time) → input (queued events become this frame's Input state,
-//   then the input pass) → Start of new components, then Update → routines → layout
+//   then the input pass, then the physics pass: trigger overlaps and pointer events on
+//   colliders) → Start of new components, then Update → routines → layout
 //   pass (when the layout is dirty) → paint pass (only when a repaint was requested) →
 //   end-of-frame routines → deferred destruction.
 // The UI toolkit installs the input, layout and paint passes; painting and hit tests
@@ -59,6 +60,7 @@ public:
     using Pass = std::function<void()>;
     using PaintPass = std::function<void(PixelBuffer&)>;
     void SetInputPass(Pass pass) { _inputPass = std::move(pass); }
+    void SetPhysicsPass(Pass pass) { _physicsPass = std::move(pass); }
     void SetLayoutPass(Pass pass) { _layoutPass = std::move(pass); }
     void SetPaintPass(PaintPass pass) { _paintPass = std::move(pass); }
 
@@ -130,6 +132,7 @@ private:
     int64_t _paintCount = 0;
     uint64_t _nextRoutineId = 1;
     Pass _inputPass;
+    Pass _physicsPass;
     Pass _layoutPass;
     PaintPass _paintPass;
     World* _previous = nullptr;

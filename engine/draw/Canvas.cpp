@@ -133,4 +133,24 @@ bool WritePng(const PixelBuffer& buffer, const std::filesystem::path& path) {
     return written;
 }
 
+std::optional<std::string> EncodePng(const PixelBuffer& buffer) {
+    if (!IsUsable(buffer)) {
+        Log::Error("Could not encode PNG : unusable pixel buffer");
+        return std::nullopt;
+    }
+    cairo_surface_t* surface = Wrap(buffer);
+    std::string bytes;
+    const auto append = [](void* out, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &bytes);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        Log::Error(std::string("Could not encode PNG : ") + cairo_status_to_string(status));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/PixelBuffer.h"
@@ -53,5 +54,7 @@ private:
 // Writes a frame's pixels as PNG (the headless backend's capture). False, with an error
 // in the log, for an unusable buffer or an unwritable path.
 bool WritePng(const PixelBuffer& buffer, const std::filesystem::path& path);
+// A frame's pixels as the bytes of a PNG file; none (logged) for an unusable buffer.
+std::optional<std::string> EncodePng(const PixelBuffer& buffer);
 
 }  // namespace Engine

@@ -59,10 +59,16 @@ bool IsHex(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-// "#rgb", "#rrggbb" or "#rrggbbaa" → the span attributes, or empty when not a colour.
-std::string ColorAttributes(std::string_view value) {
+// A tag value without the quotes around it, if any.
+std::string_view Unquoted(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+// "#rgb", "#rrggbb" or "#rrggbbaa" → the span attributes, or empty when not a colour.
+std::string ColorAttributes(std::string_view value) {
+    value = Unquoted(value);
     if (value.empty() || value.front() != '#') return {};
     std::string_view hex = value.substr(1);
     if (!IsHex(hex)) return {};
@@ -87,8 +93,7 @@ std::string ColorAttributes(std::string_view value) {
 
 // "N" (logical units) or "N%" → the span attributes, or empty.
 std::string SizeAttributes(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
+    value = Unquoted(value);
     const bool percent = !value.empty() && value.back() == '%';
     if (percent) value.remove_suffix(1);
     double number = 0.0;
@@ -108,12 +113,24 @@ struct OpenTag {
     std::string name;    // "color", "b", ...
     std::string markup;  // the pango opening tag
     std::string close;   // the pango closing tag
+    int link = -1;       // a link span: its index among the links
 };
 
-// Writes the markup of the tags it is given and keeps the open ones nested.
+size_t CodePoints(std::string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](unsigned char c) { return (c & 0xC0u) != 0x80u; }));
+}
+
+// Writes the markup of the tags it is given and of the text between them, keeps the
+// open tags nested, and notes what is shown so that link spans know their text.
 class Converter {
 public:
     explicit Converter(std::string& out) : _out(out) {}
+
+    // Text shown as it is.
+    void Text(std::string_view text) {
+        AppendEscaped(_out, text);
+        Shown(text);
+    }
 
     // One tag body ("color=#ff0000", "/b"); false, writing nothing, when it is not a tag we know.
     bool Tag(std::string_view body) {
@@ -125,6 +142,15 @@ public:
         if (closing) return equals == std::string_view::npos && Close(name);
         if (name == "br" && equals == std::string_view::npos) {
             _out += '\n';
+            Shown("\n");
+            return true;
+        }
+        if (name == "link") {
+            std::string id(Unquoted(value));
+            if (id.empty()) return false;
+            _links.push_back({std::move(id), {}, _shownCount, 0});
+            _linkStarts.push_back(_shown.size());
+            Open({name, {}, {}, static_cast<int>(_links.size()) - 1});
             return true;
         }
         std::string attributes;
@@ -142,15 +168,30 @@ public:
 
     void Finish() {
         while (!_open.empty()) {
+            EndLink(_open.back());
             _out += _open.back().close;
             _open.pop_back();
         }
     }
 
+    std::vector<RichTextLink> TakeLinks() { return std::move(_links); }
+
 private:
     void Open(OpenTag tag) {
         _out += tag.markup;
         _open.push_back(std::move(tag));
+    }
+
+    void Shown(std::string_view text) {
+        _shown += text;
+        _shownCount += static_cast<int>(CodePoints(text));
+    }
+
+    void EndLink(const OpenTag& tag) {
+        if (tag.link < 0) return;
+        RichTextLink& link = _links[static_cast<size_t>(tag.link)];
+        link.text = _shown.substr(_linkStarts[static_cast<size_t>(tag.link)]);
+        link.characterCount = _shownCount - link.firstCharacter;
     }
 
     // Closes the innermost open tag of that name; tags opened inside it are closed
@@ -161,13 +202,45 @@ private:
         const size_t at = static_cast<size_t>(std::distance(found, _open.rend())) - 1;
         for (size_t k = _open.size(); k-- > at;) _out += _open[k].close;
         for (size_t k = at + 1; k < _open.size(); ++k) _out += _open[k].markup;
+        EndLink(_open[at]);
         _open.erase(_open.begin() + static_cast<std::ptrdiff_t>(at));
         return true;
     }
 
     std::string& _out;
     std::vector<OpenTag> _open;
+    std::string _shown;  // the text as shown so far
+    int _shownCount = 0;  // its characters
+    std::vector<RichTextLink> _links;
+    std::vector<size_t> _linkStarts;  // where each link's text starts in _shown
 };
+
+// Rich text → pango markup, with the link spans found on the way.
+std::string Convert(std::string_view text, std::vector<RichTextLink>* links) {
+    const std::string clean = RichText::Sanitize(text);
+    const std::string_view source = clean;
+    std::string out;
+    out.reserve(source.size() + 16);
+    Converter converter(out);
+    size_t i = 0;
+    while (i < source.size()) {
+        const size_t open = source.find('<', i);
+        converter.Text(source.substr(i, open - i));
+        if (open == std::string_view::npos) break;
+        const size_t close = source.find('>', open + 1);
+        const size_t nextOpen = source.find('<', open + 1);
+        if (close == std::string_view::npos || nextOpen < close ||
+            !converter.Tag(source.substr(open + 1, close - open - 1))) {
+            converter.Text("<");
+            i = open + 1;
+            continue;
+        }
+        i = close + 1;
+    }
+    converter.Finish();
+    if (links) *links = converter.TakeLinks();
+    return out;
+}
 
 }  // namespace
 
@@ -195,29 +268,12 @@ std::string RichText::FromPlainText(std::string_view text) {
     return out;
 }
 
-std::string RichText::FromRichText(std::string_view text) {
-    const std::string clean = Sanitize(text);
-    const std::string_view source = clean;
-    std::string out;
-    out.reserve(source.size() + 16);
-    Converter converter(out);
-    size_t i = 0;
-    while (i < source.size()) {
-        const size_t open = source.find('<', i);
-        AppendEscaped(out, source.substr(i, open - i));
-        if (open == std::string_view::npos) break;
-        const size_t close = source.find('>', open + 1);
-        const size_t nextOpen = source.find('<', open + 1);
-        if (close == std::string_view::npos || nextOpen < close ||
-            !converter.Tag(source.substr(open + 1, close - open - 1))) {
-            out += "&lt;";
-            i = open + 1;
-            continue;
-        }
-        i = close + 1;
-    }
-    converter.Finish();
-    return out;
+std::string RichText::FromRichText(std::string_view text) { return Convert(text, nullptr); }
+
+std::vector<RichTextLink> RichText::Links(std::string_view text) {
+    std::vector<RichTextLink> links;
+    Convert(text, &links);
+    return links;
 }
 
 }  // namespace Engine

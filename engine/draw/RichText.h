@@ -11,13 +11,27 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
+
+// A <link> span: its identifier, its text as shown, and where that text lies among the
+// characters shown (code points, tags excluded, as TextLayout counts them).
+struct RichTextLink {
+    std::string id;
+    std::string text;
+    int firstCharacter = 0;
+    int characterCount = 0;
+
+    bool Holds(int character) const { return character >= firstCharacter && character < firstCharacter + characterCount; }
+};
 
 class RichText {
 public:
     // Rich text (app texts, labels with colour spans) → pango markup.
     static std::string FromRichText(std::string_view text);
+    // The link spans of rich text, in the order they open.
+    static std::vector<RichTextLink> Links(std::string_view text);
     // Text shown exactly as written (user-typed names, input fields) → pango markup.
     static std::string FromPlainText(std::string_view text);
     // The text with invalid UTF-8 replaced and control characters dropped.

@@ -365,6 +365,14 @@ int TextLayout::IndexAt(Vector2 point, const PaintRect& box) const {
     return std::min(_native->CharIndex(byteIndex) + trailing, _native->charCount);
 }
 
+int TextLayout::CharacterAt(Vector2 point, const PaintRect& box) const {
+    const Vector2 origin = _native->Origin(box);
+    int byteIndex = 0, trailing = 0;
+    const bool inside = pango_layout_xy_to_index(_native->layout, static_cast<int>(ToUnits(point.x - origin.x)),
+                                                 static_cast<int>(ToUnits(point.y - origin.y)), &byteIndex, &trailing);
+    return inside ? _native->CharIndex(byteIndex) : -1;
+}
+
 int TextLayout::unknownGlyphCount() const { return pango_layout_get_unknown_glyphs_count(_native->layout); }
 
 std::string TextLayout::ResolveFamily(std::string_view family) {

@@ -50,6 +50,8 @@ public:
     PaintRect CaretRect(int index, const PaintRect& box) const;
     // The character boundary nearest to `point` when drawn in `box`.
     int IndexAt(Vector2 point, const PaintRect& box) const;
+    // The character drawn under `point` in `box`; -1 when the point is on no text.
+    int CharacterAt(Vector2 point, const PaintRect& box) const;
 
     // Characters that no installed font could show (drawn as boxes).
     int unknownGlyphCount() const;

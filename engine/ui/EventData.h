@@ -1,6 +1,8 @@
 #pragma once
 // What the event system tells a handler about the pointer.
 
+#include <string>
+
 #include "engine/core/Element.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vectors.h"
@@ -28,6 +30,9 @@ struct PointerEventData {
 
     bool used = false;
     void Use() { used = true; }
+
+    // One line for logs: "position (x, y), press (x, y), button b, clicks n".
+    std::string ToString() const;
 };
 
 }  // namespace Engine

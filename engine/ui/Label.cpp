@@ -2,6 +2,7 @@
 
 #include "engine/core/Element.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw/RichText.h"
 
 namespace Engine {
 
@@ -72,6 +73,18 @@ void Label::OnPaint(Painter& painter, const PaintRect& rect) {
     PaintRect box{rect.x + _textOffset.x, rect.y + _textOffset.y, rect.width, rect.height};
     painter.DrawText(_layout, box, color);
     if (shifted) painter.PopClip();
+}
+
+int Label::LinkIndexAt(Vector2 screenPoint) const {
+    if (!_richText) return -1;
+    const Rect screen = element().screenRect();
+    const int character =
+        _layout.CharacterAt(screenPoint, {screen.x + _textOffset.x, screen.y + _textOffset.y, screen.width, screen.height});
+    if (character < 0) return -1;
+    const auto links = RichText::Links(_text);
+    for (size_t k = links.size(); k-- > 0;)  // the innermost of nested links
+        if (links[k].Holds(character)) return static_cast<int>(k);
+    return -1;
 }
 
 void Label::CalculateLayoutInputHorizontal() { _widthAsked = true; }

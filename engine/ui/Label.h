@@ -42,6 +42,9 @@ public:
 
     // The laid-out text (for caret and hit positions; drawn in the rectangle plus textOffset).
     const TextLayout& layout() const;
+    // The rich text's link span under a screen point: its index in RichText::Links(text()),
+    // or -1 (on no link, or plain text).
+    int LinkIndexAt(Vector2 screenPoint) const;
 
     void OnPaint(Painter& painter, const PaintRect& rect) override;
 

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw/ScreenCapture.h"
+#include "engine/scene/DebugLines.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -57,7 +59,9 @@ void UISystem::PaintFrame(PixelBuffer& buffer) {
     painter.Reset();
     painter.Clear(_clearColor);
     PaintWorld(painter);
+    DebugLines::Paint(painter);
     painter.Flush();
+    ScreenCapture::ServePending(buffer);
 }
 
 void UISystem::PaintWorld(Painter& painter) {

@@ -4,7 +4,8 @@
 // through one Painter at the screen's scale). Make one after the world and keep it
 // while the world runs; destroying it removes the passes.
 //
-// Paint order and effects: an element paints its graphics, then its children in order.
+// Paint order and effects: an element paints its graphics, then its children in order;
+// the debug lines come over everything, and pending screen captures are taken last.
 // Inactive elements, disabled graphics and their subtrees (for elements) are skipped;
 // a RectMask clips its subtree to its rectangle; a CanvasGroup multiplies its subtree's
 // alpha; an element's scale scales what it and its subtree paint.

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "engine/services/Log.h"
 #include "engine/services/Random.h"
 
 namespace {
@@ -22,13 +24,12 @@ TEST(ObjectWithWeightTest, DrawsPickTheItemWhoseRunningSumExceedsThem) {
     struct Case {
         std::vector<int> weights;
         int draw;
-        int expectedTotal;  // the range the draw was taken from, [0, total); 0: no draw needed
+        int expectedTotal;  // the range the draw was taken from, [0, total)
         int picked;
     };
     const Case cases[] = {
         {{1, 0, 3}, 0, 4, 0}, {{1, 0, 3}, 1, 4, 2}, {{1, 0, 3}, 2, 4, 2}, {{1, 0, 3}, 3, 4, 2},
         {{2, 2}, 1, 4, 0},    {{2, 2}, 2, 4, 1},    {{5}, 4, 5, 0},
-        {{0, 0, 0}, 0, 0, 2},  // nothing weighs: the last item
         {{3, 0}, 2, 3, 0},     // a zero weight at the end is reached only past every other
     };
     for (const auto& c : cases) {
@@ -42,10 +43,27 @@ TEST(ObjectWithWeightTest, DrawsPickTheItemWhoseRunningSumExceedsThem) {
         const Weighted* chosen = Weighted::GetRandomFrom(items);
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(chosen - items.data(), c.picked) << "draw " << c.draw;
-        EXPECT_EQ(askedMax, c.expectedTotal == 0 ? -1 : c.expectedTotal);
+        EXPECT_EQ(askedMax, c.expectedTotal);
         const std::string* element = Weighted::GetRandomElementFrom(items);
         ASSERT_NE(element, nullptr);
         EXPECT_EQ(*element, "item" + std::to_string(c.picked));
+    }
+}
+
+TEST(ObjectWithWeightTest, WeightsAddingUpToNothingPickNothingAndAreLogged) {
+    for (const std::vector<int>& weights : {std::vector<int>{0, 0, 0}, {2, -5}, {-1}}) {
+        Engine::LogCapture log;
+        bool drawn = false;
+        Engine::ScopedRandomSource source([&](int, int) { return drawn = true, 0; });
+        const auto items = Items(weights);
+        EXPECT_EQ(Weighted::GetRandomFrom(items), nullptr);
+        EXPECT_EQ(Weighted::GetRandomElementFrom(items), nullptr);
+        EXPECT_FALSE(drawn);
+        ASSERT_EQ(log.Lines().size(), 2u);
+        EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Error);
+        EXPECT_EQ(log.Lines()[0].text, "ObjectWithWeight : the weights add up to " +
+                                           std::to_string(std::accumulate(weights.begin(), weights.end(), 0)) +
+                                           ", nothing is picked");
     }
 }
 

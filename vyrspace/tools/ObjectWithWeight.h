@@ -6,7 +6,9 @@
 #include <climits>
 #include <cstdint>
 #include <span>
+#include <string>
 
+#include "engine/services/Log.h"
 #include "engine/services/Random.h"
 
 namespace VyrSpace {
@@ -18,13 +20,18 @@ public:
     int32_t weight = 0;
 
     // Draws r in [0, total weight) and returns the first item, the last excepted, at which
-    // the running sum of weights exceeds r; otherwise the last. nullptr when empty.
-    // An item of weight 0 is never picked unless it is the last and every weight is 0.
+    // the running sum of weights exceeds r; otherwise the last. An item of weight 0 is
+    // never picked. nullptr when empty, and (logged) when the weights add up to 0 or less:
+    // there is nothing to draw from.
     static const ObjectWithWeight* GetRandomFrom(std::span<const ObjectWithWeight> items) {
         if (items.empty()) return nullptr;
         int64_t total = 0;
         for (const auto& item : items) total += item.weight;
-        const int draw = Engine::Random::Range(0, static_cast<int>(std::clamp<int64_t>(total, 0, INT_MAX)));
+        if (total <= 0) {
+            Engine::Log::Error("ObjectWithWeight : the weights add up to " + std::to_string(total) + ", nothing is picked");
+            return nullptr;
+        }
+        const int draw = Engine::Random::Range(0, static_cast<int>(std::min<int64_t>(total, INT_MAX)));
         int64_t running = 0;
         for (size_t i = 0; i + 1 < items.size(); ++i) {
             running += items[i].weight;

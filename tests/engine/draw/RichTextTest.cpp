@@ -2,6 +2,8 @@
 
 #include "engine/draw/RichText.h"
 
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -45,6 +47,35 @@ TEST(RichText, ShowsEverythingElseLiterally) {
         {"&amp;", "&amp;amp;"},
     };
     for (const auto& c : cases) EXPECT_EQ(RichText::FromRichText(c.text), c.markup) << c.text;
+}
+
+TEST(RichText, LinkSpansKnowTheirTextAndWhereItIsShown) {
+    struct Case {
+        const char* text;
+        const char* markup;
+        std::vector<RichTextLink> links;
+    };
+    const Case cases[] = {
+        {"See <link=\"https://a.example\">the rules</link>.", "See the rules.", {{"https://a.example", "the rules", 4, 9}}},
+        {"<link=one>é</link><br><link='two'><b>x&y</b></link>", "é\n<b>x&amp;y</b>", {{"one", "é", 0, 1}, {"two", "x&y", 2, 3}}},
+        // Characters shown for text that is no tag count too; a link left open ends with the text.
+        {"a < b <link=id>c", "a &lt; b c", {{"id", "c", 6, 1}}},
+        // Overlapping with other tags, the link keeps its own span.
+        {"<b>x<link=l>y</b>z</link>", "<b>xy</b>z", {{"l", "yz", 1, 2}}},
+        {"<link=outer>a<link=inner>b</link>c</link>", "abc", {{"outer", "abc", 0, 3}, {"inner", "b", 1, 1}}},
+        {"<link=>x</link>", "&lt;link=&gt;x&lt;/link&gt;", {}},  // a link names something
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RichText::FromRichText(c.text), c.markup) << c.text;
+        const auto links = RichText::Links(c.text);
+        ASSERT_EQ(links.size(), c.links.size()) << c.text;
+        for (size_t k = 0; k < links.size(); ++k) {
+            EXPECT_EQ(links[k].id, c.links[k].id) << c.text;
+            EXPECT_EQ(links[k].text, c.links[k].text) << c.text;
+            EXPECT_EQ(links[k].firstCharacter, c.links[k].firstCharacter) << c.text;
+            EXPECT_EQ(links[k].characterCount, c.links[k].characterCount) << c.text;
+        }
+    }
 }
 
 TEST(RichText, PlainTextIsAlwaysEscaped) {

@@ -195,6 +195,22 @@ TEST(TextLayout, CaretPositionsAndIndicesAreInverse) {
     EXPECT_EQ(layout.IndexAt({500, 20}, box), 5);
 }
 
+TEST(TextLayout, ThePointOverACharacterNamesItAndAPointOffTheTextNamesNone) {
+    TextLayout layout(Style(20.f));
+    layout.SetRichText("<b>ab</b>cd\nef");
+    const PaintRect box{10.f, 10.f, 300.f, 100.f};
+    for (int index = 0; index < layout.charCount(); ++index) {
+        if (index == 4) continue;  // the line break
+        const PaintRect before = layout.CaretRect(index, box), after = layout.CaretRect(index + 1, box);
+        const float x = after.y == before.y ? (before.x + after.x) * 0.5f : before.x + 2.f;
+        EXPECT_EQ(layout.CharacterAt({x, before.y + before.height * 0.5f}, box), index) << index;
+    }
+    const PaintRect first = layout.CaretRect(0, box);
+    EXPECT_EQ(layout.CharacterAt({first.x - 5.f, first.y + 5.f}, box), -1);         // left of the text
+    EXPECT_EQ(layout.CharacterAt({box.x + 250.f, first.y + 5.f}, box), -1);         // past the line's end
+    EXPECT_EQ(layout.CharacterAt({first.x + 2.f, box.y + box.height - 2.f}, box), -1);  // below the lines
+}
+
 TEST(TextLayout, CaretFollowsTheAlignmentInEveryWrapMode) {
     const PaintRect box{20, 0, 300, 40};
     for (TextWrap wrap : {TextWrap::Wrap, TextWrap::Ellipsis, TextWrap::NoWrap}) {
