@@ -26,7 +26,7 @@ protected:
         for (int k = 0; k < 500 && !std::filesystem::exists(folder / "xdg-open.args"); ++k)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // written whole
-        return Storage::ReadFile(folder / "xdg-open.args").value_or("(not run)");
+        return FileText(folder / "xdg-open.args").value_or("(not run)");
     }
 
     TempFolder folder;
