@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/characters/ICharacterEditor.h"
 #include "app/data/CharacterData.h"
 #include "app/data/OrderedDictionary.h"
 #include "app/shell/BaseView.h"
@@ -42,7 +43,7 @@ class FormContainer;
 class LocalizedDamageableValueView;
 class ThemeLocalizedValidateVyrInputField;
 
-class CreateCharacterScene : public BaseView {
+class CreateCharacterScene : public BaseView, public ICharacterEditor {
 public:
     using Errors = std::vector<Engine::LocalizedText>;
 
@@ -68,7 +69,7 @@ public:
     void SceneStart() override {}
 
     // Builds the form: for `cd`, the stored record (edit mode), or for a new character (null).
-    void Inititlize(std::shared_ptr<CharacterData> cd);
+    void Inititlize(std::shared_ptr<CharacterData> cd) override;
     bool isEdit() const { return _editedChracterData != nullptr; }
 
     // Every check in order; the error texts of those that failed.

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/characters/CharacSlider.h"
-#include "app/characters/CharacterEditorTemplates.h"
 #include "app/characters/CreateCharacterScene.h"
 #include "app/characters/DeletableCaracInline.h"
 #include "app/characters/LocalizedDamageableValueView.h"
@@ -49,30 +48,17 @@ protected:
         return std::filesystem::exists(Engine::Storage::persistentDataPath() / relative);
     }
 
-    // The app on the roll screen, the editor's template in the view switcher.
-    void StartApp() {
-        Build();
-        for (auto& prefab : selection()._baseViewsPrefabs)
-            if (prefab.noctavisView == View::CharacterCreation) {
-                prefab.build = BuildCreateCharacterScene;
-                prefab.startFromShell = [](BaseView& view) {
-                    if (auto* editor = dynamic_cast<CreateCharacterScene*>(&view)) editor->Inititlize(nullptr);
-                };
-            }
-        ASSERT_TRUE(backend().RunUntil([this] { return selection().activeView() != nullptr; }, 20));
-        backend().RunFrames(2);
-    }
     // The app started on the roll screen, then the editor opened as the side panel opens it:
     // on a new character.
     void StartOnNewCharacter() {
-        StartApp();
+        Start();
         OpenPanel();
         TapSceneButton(View::CharacterCreation);
         backend().RunFrames(2);
     }
     // The app started, then the editor opened on the stored character of that file.
     void StartOnCharacter(const std::string& fileName) {
-        StartApp();
+        Start();
         auto character = manager().gameDataManager->GetCharacterData(fileName);
         ASSERT_NE(character, nullptr) << fileName;
         auto* editor = dynamic_cast<CreateCharacterScene*>(selection().SetActiveScene(View::CharacterCreation));

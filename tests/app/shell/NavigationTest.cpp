@@ -171,7 +171,7 @@ TEST_F(NavigationTest, EveryViewOpensUnderItsIdentifier) {
 }
 
 TEST_F(NavigationTest, TheShellStartsTheViewsItOpensItselfAndOnlyThose) {
-    Build({View::CharacterCreation});
+    Build(StartingOn(View::CharacterCreation));
     std::vector<const BaseView*> started;
     for (auto& prefab : selection()._baseViewsPrefabs)
         if (prefab.noctavisView == View::CharacterCreation)
