@@ -82,8 +82,11 @@ TEST_F(FormKeyboardTest, TabWalksTheEditableFieldsAndShowsEachWithItsTitle) {
         EXPECT_TRUE(FullyShown(expected)) << expected;
     }
 
+    fields[4]->SetText("Old");
+    backend.PressKey(KeyCode::Tab);
+    ASSERT_EQ(Focused(), 4);
     backend.TypeText("Vlad");
-    EXPECT_EQ(fields[2]->text(), "Vlad") << "typing goes to the field Tab reached";
+    EXPECT_EQ(fields[4]->text(), "Vlad") << "typing replaces what the field Tab reached held";
 }
 
 TEST_F(FormKeyboardTest, ATappedFieldIsWhereTabGoesOnFrom) {

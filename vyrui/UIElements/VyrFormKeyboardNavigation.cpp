@@ -1,6 +1,7 @@
 #include "vyrui/UIElements/VyrFormKeyboardNavigation.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Element.h"
@@ -41,6 +42,8 @@ Engine::InputField* VyrFormKeyboardNavigation::MoveFocus(int step) {
     index = ((index % count) + count) % count;
     Engine::InputField& next = *fields[static_cast<size_t>(index)];
     next.ActivateInputField();
+    // As in any form: what the field holds is selected, so typing replaces it.
+    next.SetSelection(0, std::numeric_limits<int>::max());
     // The whole field with its title when the text box sits in a field of the form.
     Engine::Element* shown = &next.element();
     if (Engine::Element* field = shown->parent(); field && field != content && field->IsChildOf(*content))

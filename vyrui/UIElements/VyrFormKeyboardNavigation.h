@@ -1,6 +1,7 @@
 #pragma once
 // The keyboard of a form in a scroll view: Tab moves the focus to the next text field of
-// the form (Shift+Tab to the previous one, both wrapping round) and scrolls it into view;
+// the form (Shift+Tab to the previous one, both wrapping round), selects what it holds so
+// typing replaces it, and scrolls it into view;
 // Page Up and Page Down scroll the form by a viewport. Keys are left alone while a popup
 // is shown: they answer the popup, not the form under it.
 
