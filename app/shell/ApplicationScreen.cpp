@@ -82,17 +82,6 @@ Engine::Image& ThemedIcon(Element& e, std::string_view picture, Slot slot) {
     return image;
 }
 
-Engine::Label& ThemedLabel(Element& e, Slot slot, Police police, float size,
-                           Engine::HorizontalAlignment horizontal = Engine::HorizontalAlignment::Left) {
-    auto& label = e.AddComponent<Engine::Label>();
-    label.SetFontSize(size);
-    label.SetAlignment(horizontal, Engine::VerticalAlignment::Middle);
-    auto& theme = e.AddComponent<ApplyThemeToText>();
-    theme._color = slot;
-    theme._police = police;
-    return label;
-}
-
 Engine::LocalizeStringEvent& Bind(Element& e, const Engine::LocalizedText& text) {
     auto& binder = e.AddComponent<Engine::LocalizeStringEvent>();
     binder.SetStringReference(text);
@@ -109,27 +98,6 @@ Engine::Button& IconButton(Element& e, const char* picture, Slot slot) {
     icon.SetSizeDelta({-12.f, -12.f});
     button.SetTargetGraphic(&ThemedIcon(icon, picture, slot));
     return button;
-}
-
-// A view's title band: its name in the title font.
-Element& ViewTitle(Element& view, const Engine::LocalizedText& text) {
-    Element& title = Row(view, "Title", 24.f, 48.f, 24.f);
-    ThemedLabel(title, Slot::secondaryOnColorText, Police::Title, 30.f, Engine::HorizontalAlignment::Center);
-    Bind(title, text);
-    return title;
-}
-
-// The colour of a button's target graphic in each state, as alphas over its own colour:
-// hidden until touched, so a row reads as plain text on the panel.
-Engine::ColorBlock VeilColors() {
-    Engine::ColorBlock colors;
-    colors.normalColor = {1.f, 1.f, 1.f, 0.f};
-    colors.highlightedColor = {1.f, 1.f, 1.f, 0.5f};
-    colors.pressedColor = Engine::Color::White();
-    colors.selectedColor = colors.normalColor;
-    colors.disabledColor = colors.normalColor;
-    colors.fadeDuration = 0.08f;
-    return colors;
 }
 
 // A drawer row: the view's icon and name in the panel's text colour on the panel itself,
@@ -161,7 +129,7 @@ Element& BuildSceneButton(Element& parent) {
         Element& text = Filled(root, "Text");
         text.SetAnchoredPosition({32.f, 0.f});
         text.SetSizeDelta({-(56.f + 8.f), 0.f});
-        ThemedLabel(text, Slot::secondaryOnColorText, Police::MainFont, 19.f).SetRaycastTarget(false);
+        ThemedLabel(text, 19.f, Slot::secondaryOnColorText).SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         auto& scene = root.AddComponent<NoctavisSceneButton>();
         scene._button = button;
@@ -203,7 +171,7 @@ void BuildSidePanel(Element& screen, const ApplicationScreenOptions& options) {
     header.AddComponent<Engine::Image>().SetPicture("pictures/ui/two_tone_title.svg");
     header.AddComponent<ApplyColorAndDerivateToImageShader>()._color = Slot::primaryColor;
     Element& name = Row(header, "Name", 0.f, TOP_BAR_HEIGHT, 16.f);
-    ThemedLabel(name, Slot::primaryOnColorText, Police::Title, 26.f).SetText(
+    ThemedLabel(name, 26.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Left, Police::Title).SetText(
         std::string(Engine::Application::productName()));
     Element& close = header.AddChild("CloseButton");
     close.SetAnchors({1.f, 0.5f}, {1.f, 0.5f});
@@ -231,7 +199,7 @@ void BuildSidePanel(Element& screen, const ApplicationScreenOptions& options) {
     Element& rule = Row(foot, "Rule", 0.f, 1.f, 16.f);
     Veil(rule, Slot::secondaryOnColorText, 0.18f, 0.f).SetRaycastTarget(false);
     Element& version = Row(foot, "Version", 1.f, VERSION_HEIGHT - 1.f, 16.f);
-    auto& versionLabel = ThemedLabel(version, Slot::secondaryOnColorText, Police::MainFont, 15.f);
+    auto& versionLabel = ThemedLabel(version, 15.f, Slot::secondaryOnColorText);
 
     auto& side = holder.AddComponent<NoctavisVyrSidePanel>();
     side._closeOverview = overlayButton;
@@ -255,7 +223,7 @@ void BuildTopBar(Element& screen, NoctavisVyrSidePanel& side, SoundManager& soun
     Element& menu = TopLeft(bar, "Menu", {8.f, 6.f}, {52.f, 52.f});
     auto& menuButton = IconButton(menu, "pictures/icons/menu.svg", Slot::primaryOnColorText);
     Element& name = Row(bar, "Name", 0.f, TOP_BAR_HEIGHT, 72.f);
-    ThemedLabel(name, Slot::primaryOnColorText, Police::Title, 26.f, Engine::HorizontalAlignment::Center)
+    ThemedLabel(name, 26.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Center, Police::Title)
         .SetText(std::string(Engine::Application::productName()));
 
     Element& soundButton = BuildSoundButtonView(bar);
@@ -292,7 +260,7 @@ Element& BuildLanguageButton(Element& parent) {
         constexpr float left = 20.f, right = 16.f + 28.f + 16.f;  // clear of the tick
         text.SetAnchoredPosition({(left - right) / 2.f, 0.f});
         text.SetSizeDelta({-(left + right), 0.f});
-        auto& label = ThemedLabel(text, Slot::secondaryOnColorText, Police::MainFont, 21.f);
+        auto& label = ThemedLabel(text, 21.f, Slot::secondaryOnColorText);
         label.SetRaycastTarget(false);
         auto& language = root.AddComponent<ThemeVyrButtonLanguage>();
         language._button = button;
@@ -309,7 +277,7 @@ Element& BuildLanguageButton(Element& parent) {
 Element& BuildViewTitle(Element& parent) {
     return Engine::Instantiate(parent, "Title", [](Element& root) {
         root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(64.f);
-        ThemedLabel(root, Slot::secondaryOnColorText, Police::Title, 30.f, Engine::HorizontalAlignment::Center);
+        ThemedLabel(root, 30.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center, Police::Title);
         root.AddComponent<Engine::LocalizeStringEvent>();
     });
 }
@@ -322,6 +290,13 @@ Element& ViewRoot(Element& root) {
 
 }  // namespace
 
+Element& AddViewTitle(Element& view, const Engine::LocalizedText& text) {
+    Element& title = Row(view, "Title", 24.f, VIEW_TITLE_BOTTOM - 24.f, 24.f);
+    ThemedLabel(title, 30.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center, Police::Title);
+    Bind(title, text);
+    return title;
+}
+
 std::vector<View> SidePanelViews() {
     return {View::V5Roll2D, View::CharacterList, View::CharacterCreation, View::ApplicationData, View::Option,
             View::About};
@@ -331,7 +306,7 @@ Element& BuildEmptyView(Element& parent, View view) {
     return Engine::Instantiate(parent, "View", [view](Element& root) {
         ViewRoot(root);
         root.AddComponent<EmptyView>(view);
-        ViewTitle(root, ApplicationManager::txt().GetSceneName(view));
+        AddViewTitle(root, ApplicationManager::txt().GetSceneName(view));
         // The view's picture, quiet in a faint disc, where its content will stand.
         Element& emblem = root.AddChild("Emblem");
         emblem.SetSizeDelta({EMBLEM_SIZE, EMBLEM_SIZE});
@@ -371,15 +346,15 @@ Element& BuildAboutView(Element& parent) {
         ViewRoot(root);
         Element& title = Row(root, "Title", 32.f, 56.f, 24.f);
         auto& titleLabel =
-            ThemedLabel(title, Slot::secondaryOnColorText, Police::Title, 36.f, Engine::HorizontalAlignment::Center);
+            ThemedLabel(title, 36.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center, Police::Title);
         Element& version = Row(root, "Version", 92.f, 28.f, 24.f);
-        auto& versionLabel = ThemedLabel(version, Slot::secondaryOnColorText, Police::MainFont, 16.f,
-                                         Engine::HorizontalAlignment::Center);
+        auto& versionLabel = ThemedLabel(version, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         Element& text = Filled(root, "Text");
         text.SetAnchoredPosition({0.f, 80.f});
         text.SetSizeDelta({-64.f, -200.f});
-        auto& textLabel = ThemedLabel(text, Slot::secondaryOnColorText, Police::MainFont, 19.f);
+        auto& textLabel = ThemedLabel(text, 19.f, Slot::secondaryOnColorText);
         textLabel.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Top);
+        textLabel.SetWrap(Engine::TextWrap::Wrap);
         Bind(text, ApplicationManager::txt().aboutText());
         auto& scene = root.AddComponent<AboutScene>();
         scene._title = titleLabel;

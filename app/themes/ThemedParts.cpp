@@ -26,6 +26,17 @@ Engine::Image& Veil(Engine::Element& e, Slot slot, float alpha, float cornerRadi
     return image;
 }
 
+Engine::ColorBlock VeilColors() {
+    Engine::ColorBlock colors;
+    colors.normalColor = {1.f, 1.f, 1.f, 0.f};
+    colors.highlightedColor = {1.f, 1.f, 1.f, 0.5f};
+    colors.pressedColor = Engine::Color::White();
+    colors.selectedColor = colors.normalColor;
+    colors.disabledColor = colors.normalColor;
+    colors.fadeDuration = 0.08f;
+    return colors;
+}
+
 Engine::Label& ThemedLabel(Engine::Element& e, float size, Slot slot, Engine::HorizontalAlignment align,
                            ThemeData::ThemeDataPolice police) {
     auto& label = e.AddComponent<Engine::Label>();

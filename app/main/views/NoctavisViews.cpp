@@ -1,6 +1,7 @@
 #include "app/main/views/NoctavisViews.h"
 
 #include "app/characters/CharacterEditorTemplates.h"
+#include "app/characters/CharacterListTemplates.h"
 #include "app/characters/ICharacterEditor.h"
 #include "app/dice/RollViewTemplates.h"
 #include "app/shell/ApplicationScreen.h"
@@ -10,8 +11,9 @@ namespace NoctavisTools {
 std::vector<BaseSceneSelection::ViewPrefab> NoctavisViewPrefabs() {
     using View = BaseView::NoctavisView;
     std::vector<BaseSceneSelection::ViewPrefab> prefabs;
-    for (const View view : {View::CharacterList, View::ApplicationData})
-        prefabs.push_back({view, [view](Engine::Element& parent) -> Engine::Element& { return BuildEmptyView(parent, view); }});
+    prefabs.push_back({View::CharacterList, BuildCharacterSelectionScene});
+    prefabs.push_back({View::ApplicationData,
+                       [](Engine::Element& parent) -> Engine::Element& { return BuildEmptyView(parent, View::ApplicationData); }});
     // Opened by the shell itself (the start view, the side panel's row), the editor starts on a new character.
     prefabs.push_back({View::CharacterCreation, BuildCreateCharacterScene, [](BaseView& view) {
                            if (auto* editor = dynamic_cast<ICharacterEditor*>(&view)) editor->Inititlize(nullptr);
