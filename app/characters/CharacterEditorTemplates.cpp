@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app/characters/ColorFormTemplates.h"
 #include "app/characters/CreateCharacterScene.h"
+#include "app/characters/FavRollTemplates.h"
+#include "app/characters/FormContainer.h"
 #include "app/characters/SheetWidgetTemplates.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/themes/ApplyColorToImage.h"
@@ -55,17 +58,30 @@ ApplyThemeToText& ThemeTitle(Element& field) {
     return theme;
 }
 
-// A rounded button in the theme: its fill and caption take the slots; touching shades it.
-VyrUI::UIElements::ButtonParts ThemedButton(Element& e, Slot fill, Slot caption) {
+// The states of a themed button's graphic over its theme colour: touching shades it.
+Engine::ColorBlock ShadeColors() {
     Engine::ColorBlock colors;
     colors.highlightedColor = {0.88f, 0.88f, 0.88f, 1.f};
     colors.pressedColor = {0.72f, 0.72f, 0.72f, 1.f};
     colors.disabledColor = {1.f, 1.f, 1.f, 0.4f};
     colors.fadeDuration = 0.08f;
-    VyrUI::UIElements::ButtonParts parts = VyrUI::UIElements::AddRoundedButton(e, colors, 17.f);
-    e.AddComponent<ApplyColorToImage>()._color = fill;
-    parts.caption.element().AddComponent<ApplyThemeToText>()._color = caption;
-    return parts;
+    return colors;
+}
+
+// A button on `e` over `graphic`, its caption centred in the slot's colour, `inset` from the left.
+VyrUI::UIElements::ButtonParts AddButton(Element& e, Engine::Image& graphic, Slot caption, float inset = 0.f) {
+    auto& button = e.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&graphic);
+    button.SetColors(ShadeColors());
+    Element& text = e.AddChild("Text");
+    text.Stretch();
+    text.SetPivot({1.f, 0.5f});
+    text.SetAnchoredPosition({-6.f, 0.f});
+    text.SetSizeDelta({-inset - 12.f, 0.f});
+    Engine::Label& label = ThemedLabel(text, 17.f, caption, Engine::HorizontalAlignment::Center);
+    label.SetFontWeight(Engine::FontWeight::SemiBold);
+    label.SetRaycastTarget(false);
+    return {button, label};
 }
 
 VyrUI::UIElements::LocalizedSimpleButtonView& ButtonView(Element& root, const VyrUI::UIElements::ButtonParts& parts) {
@@ -85,14 +101,9 @@ Element& BuildSheetSectionTitle(Element& parent) {
         text.Stretch();
         text.SetSizeDelta({0.f, -6.f});
         text.SetPivot({0.5f, 0.f});
-        auto& label = text.AddComponent<Engine::Label>();
-        label.SetFontSize(22.f);
+        auto& label = ThemedLabel(text, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left, Police::Title);
         label.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Bottom);
-        label.SetWrap(Engine::TextWrap::Ellipsis);
-        auto& theme = text.AddComponent<ApplyThemeToText>();
-        theme._color = Slot::secondaryOnColorText;
-        theme._police = Police::Title;
-        text.AddComponent<Engine::LocalizeStringEvent>().SetTarget(&label);
+        VyrUI::UIElements::AddBinder(label);
         Element& rule = root.AddChild("Rule");
         rule.SetAnchors({0.f, 1.f}, {0.f, 1.f});
         rule.SetPivot({0.f, 1.f});
@@ -129,27 +140,37 @@ Element& BuildSheetDropDown(Element& parent) {
 Element& BuildAddBackgroundButton(Element& parent) {
     return Engine::Instantiate(parent, "AddBackground", [](Element& root) {
         Size(root, BUTTON_HEIGHT);
-        Veil(root, Slot::secondaryOnColorText, 0.1f, 8.f);
-        VyrUI::UIElements::ButtonParts parts{root.AddComponent<Engine::Button>(),
-                                             VyrUI::UIElements::AddText(root.AddChild("Text"), 17.f,
-                                                                        Engine::Color::White(),
-                                                                        Engine::HorizontalAlignment::Center)};
-        parts.caption.element().Stretch();
-        parts.caption.SetRaycastTarget(false);
-        parts.caption.element().AddComponent<ApplyThemeToText>()._color = Slot::secondaryOnColorText;
-        ButtonView(root, parts);
+        ButtonView(root, AddButton(root, Veil(root, Slot::secondaryOnColorText, 0.1f, 8.f), Slot::secondaryOnColorText));
     });
 }
 
+// Quiet, at the right: a tinted band in the error colour with its picture.
 Element& BuildDeleteCharacterButton(Element& parent) {
     return Engine::Instantiate(parent, "DeleteCharacter", [](Element& root) {
         Size(root, BUTTON_HEIGHT);
         Element& button = root.AddChild("Button");
         button.SetAnchors({1.f, 0.f}, {1.f, 1.f});
         button.SetPivot({1.f, 0.5f});
-        button.SetSizeDelta({240.f, 0.f});
-        ButtonView(root, ThemedButton(button, Slot::errors, Slot::primaryOnColorText));
+        button.SetSizeDelta({260.f, 0.f});
+        constexpr float ICON = 24.f;
+        ButtonView(root, AddButton(button, Veil(button, Slot::errors, 0.16f, 8.f), Slot::errors, ICON + 12.f));
+        Element& icon = button.AddChild("Icon");
+        icon.SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
+        icon.SetPivot({0.f, 0.5f});
+        icon.SetAnchoredPosition({14.f, 0.f});
+        icon.SetSizeDelta({ICON, ICON});
+        auto& picture = ThemedImage(icon, Slot::errors);
+        picture.SetPicture("pictures/icons/delete.svg");
+        picture.SetPreserveAspect(true);
+        picture.SetRaycastTarget(false);
     });
+}
+
+Element& BuildDiceSection(Element& parent) {
+    Element& section = BuildFormContainer(parent);
+    if (auto* container = section.GetComponent<FormContainer>())
+        if (Element* foldable = container->foldableTransform()) BuildCustomiseDiceForm(*foldable);
+    return section;
 }
 
 Element& BuildCreateCharacterScene(Element& parent) {
@@ -201,7 +222,9 @@ Element& BuildCreateCharacterScene(Element& parent) {
         Veil(rule, Slot::secondaryOnColorText, 0.2f, 0.f).SetRaycastTarget(false);
         Element& save = bar.AddChild("Save");
         save.SetSizeDelta({280.f, BUTTON_HEIGHT});
-        VyrUI::UIElements::ButtonParts saveParts = ThemedButton(save, Slot::primaryColor, Slot::primaryOnColorText);
+        auto& fill = ThemedImage(save, Slot::primaryColor);
+        fill.SetCornerRadius(8.f);
+        VyrUI::UIElements::ButtonParts saveParts = AddButton(save, fill, Slot::primaryOnColorText);
         VyrUI::UIElements::AddBinder(saveParts.caption).SetStringReference(ApplicationManager::txt().ccSaveCharacter());
 
         auto& scene = root.AddComponent<CreateCharacterScene>();
@@ -216,9 +239,11 @@ Element& BuildCreateCharacterScene(Element& parent) {
         scene._characSliderPrefab = BuildCharacSlider;
         scene._deletablecharacSliderInputFieldPrefab = BuildDeletableCaracInline;
         scene._addBackgroundButtonPrefab = BuildAddBackgroundButton;
+        scene._manageFavRollViewPrefab = BuildManageFavRollView;
         scene._damageableValuePrefab = BuildLocalizedDamageableValueView;
         scene._deleteButtonPrefab = BuildDeleteCharacterButton;
-        scene._formContainerPrefab = BuildFormContainer;
+        scene._characterColorPrefab = BuildSelectColor;
+        scene._formContainerPrefab = BuildDiceSection;
     });
 }
 

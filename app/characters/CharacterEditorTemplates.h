@@ -24,5 +24,7 @@ Engine::Element& BuildSheetDropDown(Engine::Element& parent);
 // The add-advantage button and the delete button (LocalizedSimpleButtonView).
 Engine::Element& BuildAddBackgroundButton(Engine::Element& parent);
 Engine::Element& BuildDeleteCharacterButton(Engine::Element& parent);
+// The foldable dice section: a FormContainer whose foldable part holds a CustomiseDiceForm.
+Engine::Element& BuildDiceSection(Engine::Element& parent);
 
 }  // namespace NoctavisTools

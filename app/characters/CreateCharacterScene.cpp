@@ -8,12 +8,16 @@
 #include <utility>
 
 #include "app/characters/CharacSlider.h"
+#include "app/characters/CustomiseDiceForm.h"
 #include "app/characters/DeletableCaracInline.h"
 #include "app/characters/FormContainer.h"
 #include "app/characters/LocalizedDamageableValueView.h"
+#include "app/characters/ManageFavRollView.h"
+#include "app/characters/SelectColor.h"
 #include "app/data/KeyTypes.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/shell/BaseSceneSelection.h"
+#include "app/themes/ApplicationThemeData.h"
 #include "app/themes/ThemeLocalizedValidateVyrInputField.h"
 #include "engine/core/Element.h"
 #include "engine/services/Log.h"
@@ -77,6 +81,14 @@ bool IsBlank(std::string_view text) {
     return EveryCharacter(text, [](UChar32 c) { return u_isUWhiteSpace(c) != 0; });
 }
 
+// Each damage of a track lies between none and the whole track.
+DamageableStat Bounded(DamageableStat stat) {
+    const int32_t boxes = std::max(stat.maxValue, 0);
+    stat.currentSuperficialDamage = std::clamp(stat.currentSuperficialDamage, 0, boxes);
+    stat.currentAggravatedDamage = std::clamp(stat.currentAggravatedDamage, 0, boxes);
+    return stat;
+}
+
 VyrUI::Popup::VyrButtonDataPtr Answer(VyrButtonData::ButtonType type, const Engine::LocalizedText& caption,
                                       VyrButtonData::Callback callback, bool enter, bool escape) {
     return std::make_shared<LocalizedVyrButtonData>(type, caption, std::move(callback), enter, escape);
@@ -100,9 +112,8 @@ bool CreateCharacterScene::ValidOrEmptySimpleText(std::string_view text) {
 void CreateCharacterScene::Inititlize(std::shared_ptr<CharacterData> cd) {
     _editedChracterData = std::move(cd);
     // The sub-forms work on this copy; the stored record is read once here and written only by a save.
-    _workingCopy = std::make_shared<CharacterData>(_editedChracterData
-                                                       ? CharacterData::FromDicitionary(_editedChracterData->ToDictionary())
-                                                       : CharacterData());
+    _workingCopy = std::make_shared<CharacterData>(_editedChracterData ? _editedChracterData->GetDeepClone()
+                                                                       : CharacterData());
     const CharacterData* sheet = _editedChracterData ? _workingCopy.get() : nullptr;
     _characToSlider.Clear();
     _backgroundSlider.clear();
@@ -110,6 +121,7 @@ void CreateCharacterScene::Inititlize(std::shared_ptr<CharacterData> cd) {
     BuildIdentity(sheet);
     BuildRatings(sheet);
     BuildBackgrounds(sheet);
+    BuildFavoriteRolls(sheet);
     BuildResources(sheet);
     BuildCustomisation(sheet);
 
@@ -267,11 +279,42 @@ LocalizedDamageableValueView* CreateCharacterScene::AddTrack(Engine::Element& se
     return track;
 }
 
-void CreateCharacterScene::BuildCustomisation(const CharacterData* /*sheet*/) {
+void CreateCharacterScene::BuildFavoriteRolls(const CharacterData* sheet) {
+    AddTitle(ApplicationManager::txt().favoriteRolls());
+    if (auto* rolls = _manageFavRollViewPrefab(*_parentTransform).GetComponent<ManageFavRollView>()) {
+        _manageFavRollView = rolls;
+        rolls->Inititlize(std::nullopt, sheet);
+    }
+}
+
+void CreateCharacterScene::BuildCustomisation(const CharacterData* sheet) {
     const auto& txt = ApplicationManager::txt();
     AddTitle(txt.customisation());
+    if (auto* color = _characterColorPrefab(*_parentTransform).GetComponent<SelectColor>()) {
+        _selectColor = color;
+        std::vector<SelectColor::ColorDataPtr> choices{std::make_shared<ColorData>(ColorData::GetAppDefault())};
+        for (ColorData& builtIn : ApplicationThemeData::GenerateDefaultColorsArray())
+            choices.push_back(std::make_shared<ColorData>(std::move(builtIn)));
+        // The sheet's colour is one of the named choices, else (a custom colour) a choice of its own.
+        SelectColor::ColorDataPtr active = choices.front();
+        if (sheet) {
+            const auto named = std::find_if(choices.begin(), choices.end(),
+                                            [sheet](const auto& choice) { return choice->SameName(sheet->characterColor); });
+            if (named != choices.end()) active = *named;
+            else active = choices.emplace_back(std::make_shared<ColorData>(sheet->characterColor.GetDeepClone()));
+        }
+        color->Initialize(std::move(choices), active, txt.characterColor(), nullptr, true);
+    }
+
     if (auto* container = _formContainerPrefab(*_parentTransform).GetComponent<FormContainer>()) {
         _formContainer = container;
+        _customiseDiceForm = container->element().GetComponentInChildren<CustomiseDiceForm>(true);
+        if (CustomiseDiceForm* dice = _customiseDiceForm.get()) {
+            const VyrObject clan = _clanSelectionField ? _clanSelectionField->dropdownValue() : VyrObject();
+            std::string clanKey = sheet ? sheet->kClan.value_or("") : (clan.As<std::string>() ? *clan.As<std::string>() : "");
+            dice->Initialize(true, sheet ? sheet->characterDiceColor : DiceData::GetAppDefault(), std::move(clanKey),
+                             Engine::Guarded(*container, [container] { container->ComputeElementHeight(); }));
+        }
         container->Initialize(txt.diceCustomization(), _currentScrollRect.get());
     }
 }
@@ -323,7 +366,17 @@ void CreateCharacterScene::HandleBackgroundNameColoration() {
 }
 
 void CreateCharacterScene::OnValidBackgroundChanged() {
-    // The favourite roll manager's advantage choices follow the rows once it exists.
+    ManageFavRollView* rolls = _manageFavRollView.get();
+    if (!rolls) return;
+    ManageFavRollView::BackgroundChoices choices;
+    choices.emplace_back(Engine::LocalizeStringEvent::localization().GetString(ApplicationManager::txt().none()),
+                         std::string());
+    for (const DeletableCaracInline* row : backgroundSliders()) {
+        std::string name = row->textValue();
+        const bool listed = std::any_of(choices.begin(), choices.end(), [&name](const auto& c) { return c.first == name; });
+        if (!listed) choices.emplace_back(name, name);
+    }
+    rolls->UpdateAvalableBackgrounds(choices);
 }
 
 std::vector<DeletableCaracInline*> CreateCharacterScene::backgroundSliders() const {
@@ -342,7 +395,8 @@ CharacSlider* CreateCharacterScene::characSlider(std::string_view key) const {
 
 void CreateCharacterScene::OnClanSelectionField(const VyrObject& entry) {
     const VyrObject value = VyrUI::UIElements::DropdownPairValue(entry);
-    if (!value.As<std::string>()) return;
+    if (const std::string* clan = value.As<std::string>())
+        if (CustomiseDiceForm* dice = _customiseDiceForm.get()) dice->UpdateCharacter(*clan);
 }
 
 // ---- Validation and reading ----
@@ -351,7 +405,7 @@ std::string CreateCharacterScene::FieldText(const Field& field) const {
     return field ? field->inputFieldValue() : std::string();
 }
 
-std::pair<bool, CreateCharacterScene::Errors> CreateCharacterScene::ValidData() const {
+std::pair<bool, CreateCharacterScene::Errors> CreateCharacterScene::ValidData() {
     const auto& txt = ApplicationManager::txt();
     Errors errors;
     auto check = [&errors](bool valid, const Engine::LocalizedText& error) {
@@ -379,8 +433,11 @@ std::pair<bool, CreateCharacterScene::Errors> CreateCharacterScene::ValidData() 
         names.push_back(name);
     }
     check(namesValid, txt.errorBackgroundName());
+    check(!_manageFavRollView || _manageFavRollView->CheckValidity(), txt.errorFavoriteRoll());
     check(!_damageableHealth || _damageableHealth->GetDamageableStat().maxValue > 0, txt.errorTotalLife());
     check(!_damageableWillpower || _damageableWillpower->GetDamageableStat().maxValue > 0, txt.errorTotalWillpower());
+    check(!_selectColor || _selectColor->CheckValidity(), txt.errorColorCharacter());
+    check(!_customiseDiceForm || _customiseDiceForm->CheckValidity(), txt.errorColorDice());
     return {errors.empty(), std::move(errors)};
 }
 
@@ -415,8 +472,14 @@ std::shared_ptr<CharacterData> CreateCharacterScene::GetCharacterData(std::share
     cd->backgrounds.Clear();
     for (const DeletableCaracInline* row : backgroundSliders())
         cd->backgrounds.Set(row->textValue(), static_cast<int32_t>(std::lround(row->sliderValue())));
-    if (_damageableHealth) cd->health = _damageableHealth->GetDamageableStat();
-    if (_damageableWillpower) cd->willpower = _damageableWillpower->GetDamageableStat();
+    if (_damageableHealth) cd->health = Bounded(_damageableHealth->GetDamageableStat());
+    if (_damageableWillpower) cd->willpower = Bounded(_damageableWillpower->GetDamageableStat());
+    if (_manageFavRollView) cd->favRollDatas = _manageFavRollView->GetDatas();
+    // Copies of the choosers' records: the sheet shares no colour list with the form.
+    if (_selectColor)
+        if (SelectColor::ColorDataPtr color = _selectColor->activeValue()) cd->characterColor = color->GetDeepClone();
+    if (_customiseDiceForm)
+        if (std::optional<DiceData> dice = _customiseDiceForm->activeValue()) cd->characterDiceColor = dice->GetDeepClone();
     return cd;
 }
 
@@ -437,7 +500,7 @@ void CreateCharacterScene::OnCharacterValidate() {
     // The new values move into the stored record, which the store finds by identity; a
     // failed write puts the old ones back.
     std::shared_ptr<CharacterData> edited =
-        GetCharacterData(std::make_shared<CharacterData>(CharacterData::FromDicitionary(_editedChracterData->ToDictionary())));
+        GetCharacterData(std::make_shared<CharacterData>(_editedChracterData->GetDeepClone()));
     CharacterData old = std::exchange(*_editedChracterData, std::move(*edited));
     if (!store->EditKindredData(*_editedChracterData, true)) {
         *_editedChracterData = std::move(old);

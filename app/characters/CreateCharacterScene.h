@@ -38,9 +38,12 @@ class LocalizedVyrDropDownPopup;
 namespace NoctavisTools {
 
 class CharacSlider;
+class CustomiseDiceForm;
 class DeletableCaracInline;
 class FormContainer;
 class LocalizedDamageableValueView;
+class ManageFavRollView;
+class SelectColor;
 class ThemeLocalizedValidateVyrInputField;
 
 class CreateCharacterScene : public BaseView, public ICharacterEditor {
@@ -59,9 +62,11 @@ public:
     Engine::Template _characSliderPrefab;
     Engine::Template _deletablecharacSliderInputFieldPrefab;
     Engine::Template _addBackgroundButtonPrefab;  // a button with a binder on its caption
+    Engine::Template _manageFavRollViewPrefab;
     Engine::Template _damageableValuePrefab;
     Engine::Template _deleteButtonPrefab;  // a button with a binder on its caption
-    Engine::Template _formContainerPrefab;
+    Engine::Template _characterColorPrefab;
+    Engine::Template _formContainerPrefab;  // its foldable part holds a CustomiseDiceForm
     Engine::Handle<Engine::ContentSizeFitter> _contentSizeFitter;
 
     NoctavisView noctavisView() const override { return NoctavisView::CharacterCreation; }
@@ -72,8 +77,9 @@ public:
     void Inititlize(std::shared_ptr<CharacterData> cd) override;
     bool isEdit() const { return _editedChracterData != nullptr; }
 
-    // Every check in order; the error texts of those that failed.
-    std::pair<bool, Errors> ValidData() const;
+    // Every check in order; the error texts of those that failed. The favourite rolls
+    // sharing a name are marked on the way.
+    std::pair<bool, Errors> ValidData();
     // Writes the form into `cd` (a new record when null) and returns it; what the form
     // does not show stays as `cd` holds it.
     std::shared_ptr<CharacterData> GetCharacterData(std::shared_ptr<CharacterData> cd) const;
@@ -101,7 +107,10 @@ public:
     ThemeLocalizedValidateVyrInputField* desireInputField() const { return _desireInputField.get(); }
     LocalizedDamageableValueView* damageableHealth() const { return _damageableHealth.get(); }
     LocalizedDamageableValueView* damageableWillpower() const { return _damageableWillpower.get(); }
+    SelectColor* selectColor() const { return _selectColor.get(); }
     FormContainer* formContainer() const { return _formContainer.get(); }
+    CustomiseDiceForm* customiseDiceForm() const { return _customiseDiceForm.get(); }
+    ManageFavRollView* manageFavRollView() const { return _manageFavRollView.get(); }
     Engine::Button* addBackgroundButton() const { return _addBackgroundButton.get(); }
     Engine::Button* deleteButton() const { return _deleteButton.get(); }
     CharacSlider* characSlider(std::string_view key) const;
@@ -119,6 +128,7 @@ private:
     void BuildIdentity(const CharacterData* sheet);
     void BuildRatings(const CharacterData* sheet);
     void BuildBackgrounds(const CharacterData* sheet);
+    void BuildFavoriteRolls(const CharacterData* sheet);
     void BuildResources(const CharacterData* sheet);
     void BuildCustomisation(const CharacterData* sheet);
 
@@ -154,11 +164,14 @@ private:
     Field _sectInputField;
     Field _ambitionInputField;
     Field _desireInputField;
+    Engine::Handle<SelectColor> _selectColor;
     Engine::Handle<FormContainer> _formContainer;
+    Engine::Handle<CustomiseDiceForm> _customiseDiceForm;
     Engine::Handle<LocalizedDamageableValueView> _damageableHealth;
     Engine::Handle<LocalizedDamageableValueView> _damageableWillpower;
     Engine::Handle<Engine::Button> _addBackgroundButton;
     Engine::Handle<Engine::Button> _deleteButton;
+    Engine::Handle<ManageFavRollView> _manageFavRollView;
     OrderedDictionary<Engine::Handle<CharacSlider>> _characToSlider;
     // The stored record being edited (the store's own object), none when creating.
     std::shared_ptr<CharacterData> _editedChracterData;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -12,9 +13,12 @@
 #include <vector>
 
 #include "app/characters/CharacSlider.h"
+#include "app/characters/ColorDataForm.h"
 #include "app/characters/CreateCharacterScene.h"
 #include "app/characters/DeletableCaracInline.h"
+#include "app/characters/DiceCharacteristicSlider.h"
 #include "app/characters/LocalizedDamageableValueView.h"
+#include "app/characters/SelectColor.h"
 #include "app/themes/ThemeLocalizedValidateVyrInputField.h"
 #include "engine/draw/Canvas.h"
 #include "engine/services/Storage.h"
@@ -22,8 +26,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/app/shell/AppFixture.h"
+#include "engine/ui/Image.h"
 #include "vyrui/Popup/VyrPopupBase.h"
+#include "vyrui/Popup/VyrPopupDropDownValue.h"
+#include "vyrui/Popup/VyrPopupDropdown.h"
 #include "vyrui/Popup/VyrPopupManager.h"
+#include "vyrui/UIElements/LocalizedVyrDropDownPopup.h"
 #include "vyrui/UIElements/ValidateVyrInputField.h"
 
 namespace NoctavisTools::Testing {
@@ -72,9 +80,9 @@ protected:
     Engine::ScrollRect& Scroll() { return Must(Editor()._currentScrollRect.get()); }
     GameDataManager& Store() { return *manager().gameDataManager; }
 
-    // Scrolls the form until the element shows, as a finger would, and taps its middle.
+    // Scrolls the view holding the element until it shows, as a finger would, and taps its middle.
     void TapInForm(const Engine::Element& e) {
-        Scroll().ScrollToShow(e, 8.f);
+        if (auto* scroll = e.GetComponentInParent<Engine::ScrollRect>()) scroll->ScrollToShow(e, 8.f);
         backend().RunFrame();
         TapOn(e);
     }
@@ -100,6 +108,41 @@ protected:
         TypeInto(Must(track)._totalValue.get(), std::to_string(total));
         TypeInto(track->_superficialValue.get(), std::to_string(superficial));
         TypeInto(track->_aggravatedValue.get(), std::to_string(aggravated));
+    }
+    // Taps the die of that rating on a rating row.
+    void TapRating(DiceCharacteristicSlider* slider, int rating) {
+        const Engine::Handle<Engine::Image>* dice[] = {&Must(slider)._dice0, &slider->_dice1, &slider->_dice2,
+                                                       &slider->_dice3, &slider->_dice4, &slider->_dice5};
+        TapInForm(Must(dice[rating]->get()).element());
+    }
+    void TapRating(CharacSlider* slider, int rating) {
+        TapRating(Must(slider)._diceCharacteristicSlider.get(), rating);
+    }
+    // Opens a dropdown field's popup, taps the first line whose value passes and confirms.
+    void Pick(VyrUI::UIElements::VyrDropDownPopup* field, const std::function<bool(const VyrUI::VyrObject&)>& wanted) {
+        TapInForm(Must(Must(field)._button.get()).element());
+        backend().RunFrame();
+        auto& popup = Must(dynamic_cast<VyrUI::Popup::VyrPopupDropdown*>(TopPopup()));
+        for (int i = 0; i < popup.lineCount(); ++i) {
+            VyrUI::Popup::VyrPopupDropDownValue& line = Must(popup.GetLine(i));
+            if (!wanted(line.value())) continue;
+            if (auto* scroll = line.element().GetComponentInParent<Engine::ScrollRect>()) scroll->ScrollToShow(line.element());
+            backend().RunFrame();
+            TapOn(line.element());
+            break;
+        }
+        TapPopupAnswer(0);
+    }
+    void Pick(VyrUI::UIElements::VyrDropDownPopup* field, const std::string& value) {
+        Pick(field, [&value](const VyrUI::VyrObject& line) { return line.Equals(value); });
+    }
+    // A colour chooser's custom colour, with that code typed into its hex field.
+    void PickCustomColour(SelectColor* chooser, const std::string& code) {
+        Pick(Must(chooser)._colorSelection.get(), [](const VyrUI::VyrObject& line) {
+            const auto record = line.AsRecord<ColorData>();
+            return record && record->colorName == ColorData::CUSTOM_VALUE;
+        });
+        TypeInto(Must(chooser->_colorDataForm.get())._validateVyrInputField.get(), code);
     }
     void TapSave() {
         TapOn(Must(Editor()._validateButton.get()).element());
