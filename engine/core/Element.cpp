@@ -183,7 +183,8 @@ void Element::SetSizeDelta(Vector2 value) {
 }
 
 void Element::SetAnchoredPosition(Vector2 value) {
-    if (Accept(*this, "SetAnchoredPosition", IsFinite(value))) _anchoredPosition = value, MarkChanged();
+    // A move alone changes no size a layout reads: it needs a repaint, not a layout pass.
+    if (Accept(*this, "SetAnchoredPosition", IsFinite(value))) _anchoredPosition = value, _world->RequestRepaint();
 }
 
 void Element::SetLocalScale(Vector3 value) {
