@@ -40,6 +40,8 @@ using Police = ThemeData::ThemeDataPolice;
 constexpr float FORM_MAX_WIDTH = 1100.f;
 constexpr float SAVE_BAR_HEIGHT = 72.f;
 constexpr float BUTTON_HEIGHT = 48.f;
+constexpr float ADD_BUTTON_WIDTH = 300.f;
+constexpr float ADD_BUTTON_HEIGHT = 44.f;
 constexpr float SECTION_TITLE_HEIGHT = 44.f;
 // Three sheet columns need this much each; a narrower form shows one.
 constexpr float SHEET_COLUMN_WIDTH = 260.f;
@@ -50,15 +52,7 @@ void Size(Element& e, float height) {
     layout.SetPreferredHeight(height);
 }
 
-// A widget library field's title in the view's text colour.
-ApplyThemeToText& ThemeTitle(Element& field) {
-    Element* title = field.Find("Title");
-    auto& theme = (title ? *title : field).AddComponent<ApplyThemeToText>();
-    theme._color = Slot::secondaryOnColorText;
-    return theme;
-}
-
-// The states of a themed button's graphic over its theme colour: touching shades it.
+// The states of a button over a veil: touching shades it.
 Engine::ColorBlock ShadeColors() {
     Engine::ColorBlock colors;
     colors.highlightedColor = {0.88f, 0.88f, 0.88f, 1.f};
@@ -66,22 +60,6 @@ Engine::ColorBlock ShadeColors() {
     colors.disabledColor = {1.f, 1.f, 1.f, 0.4f};
     colors.fadeDuration = 0.08f;
     return colors;
-}
-
-// A button on `e` over `graphic`, its caption centred in the slot's colour, `inset` from the left.
-VyrUI::UIElements::ButtonParts AddButton(Element& e, Engine::Image& graphic, Slot caption, float inset = 0.f) {
-    auto& button = e.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&graphic);
-    button.SetColors(ShadeColors());
-    Element& text = e.AddChild("Text");
-    text.Stretch();
-    text.SetPivot({1.f, 0.5f});
-    text.SetAnchoredPosition({-6.f, 0.f});
-    text.SetSizeDelta({-inset - 12.f, 0.f});
-    Engine::Label& label = ThemedLabel(text, 17.f, caption, Engine::HorizontalAlignment::Center);
-    label.SetFontWeight(Engine::FontWeight::SemiBold);
-    label.SetRaycastTarget(false);
-    return {button, label};
 }
 
 VyrUI::UIElements::LocalizedSimpleButtonView& ButtonView(Element& root, const VyrUI::UIElements::ButtonParts& parts) {
@@ -133,14 +111,19 @@ Element& BuildSheetTextField(Element& parent) {
 
 Element& BuildSheetDropDown(Element& parent) {
     Element& field = VyrUI::UIElements::BuildLocalizedVyrDropDownPopup(parent);
-    ThemeTitle(field);
+    ThemeWidget(field);
     return field;
 }
 
+// In the look of the favourite rolls' add button, in the middle of its row.
 Element& BuildAddBackgroundButton(Element& parent) {
     return Engine::Instantiate(parent, "AddBackground", [](Element& root) {
-        Size(root, BUTTON_HEIGHT);
-        ButtonView(root, AddButton(root, Veil(root, Slot::secondaryOnColorText, 0.1f, 8.f), Slot::secondaryOnColorText));
+        Size(root, ADD_BUTTON_HEIGHT);
+        Element& button = root.AddChild("Button");
+        button.SetAnchors({0.5f, 0.f}, {0.5f, 1.f});
+        button.SetSizeDelta({ADD_BUTTON_WIDTH, 0.f});
+        Engine::Label* caption = nullptr;
+        ButtonView(root, {ThemedTextButton(button, caption), *caption});
     });
 }
 
@@ -148,21 +131,33 @@ Element& BuildAddBackgroundButton(Element& parent) {
 Element& BuildDeleteCharacterButton(Element& parent) {
     return Engine::Instantiate(parent, "DeleteCharacter", [](Element& root) {
         Size(root, BUTTON_HEIGHT);
-        Element& button = root.AddChild("Button");
-        button.SetAnchors({1.f, 0.f}, {1.f, 1.f});
-        button.SetPivot({1.f, 0.5f});
-        button.SetSizeDelta({260.f, 0.f});
-        constexpr float ICON = 24.f;
-        ButtonView(root, AddButton(button, Veil(button, Slot::errors, 0.16f, 8.f), Slot::errors, ICON + 12.f));
-        Element& icon = button.AddChild("Icon");
+        Element& band = root.AddChild("Button");
+        band.SetAnchors({1.f, 0.f}, {1.f, 1.f});
+        band.SetPivot({1.f, 0.5f});
+        band.SetSizeDelta({260.f, 0.f});
+        auto& button = band.AddComponent<Engine::Button>();
+        button.SetTargetGraphic(&Veil(band, Slot::errors, 0.16f, 8.f));
+        button.SetColors(ShadeColors());
+        constexpr float ICON = 24.f, ICON_LEFT = 14.f;
+        Element& icon = band.AddChild("Icon");
         icon.SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
         icon.SetPivot({0.f, 0.5f});
-        icon.SetAnchoredPosition({14.f, 0.f});
+        icon.SetAnchoredPosition({ICON_LEFT, 0.f});
         icon.SetSizeDelta({ICON, ICON});
         auto& picture = ThemedImage(icon, Slot::errors);
         picture.SetPicture("pictures/icons/delete.svg");
         picture.SetPreserveAspect(true);
         picture.SetRaycastTarget(false);
+        // The caption centred in what the picture leaves.
+        Element& text = band.AddChild("Text");
+        text.Stretch();
+        text.SetPivot({1.f, 0.5f});
+        text.SetAnchoredPosition({-ICON_LEFT, 0.f});
+        text.SetSizeDelta({-(2.f * ICON_LEFT + ICON), 0.f});
+        Engine::Label& caption = ThemedLabel(text, 17.f, Slot::errors, Engine::HorizontalAlignment::Center);
+        caption.SetFontWeight(Engine::FontWeight::SemiBold);
+        caption.SetRaycastTarget(false);
+        ButtonView(root, {button, caption});
     });
 }
 
@@ -202,6 +197,7 @@ Element& BuildCreateCharacterScene(Element& parent) {
         auto& width = form.AddComponent<Engine::LayoutElement>();
         width.SetMinWidth(0.f);
         width.SetPreferredWidth(FORM_MAX_WIDTH);
+        width.SetFlexibleWidth(0.f);
         auto& column = form.AddComponent<Engine::VerticalLayoutGroup>();
         column.SetPadding({16.f, 16.f, 8.f, 32.f});
         column.SetSpacing(8.f);
@@ -222,15 +218,14 @@ Element& BuildCreateCharacterScene(Element& parent) {
         Veil(rule, Slot::secondaryOnColorText, 0.2f, 0.f).SetRaycastTarget(false);
         Element& save = bar.AddChild("Save");
         save.SetSizeDelta({280.f, BUTTON_HEIGHT});
-        auto& fill = ThemedImage(save, Slot::primaryColor);
-        fill.SetCornerRadius(8.f);
-        VyrUI::UIElements::ButtonParts saveParts = AddButton(save, fill, Slot::primaryOnColorText);
-        VyrUI::UIElements::AddBinder(saveParts.caption).SetStringReference(ApplicationManager::txt().ccSaveCharacter());
+        Engine::Label* saveCaption = nullptr;
+        Engine::Button& saveButton = ThemedTextButton(save, saveCaption);
+        VyrUI::UIElements::AddBinder(*saveCaption).SetStringReference(ApplicationManager::txt().ccSaveCharacter());
 
         auto& scene = root.AddComponent<CreateCharacterScene>();
         scene._currentScrollRect = &scroll;
         scene._parentTransform = &form;
-        scene._validateButton = &saveParts.button;
+        scene._validateButton = &saveButton;
         scene._contentSizeFitter = &fitter;
         scene._localizedVyrDropDownPopup = BuildSheetDropDown;
         scene._localizedVyrInputFieldPrefab = BuildSheetTextField;

@@ -1,6 +1,7 @@
 // The editor fits the phone in both orientations and a small phone, in English and French:
 // every text of the form fits its place and no row runs out of the form.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,8 @@ TEST_P(EditorFitTest, EveryTextFitsAndEveryRowStaysInTheForm) {
 
     Engine::Element& form = Must(editor->_parentTransform.get());
     const Rect formRect = form.screenRect();
-    EXPECT_LE(formRect.width, c.width) << size;
+    EXPECT_FLOAT_EQ(formRect.width, std::min(c.width, 1100.f)) << size << ": the form at most 1100 wide";
+    EXPECT_FLOAT_EQ(formRect.center().x, c.width / 2.f) << size << ": and centred";
     for (int i = 0; i < form.childCount(); ++i) {
         const Rect row = Must(form.GetChild(i)).screenRect();
         EXPECT_GE(row.x, formRect.x - 0.5f) << size << " row " << i;
