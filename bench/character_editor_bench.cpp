@@ -61,7 +61,8 @@ struct Folders {
         sheet.kClan = "TOREADOR";
         sheet.title = "Harpy";
         sheet.sect = "Camarilla";
-        for (const char* type : {KeyTypes::ATTRIBUTES_PHYSICAL, KeyTypes::ATTRIBUTES_SOCIAL, KeyTypes::ATTRIBUTES_MENTAL})
+        for (const char* type :
+             {KeyTypes::ATTRIBUTES_PHYSICAL, KeyTypes::ATTRIBUTES_SOCIAL, KeyTypes::ATTRIBUTES_MENTAL})
             for (const std::string& key : keys.GetKeysOfType(type)) sheet.kAttributes.Set(key, 3);
         for (const std::string& key : keys.GetKeysOfType(KeyTypes::SKILLS)) {
             CharacterData::Ratings skill;
@@ -75,8 +76,9 @@ struct Folders {
                 sheet.favRollDatas.Set("Fixed " + std::to_string(i), std::make_unique<FavFixedRollData>(i + 1));
                 continue;
             }
-            sheet.favRollDatas.Set("Stat " + std::to_string(i), std::make_unique<FavStatRollData>(
-                                                                     "STRENGHT", "BRAWL", "POTENCE", "Advantage 1", "1"));
+            sheet.favRollDatas.Set(
+                "Stat " + std::to_string(i),
+                std::make_unique<FavStatRollData>("STRENGHT", "BRAWL", "POTENCE", "Advantage 1", "1"));
         }
         sheet.health = DamageableStat(8, 2, 1);
         sheet.willpower = DamageableStat(6, 1, 0);
@@ -196,7 +198,8 @@ void FlingFrame(benchmark::State& state) {
         app.backend.RunFrame();
         ++frames;
     }
-    state.counters["painted share"] = static_cast<double>(app.backend.paintedFrames() - painted) / static_cast<double>(frames);
+    state.counters["painted share"] =
+        static_cast<double>(app.backend.paintedFrames() - painted) / static_cast<double>(frames);
 }
 BENCHMARK(FlingFrame)->Unit(benchmark::kMillisecond);
 
@@ -222,9 +225,8 @@ int main(int argc, char** argv) {
     std::printf("\nOver their peers (medians, wall / CPU time):\n");
     for (const char* name : {"OpenEditorFromTile", "FlingFrame"}) {
         const auto run = reporter.Medians(name);
-        const auto peer = reporter.Medians(std::string(name) + (std::string(name) == "FlingFrame"
-                                                                    ? "_PeerStillRepaint"
-                                                                    : "_PeerAboutFromSidePanel"));
+        const auto peer = reporter.Medians(
+            std::string(name) + (std::string(name) == "FlingFrame" ? "_PeerStillRepaint" : "_PeerAboutFromSidePanel"));
         if (run && peer)
             std::printf("  %-20s %.2fx / %.2fx\n", name, run->first / peer->first, run->second / peer->second);
     }

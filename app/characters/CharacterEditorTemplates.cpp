@@ -79,7 +79,8 @@ Element& BuildSheetSectionTitle(Element& parent) {
         text.Stretch();
         text.SetSizeDelta({0.f, -6.f});
         text.SetPivot({0.5f, 0.f});
-        auto& label = ThemedLabel(text, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left, Police::Title);
+        auto& label =
+            ThemedLabel(text, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left, Police::Title);
         label.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Bottom);
         VyrUI::UIElements::AddBinder(label);
         Element& rule = root.AddChild("Rule");

@@ -46,6 +46,7 @@ using Dropdown = VyrUI::UIElements::LocalizedVyrDropDownPopup;
 constexpr const char* CLAN_TYPES[] = {KeyTypes::HUMAN_TYPE, KeyTypes::CLANLESS_TYPE, KeyTypes::CLANS};
 constexpr const char* ATTRIBUTE_TYPES[] = {KeyTypes::ATTRIBUTES_PHYSICAL, KeyTypes::ATTRIBUTES_SOCIAL,
                                            KeyTypes::ATTRIBUTES_MENTAL};
+constexpr const char* DISCIPLINE_TYPES[] = {KeyTypes::DISCIPLINES};
 // How many columns each section may take on a wide screen.
 constexpr int IDENTITY_COLUMNS = 3;
 constexpr int RATING_COLUMNS = 3;
@@ -111,10 +112,9 @@ bool CreateCharacterScene::ValidOrEmptySimpleText(std::string_view text) {
 
 void CreateCharacterScene::Inititlize(std::shared_ptr<CharacterData> cd) {
     _editedChracterData = std::move(cd);
-    // The sub-forms work on this copy; the stored record is read once here and written only by a save.
-    _workingCopy = std::make_shared<CharacterData>(_editedChracterData ? _editedChracterData->GetDeepClone()
-                                                                       : CharacterData());
-    const CharacterData* sheet = _editedChracterData ? _workingCopy.get() : nullptr;
+    // The form and its sub-forms read this copy; the stored record changes only with a save.
+    _workingCopy = _editedChracterData ? std::make_shared<CharacterData>(_editedChracterData->GetDeepClone()) : nullptr;
+    const CharacterData* sheet = _workingCopy.get();
     _characToSlider.Clear();
     _backgroundSlider.clear();
 
@@ -143,7 +143,8 @@ void CreateCharacterScene::OnDestroy() {
 
 Engine::Element& CreateCharacterScene::AddTitle(const Engine::LocalizedText& text) {
     Engine::Element& title = _titlePrefab(*_parentTransform);
-    if (auto* binder = title.GetComponentInChildren<Engine::LocalizeStringEvent>(true)) binder->SetStringReference(text);
+    if (auto* binder = title.GetComponentInChildren<Engine::LocalizeStringEvent>(true))
+        binder->SetStringReference(text);
     return title;
 }
 
@@ -187,8 +188,10 @@ void CreateCharacterScene::BuildIdentity(const CharacterData* sheet) {
         for (const char* type : CLAN_TYPES)
             for (const std::string& key : KeysOf(type)) entries.emplace_back(txt.GetFormKeyType(type, key), key);
         clan->SetDropdownValues(entries);
-        if (sheet) SelectClan(sheet->kClan);
-        else if (!entries.empty()) clan->SetDropdownActiveValue(entries.front().second);
+        if (sheet)
+            SelectClan(sheet->kClan);
+        else if (!entries.empty())
+            clan->SetDropdownActiveValue(entries.front().second);
         clan->AddListener(Guard([this](const VyrObject& entry) { OnClanSelectionField(entry); }));
     }
 
@@ -256,7 +259,8 @@ void CreateCharacterScene::BuildBackgrounds(const CharacterData* sheet) {
                 row->SetTextValue(name);
                 row->SetSliderValue(static_cast<float>(rating));
             }
-    if (auto* add = _addBackgroundButtonPrefab(*_parentTransform).GetComponent<VyrUI::UIElements::LocalizedSimpleButtonView>()) {
+    if (auto* add = _addBackgroundButtonPrefab(*_parentTransform)
+                        .GetComponent<VyrUI::UIElements::LocalizedSimpleButtonView>()) {
         add->Initialize(txt.ccAddAdvantagesFlows(), Guard([this] { OnAddBackgroundViewClicked(); }));
         _addBackgroundButton = add->_button.get();
     }
@@ -298,10 +302,13 @@ void CreateCharacterScene::BuildCustomisation(const CharacterData* sheet) {
         // The sheet's colour is one of the named choices, else (a custom colour) a choice of its own.
         SelectColor::ColorDataPtr active = choices.front();
         if (sheet) {
-            const auto named = std::find_if(choices.begin(), choices.end(),
-                                            [sheet](const auto& choice) { return choice->SameName(sheet->characterColor); });
-            if (named != choices.end()) active = *named;
-            else active = choices.emplace_back(std::make_shared<ColorData>(sheet->characterColor.GetDeepClone()));
+            const auto named = std::find_if(choices.begin(), choices.end(), [sheet](const auto& choice) {
+                return choice->SameName(sheet->characterColor);
+            });
+            if (named != choices.end())
+                active = *named;
+            else
+                active = choices.emplace_back(std::make_shared<ColorData>(sheet->characterColor.GetDeepClone()));
         }
         color->Initialize(std::move(choices), active, txt.characterColor(), nullptr, true);
     }
@@ -310,9 +317,8 @@ void CreateCharacterScene::BuildCustomisation(const CharacterData* sheet) {
         _formContainer = container;
         _customiseDiceForm = container->element().GetComponentInChildren<CustomiseDiceForm>(true);
         if (CustomiseDiceForm* dice = _customiseDiceForm.get()) {
-            const VyrObject clan = _clanSelectionField ? _clanSelectionField->dropdownValue() : VyrObject();
-            std::string clanKey = sheet ? sheet->kClan.value_or("") : (clan.As<std::string>() ? *clan.As<std::string>() : "");
-            dice->Initialize(true, sheet ? sheet->characterDiceColor : DiceData::GetAppDefault(), std::move(clanKey),
+            std::string clan = (sheet ? sheet->kClan : ClanValue()).value_or("");
+            dice->Initialize(true, sheet ? sheet->characterDiceColor : DiceData::GetAppDefault(), std::move(clan),
                              Engine::Guarded(*container, [container] { container->ComputeElementHeight(); }));
         }
         container->Initialize(txt.diceCustomization(), _currentScrollRect.get());
@@ -324,8 +330,9 @@ void CreateCharacterScene::BuildCustomisation(const CharacterData* sheet) {
 DeletableCaracInline* CreateCharacterScene::AddBackgroundRow() {
     auto* row = _deletablecharacSliderInputFieldPrefab(*_parentTransform).GetComponent<DeletableCaracInline>();
     if (!row) return nullptr;
-    row->Initialize(Guard([this](DeletableCaracInline& r) { return OnDeleteBackgroundViewClicked(r); }),
-                    Guard([this](DeletableCaracInline& r, const std::string& text) { OnBackgroundViewChangeName(r, text); }));
+    row->Initialize(
+        Guard([this](DeletableCaracInline& r) { return OnDeleteBackgroundViewClicked(r); }),
+        Guard([this](DeletableCaracInline& r, const std::string& text) { OnBackgroundViewChangeName(r, text); }));
     _backgroundSlider.emplace_back(row);
     return row;
 }
@@ -373,7 +380,8 @@ void CreateCharacterScene::OnValidBackgroundChanged() {
                          std::string());
     for (const DeletableCaracInline* row : backgroundSliders()) {
         std::string name = row->textValue();
-        const bool listed = std::any_of(choices.begin(), choices.end(), [&name](const auto& c) { return c.first == name; });
+        const bool listed =
+            std::any_of(choices.begin(), choices.end(), [&name](const auto& c) { return c.first == name; });
         if (!listed) choices.emplace_back(name, name);
     }
     rolls->UpdateAvalableBackgrounds(choices);
@@ -401,6 +409,12 @@ void CreateCharacterScene::OnClanSelectionField(const VyrObject& entry) {
 
 // ---- Validation and reading ----
 
+std::optional<std::string> CreateCharacterScene::ClanValue() const {
+    const VyrObject value = _clanSelectionField ? _clanSelectionField->dropdownValue() : VyrObject();
+    const std::string* clan = value.As<std::string>();
+    return clan ? std::optional(*clan) : std::nullopt;
+}
+
 std::string CreateCharacterScene::FieldText(const Field& field) const {
     return field ? field->inputFieldValue() : std::string();
 }
@@ -412,8 +426,8 @@ std::pair<bool, CreateCharacterScene::Errors> CreateCharacterScene::ValidData() 
         if (!valid) errors.push_back(error);
     };
     check(ValidSimpleText(FieldText(_nameInputField)), txt.errorName());
-    const VyrObject clan = _clanSelectionField ? _clanSelectionField->dropdownValue() : VyrObject();
-    check(clan.As<std::string>() && !IsBlank(*clan.As<std::string>()), txt.errorClan());
+    const std::optional<std::string> clan = ClanValue();
+    check(clan && !IsBlank(*clan), txt.errorClan());
     check(ValidOrEmptySimpleText(FieldText(_titleInputField)), txt.errorTitle());
     check(ValidOrEmptySimpleText(FieldText(_sectInputField)), txt.errorSect());
     check(ValidOrEmptySimpleText(FieldText(_ambitionInputField)), txt.errorAmbition());
@@ -446,8 +460,7 @@ int32_t CreateCharacterScene::SliderRating(const std::string& key) const {
     return slider ? static_cast<int32_t>(std::lround(slider->sliderValue())) : 0;
 }
 
-void CreateCharacterScene::ReadRatings(CharacterData::Ratings& ratings,
-                                       std::initializer_list<const char*> keyTypes) const {
+void CreateCharacterScene::ReadRatings(CharacterData::Ratings& ratings, std::span<const char* const> keyTypes) const {
     for (const char* type : keyTypes)
         for (const std::string& key : KeysOf(type)) ratings.Set(key, SliderRating(key));
 }
@@ -455,20 +468,19 @@ void CreateCharacterScene::ReadRatings(CharacterData::Ratings& ratings,
 std::shared_ptr<CharacterData> CreateCharacterScene::GetCharacterData(std::shared_ptr<CharacterData> cd) const {
     if (!cd) cd = std::make_shared<CharacterData>();
     cd->name = FieldText(_nameInputField);
-    const VyrObject clan = _clanSelectionField ? _clanSelectionField->dropdownValue() : VyrObject();
-    cd->kClan = clan.As<std::string>() ? std::optional(*clan.As<std::string>()) : std::nullopt;
+    cd->kClan = ClanValue();
     cd->title = FieldText(_titleInputField);
     cd->sect = FieldText(_sectInputField);
     cd->ambition = FieldText(_ambitionInputField);
     cd->desire = FieldText(_desireInputField);
     // Keys the lists do not hold keep their place and value; so do a skill's other entries.
-    ReadRatings(cd->kAttributes, {KeyTypes::ATTRIBUTES_PHYSICAL, KeyTypes::ATTRIBUTES_SOCIAL, KeyTypes::ATTRIBUTES_MENTAL});
+    ReadRatings(cd->kAttributes, ATTRIBUTE_TYPES);
     for (const std::string& key : KeysOf(KeyTypes::SKILLS)) {
         CharacterData::Ratings* skill = cd->kSkills.Find(key);
         if (!skill) skill = &cd->kSkills.Set(key, {});
         skill->Set(CharacterData::SKILL_MAIN, SliderRating(key));
     }
-    ReadRatings(cd->kDisciplines, {KeyTypes::DISCIPLINES});
+    ReadRatings(cd->kDisciplines, DISCIPLINE_TYPES);
     cd->backgrounds.Clear();
     for (const DeletableCaracInline* row : backgroundSliders())
         cd->backgrounds.Set(row->textValue(), static_cast<int32_t>(std::lround(row->sliderValue())));
@@ -479,7 +491,8 @@ std::shared_ptr<CharacterData> CreateCharacterScene::GetCharacterData(std::share
     if (_selectColor)
         if (SelectColor::ColorDataPtr color = _selectColor->activeValue()) cd->characterColor = color->GetDeepClone();
     if (_customiseDiceForm)
-        if (std::optional<DiceData> dice = _customiseDiceForm->activeValue()) cd->characterDiceColor = dice->GetDeepClone();
+        if (std::optional<DiceData> dice = _customiseDiceForm->activeValue())
+            cd->characterDiceColor = dice->GetDeepClone();
     return cd;
 }
 
@@ -518,10 +531,10 @@ void CreateCharacterScene::OnCharacterDelete() {
     LocalizedVyrPopupManager* popups = LocalizedVyrPopupManager::Instance();
     if (!popups) return;
     auto confirm = Guard([this](const VyrObject& answer) { OnCharacterDeleteValidate(answer); });
-    if (auto* popup = popups->ShowInfoPopup(
-            VyrPopupBase::Skin::Warning, txt.ccDeleteCharacter(), txt.ccDeleteCharacterWarning(),
-            {Answer(VyrButtonData::ButtonType::Confirm, txt.validate(), confirm, true, false),
-             Answer(VyrButtonData::ButtonType::Cancel, txt.cancel(), nullptr, false, true)}))
+    if (auto* popup =
+            popups->ShowInfoPopup(VyrPopupBase::Skin::Warning, txt.ccDeleteCharacter(), txt.ccDeleteCharacterWarning(),
+                                  {Answer(VyrButtonData::ButtonType::Confirm, txt.validate(), confirm, true, false),
+                                   Answer(VyrButtonData::ButtonType::Cancel, txt.cancel(), nullptr, false, true)}))
         popup->SetOwner(*this);
 }
 
@@ -548,8 +561,9 @@ void CreateCharacterScene::ShowFormErrors(const Errors& errors) {
     }
     auto* popups = VyrUI::Popup::VyrPopupManager::Instance();
     if (!popups) return;
-    if (auto* popup = popups->ShowInfoPopup(VyrPopupBase::Skin::Error, localization.GetString(txt.formError()), body,
-                                            {Answer(VyrButtonData::ButtonType::Confirm, txt.okay(), nullptr, true, true)}))
+    if (auto* popup =
+            popups->ShowInfoPopup(VyrPopupBase::Skin::Error, localization.GetString(txt.formError()), body,
+                                  {Answer(VyrButtonData::ButtonType::Confirm, txt.okay(), nullptr, true, true)}))
         popup->SetOwner(*this);
 }
 
@@ -558,9 +572,10 @@ void CreateCharacterScene::ShowWriteFailure(WriteFailure failure) {
     LocalizedVyrPopupManager* popups = LocalizedVyrPopupManager::Instance();
     if (!popups) return;
     const bool save = failure == WriteFailure::Save;
-    if (auto* popup = popups->ShowInfoPopup(VyrPopupBase::Skin::Error, save ? txt.ccSaveFailed() : txt.ccDeleteFailed(),
-                                            save ? txt.ccSaveFailedText() : txt.ccDeleteFailedText(),
-                                            {Answer(VyrButtonData::ButtonType::Confirm, txt.okay(), nullptr, true, true)}))
+    if (auto* popup =
+            popups->ShowInfoPopup(VyrPopupBase::Skin::Error, save ? txt.ccSaveFailed() : txt.ccDeleteFailed(),
+                                  save ? txt.ccSaveFailedText() : txt.ccDeleteFailedText(),
+                                  {Answer(VyrButtonData::ButtonType::Confirm, txt.okay(), nullptr, true, true)}))
         popup->SetOwner(*this);
 }
 

@@ -7,9 +7,9 @@
 // lists) is written back unchanged.
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,7 +56,7 @@ public:
     Engine::Handle<Engine::Button> _validateButton;    // outside the form
     Engine::Template _localizedVyrDropDownPopup;
     Engine::Template _localizedVyrInputFieldPrefab;  // a ThemeLocalizedValidateVyrInputField
-    Engine::Template _titlePrefab;                    // a section title with a binder
+    Engine::Template _titlePrefab;                   // a section title with a binder
     // The rows of one section of the sheet: laid out in the sheet's columns when the form is wide.
     Engine::Template _sectionPrefab;
     Engine::Template _characSliderPrefab;
@@ -151,9 +151,11 @@ private:
     void OnValidBackgroundChanged();
 
     // Fills a rating table from the sliders of the lists; other keys keep their place and value.
-    void ReadRatings(CharacterData::Ratings& ratings, std::initializer_list<const char*> keyTypes) const;
+    void ReadRatings(CharacterData::Ratings& ratings, std::span<const char* const> keyTypes) const;
     int32_t SliderRating(const std::string& key) const;
     std::string FieldText(const Field& field) const;
+    // The clan field's key; none while nothing is selected.
+    std::optional<std::string> ClanValue() const;
     void ShowFormErrors(const Errors& errors);
     void ShowWriteFailure(WriteFailure failure);
     void Leave();
@@ -175,7 +177,7 @@ private:
     OrderedDictionary<Engine::Handle<CharacSlider>> _characToSlider;
     // The stored record being edited (the store's own object), none when creating.
     std::shared_ptr<CharacterData> _editedChracterData;
-    // A deep copy of it, or a new record: what the form's sub-forms read and may change.
+    // A deep copy of it, which the form's sub-forms read; none when creating.
     std::shared_ptr<CharacterData> _workingCopy;
     std::vector<Engine::Handle<DeletableCaracInline>> _backgroundSlider;
     int _landscapeListener = 0;

@@ -73,10 +73,10 @@ void ColumnFlowLayoutGroup::CalculateLayoutInputVertical() {
 void ColumnFlowLayoutGroup::SetLayoutHorizontal() {
     const int columns = columnCount();
     const int per = perColumn();
-    const float width = std::max(
-        (GetTotalSize(0) - padding().horizontal() - _spacing.x * static_cast<float>(columns - 1)) /
-            static_cast<float>(columns),
-        0.f);
+    const float width =
+        std::max((GetTotalSize(0) - padding().horizontal() - _spacing.x * static_cast<float>(columns - 1)) /
+                     static_cast<float>(columns),
+                 0.f);
     const auto& children = rectChildren();
     for (size_t i = 0; i < children.size(); ++i) {
         const float column = static_cast<float>(static_cast<int>(i) / per);

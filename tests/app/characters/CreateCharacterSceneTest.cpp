@@ -148,8 +148,8 @@ TEST_F(CreateCharacterSceneTest, TheFieldsFollowTheTextRulesInTheOrderChecked) {
     TypeTrack(Editor().damageableHealth(), 7, 0, 0);
     TypeTrack(Editor().damageableWillpower(), 5, 0, 0);
     TapSave();
-    EXPECT_EQ(ErrorsShown(), (std::vector<std::string>{Line(txt().errorName()), Line(txt().errorSect()),
-                                                        Line(txt().errorDesire())}));
+    EXPECT_EQ(ErrorsShown(),
+              (std::vector<std::string>{Line(txt().errorName()), Line(txt().errorSect()), Line(txt().errorDesire())}));
     EXPECT_FALSE(Must(Editor().nameInputField()).validText()) << "the field shows its error while typed";
     EXPECT_TRUE(Must(Editor().titleInputField()).validText());
 }
@@ -215,7 +215,6 @@ TEST_F(CreateCharacterSceneTest, ASheetMadeFromAnEmptyFormIsSavedListedAndRolled
     TapOn(Must(roll._rollDices.get()).element());
     backend().RunFrames(3);
     EXPECT_EQ(roll.sceneDices().size(), 5u);
-
 }
 
 TEST_F(CreateCharacterSceneTest, AdvantagesSharingANameAreBothMarkedAndOfferedOnce) {
@@ -394,8 +393,9 @@ TEST_F(CreateCharacterSceneTest, LeavingWithoutSavingChangesNothingStored) {
 }
 
 TEST_F(CreateCharacterSceneTest, ACustomColourOpensAsTheLastChoiceWithItsCode) {
-    PutFile("Characters/Ann Marie.json", FixtureWith(R"("characterColor":{"colorName":"Red","colors":[[1,0,0,1]]})",
-                                                     R"("characterColor":{"colorName":"CUSTOM","colors":[[0.2,0.4,0.6,1]]})"));
+    PutFile("Characters/Ann Marie.json",
+            FixtureWith(R"("characterColor":{"colorName":"Red","colors":[[1,0,0,1]]})",
+                        R"("characterColor":{"colorName":"CUSTOM","colors":[[0.2,0.4,0.6,1]]})"));
     StartOnCharacter("Ann Marie.json");
     SelectColor& chooser = Must(Editor().selectColor());
     const auto values = Must(chooser._colorSelection.get()).dropdownValues();
@@ -462,7 +462,8 @@ TEST_F(CreateCharacterSceneTest, RatingsAndTracksOutOfRangeAreClampedOrRefused) 
     TypeInto(Must(Editor().damageableHealth())._totalValue.get(), "99999999999");
     TypeInto(Must(Editor().damageableWillpower())._totalValue.get(), "-3");
     TapSave();
-    EXPECT_EQ(ErrorsShown(), (std::vector<std::string>{Line(txt().errorTotalLife()), Line(txt().errorTotalWillpower())}));
+    EXPECT_EQ(ErrorsShown(),
+              (std::vector<std::string>{Line(txt().errorTotalLife()), Line(txt().errorTotalWillpower())}));
     backend().PressKey(KeyCode::Escape);
     backend().RunFrames(2);
     // Damage lies between none and the whole track.
@@ -470,7 +471,8 @@ TEST_F(CreateCharacterSceneTest, RatingsAndTracksOutOfRangeAreClampedOrRefused) 
     TypeInto(Must(Editor().damageableWillpower())._totalValue.get(), "5");
     TapSave();
     std::string expected = FixtureWith(R"("STRENGHT":2,"DEXTERITY":3)", R"("STRENGHT":5,"DEXTERITY":0)");
-    expected.replace(expected.find(R"("health":{"max":7,"csd":2,"cad":1})"), 34, R"("health":{"max":7,"csd":0,"cad":7})");
+    expected.replace(expected.find(R"("health":{"max":7,"csd":2,"cad":1})"), 34,
+                     R"("health":{"max":7,"csd":0,"cad":7})");
     EXPECT_EQ(FixtureOnDisk(), expected);
 }
 
@@ -483,7 +485,8 @@ TEST_F(CreateCharacterSceneTest, TurningTheScreenSwitchesTheDiceSizeAndTheFit) {
             .rect()
             .width;
     };
-    const DiceCharacteristicSlider& dice = Must(Must(Editor().characSlider("STRENGHT"))._diceCharacteristicSlider.get());
+    const DiceCharacteristicSlider& dice =
+        Must(Must(Editor().characSlider("STRENGHT"))._diceCharacteristicSlider.get());
     EXPECT_EQ(Must(Editor()._contentSizeFitter.get()).verticalFit(), Fit::PreferredSize);
     EXPECT_EQ(dieWidth(), dice._largeDiceSize);
     _log.Clear();

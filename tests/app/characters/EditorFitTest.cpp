@@ -36,7 +36,8 @@ protected:
 
 TEST_P(EditorFitTest, EveryTextFitsAndEveryRowStaysInTheForm) {
     const FitCase c = GetParam();
-    const std::string size = std::to_string(static_cast<int>(c.width)) + "x" + std::to_string(static_cast<int>(c.height));
+    const std::string size =
+        std::to_string(static_cast<int>(c.width)) + "x" + std::to_string(static_cast<int>(c.height));
     _screenSize = {c.width, c.height};
     PutFile("Characters/Ann.json",
             R"({"saveVersion":1,"dataType":"Character","characterType":"Kindred","name":"Ann","kClan":"BANU_HAQIM",)"
@@ -73,11 +74,12 @@ TEST_P(EditorFitTest, EveryTextFitsAndEveryRowStaysInTheForm) {
                                   << label->element().rect().width << " x " << label->element().rect().height;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EditorFitTest,
-                         ::testing::Values(FitCase{540.f, 960.f, "English (en)", 1}, FitCase{540.f, 960.f, "French (fr)", 1},
-                                           FitCase{360.f, 640.f, "English (en)", 1}, FitCase{360.f, 640.f, "French (fr)", 1},
-                                           FitCase{960.f, 540.f, "English (en)", 3}, FitCase{960.f, 540.f, "French (fr)", 3},
-                                           FitCase{1920.f, 1080.f, "French (fr)", 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, EditorFitTest,
+    ::testing::Values(FitCase{540.f, 960.f, "English (en)", 1}, FitCase{540.f, 960.f, "French (fr)", 1},
+                      FitCase{360.f, 640.f, "English (en)", 1}, FitCase{360.f, 640.f, "French (fr)", 1},
+                      FitCase{960.f, 540.f, "English (en)", 3}, FitCase{960.f, 540.f, "French (fr)", 3},
+                      FitCase{1920.f, 1080.f, "French (fr)", 3}));
 
 }  // namespace
 }  // namespace NoctavisTools::Testing

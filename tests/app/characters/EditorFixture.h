@@ -91,16 +91,20 @@ protected:
         TapInForm(input.element());
         // Select what is there, so the typing replaces it.
         input.SetSelection(0, static_cast<int>(input.text().size()));
-        if (text.empty()) backend().PressKey(Engine::KeyCode::Backspace);
-        else backend().TypeText(text);
+        if (text.empty())
+            backend().PressKey(Engine::KeyCode::Backspace);
+        else
+            backend().TypeText(text);
         backend().PressKey(Engine::KeyCode::Return);
     }
     void TypeInto(DeletableCaracInline* row, const std::string& text) {
         Engine::InputField& input = Must(Must(row)._inputField.get());
         TapInForm(input.element());
         input.SetSelection(0, static_cast<int>(input.text().size()));
-        if (text.empty()) backend().PressKey(Engine::KeyCode::Backspace);
-        else backend().TypeText(text);
+        if (text.empty())
+            backend().PressKey(Engine::KeyCode::Backspace);
+        else
+            backend().TypeText(text);
         backend().PressKey(Engine::KeyCode::Return);
     }
     // The three fields of a track.
@@ -112,7 +116,7 @@ protected:
     // Taps the die of that rating on a rating row.
     void TapRating(DiceCharacteristicSlider* slider, int rating) {
         const Engine::Handle<Engine::Image>* dice[] = {&Must(slider)._dice0, &slider->_dice1, &slider->_dice2,
-                                                       &slider->_dice3, &slider->_dice4, &slider->_dice5};
+                                                       &slider->_dice3,      &slider->_dice4, &slider->_dice5};
         TapInForm(Must(dice[rating]->get()).element());
     }
     void TapRating(CharacSlider* slider, int rating) {
@@ -126,7 +130,8 @@ protected:
         for (int i = 0; i < popup.lineCount(); ++i) {
             VyrUI::Popup::VyrPopupDropDownValue& line = Must(popup.GetLine(i));
             if (!wanted(line.value())) continue;
-            if (auto* scroll = line.element().GetComponentInParent<Engine::ScrollRect>()) scroll->ScrollToShow(line.element());
+            if (auto* scroll = line.element().GetComponentInParent<Engine::ScrollRect>())
+                scroll->ScrollToShow(line.element());
             backend().RunFrame();
             TapOn(line.element());
             break;

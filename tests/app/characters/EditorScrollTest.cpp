@@ -27,8 +27,8 @@ TEST_F(EditorScrollTest, TabWalksTheTextFieldsAndScrollsEachIntoView) {
     TapOn(Input(editor.nameInputField()).element());
     ASSERT_TRUE(Input(editor.nameInputField()).isFocused());
     // The clan is a dropdown: Tab goes by it.
-    for (auto* field : {editor.titleInputField(), editor.sectInputField(), editor.ambitionInputField(),
-                        editor.desireInputField()}) {
+    for (auto* field :
+         {editor.titleInputField(), editor.sectInputField(), editor.ambitionInputField(), editor.desireInputField()}) {
         backend().PressKey(KeyCode::Tab);
         EXPECT_TRUE(Input(field).isFocused()) << Input(field).element().name;
     }
@@ -69,7 +69,8 @@ TEST_F(EditorScrollTest, TheWheelAndADragScrollAndADragOverARatingLeavesIt) {
     Scroll().ScrollToShow(strength.element(), 200.f);
     backend().RunFrame();
     const float before = Top();
-    const Engine::Vector2 from = Must(Must(strength._diceCharacteristicSlider.get())._dice3.get()).element().screenRect().center();
+    const Engine::Vector2 from =
+        Must(Must(strength._diceCharacteristicSlider.get())._dice3.get()).element().screenRect().center();
     backend().Drag(from, {from.x + 4.f, from.y - 150.f}, 6);
     backend().RunSeconds(1.0);
     EXPECT_LT(Top(), before - 100.f);
