@@ -382,6 +382,9 @@ TEST_F(CreateCharacterSceneTest, LeavingWithoutSavingChangesNothingStored) {
     TapRating(Editor().characSlider("STRENGHT"), 5);
     TapAddBackground();
     TypeInto(Editor().backgroundSliders().back(), "Resources");
+    TapInForm(Must(Must(Editor().backgroundSliders().front())._simpleButtonView.get()).element());  // Herd goes
+    backend().RunFrame();
+    ASSERT_EQ(Editor().backgroundSliders().size(), 2u);
     PickCustomColour(Editor().selectColor(), "#00FF00");
     ASSERT_EQ(Must(Must(Editor().selectColor()).activeValue().get()).colorName, ColorData::CUSTOM_VALUE);
     EXPECT_EQ(Must(Store().GetCharacterData("Ann Marie.json").get()).characterColor.colorName, "Red");
