@@ -3,6 +3,8 @@
 // sheet's tile in the character list to the editor's first frame painted, against the
 // tap on the side panel's row that opens the about view; and every frame of a fling
 // through the whole form, painted, against a repaint of a frame where nothing moves.
+//
+//   build/release/bench/character_editor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
