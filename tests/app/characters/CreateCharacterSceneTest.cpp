@@ -420,6 +420,20 @@ TEST_F(CreateCharacterSceneTest, ACustomColourOpensAsTheLastChoiceWithItsCode) {
     EXPECT_NEAR((*saved.colors)[0].g, 128.f / 255.f, 1e-6);
 }
 
+TEST_F(CreateCharacterSceneTest, AnEditKeepsACustomColourFinerThanItsCode) {
+    const std::string red = R"("characterColor":{"colorName":"Red","colors":[[1,0,0,1]]})";
+    const std::string fine = R"("characterColor":{"colorName":"CUSTOM","colors":[[0.5,0.25,1,0.75]]})";
+    PutFile("Characters/Ann Marie.json", FixtureWith(red, fine));
+    StartOnCharacter("Ann Marie.json");
+    EXPECT_EQ(Must(Must(Must(Editor().selectColor())._colorDataForm.get())._validateVyrInputField.get()).inputFieldValue(),
+              "#7F3FFF");
+    TypeInto(Editor().desireInputField(), "Silk");
+    TapSave();
+    std::string expected = FixtureWith(red, fine);
+    expected.replace(expected.find(R"("desire":"A new gown")"), 21, R"("desire":"Silk")");
+    EXPECT_EQ(FixtureOnDisk(), expected) << "the colour as it was, not as its code reads";
+}
+
 TEST_F(CreateCharacterSceneTest, PopupsLeftOpenGoWithTheEditorAndAnswerNothing) {
     StartOnFixture();
     TapInForm(Must(Editor().deleteButton()).element());
