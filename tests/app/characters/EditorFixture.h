@@ -40,6 +40,9 @@ class EditorFixture : public AppFixture {
 protected:
     using View = BaseView::NoctavisView;
 
+    // Writes fail as on a read-only folder while the fixture lives or until the test sets it back.
+    ~EditorFixture() override { Engine::Storage::SetReadOnly(false); }
+
     // Files to lay out in the data folder before the app starts.
     void PutFile(const std::string& relative, const std::string& text) const {
         const auto path = Engine::Storage::persistentDataPath() / relative;
