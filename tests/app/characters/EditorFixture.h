@@ -40,7 +40,7 @@ class EditorFixture : public AppFixture {
 protected:
     using View = BaseView::NoctavisView;
 
-    // Writes fail as on a read-only folder while the fixture lives or until the test sets it back.
+    // A test that makes writes fail leaves the storage writable for the next one.
     ~EditorFixture() override { Engine::Storage::SetReadOnly(false); }
 
     // Files to lay out in the data folder before the app starts.
