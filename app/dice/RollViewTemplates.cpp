@@ -333,23 +333,34 @@ Element& BuildSliderOptionView(Element& parent) {
     });
 }
 
-Element& BuildCharacterOptionView(Element& parent) {
-    return Engine::Instantiate(parent, "CharacterOptionView", [](Element& root) {
-        root.Stretch();
-        using Dropdown = CharacterStatSelection::Dropdown;
-        const auto& txt = ApplicationManager::txt();
+Element& BuildCharacterStatSelection(Element& parent) {
+    return Engine::Instantiate(parent, "CharacterStatSelection", [](Element& root) {
+        const float height = 3.f * FIELD_ROW;
+        Row(root, 0.f, height, 0.f);
+        auto& layout = root.AddComponent<Engine::LayoutElement>();
+        layout.SetMinHeight(height);
+        layout.SetPreferredHeight(height);
+        layout.SetFlexibleWidth(1.f);
         auto& selection = root.AddComponent<CharacterStatSelection>();
         auto field = [&](const char* name, int column, float top) {
             Element& made = VyrUI::UIElements::BuildLocalizedVyrDropDownPopup(root, name);
             InColumn(column, top, made.sizeDelta().y)(made);
             ThemeWidget(made);
-            return made.GetComponent<Dropdown>();
+            return made.GetComponent<CharacterStatSelection::Dropdown>();
         };
         selection._attributesDropdown = field("Attribute", 0, 4.f);
         selection._skillsDropdown = field("Skill", 1, 4.f);
         selection._disciplinesDropdown = field("Discipline", 0, 4.f + FIELD_ROW);
         selection._backgroundsDropdown = field("Advantage", 1, 4.f + FIELD_ROW);
         selection._situationalDropdown = field("Situational", 0, 4.f + 2.f * FIELD_ROW);
+    });
+}
+
+Element& BuildCharacterOptionView(Element& parent) {
+    return Engine::Instantiate(parent, "CharacterOptionView", [](Element& root) {
+        root.Stretch();
+        const auto& txt = ApplicationManager::txt();
+        auto* selection = BuildCharacterStatSelection(root).GetComponent<CharacterStatSelection>();
 
         // Level with the situational field's box.
         Element& resetElement = root.AddChild("ResetAndFavorite");
@@ -368,7 +379,7 @@ Element& BuildCharacterOptionView(Element& parent) {
             root, "Dice", [&](Element& e) { InColumn(1, slidersTop, e.sizeDelta().y)(e); }, 0.f, 30.f, 0.f);
 
         auto& view = root.AddComponent<CharacterOptionView>();
-        view._characterStatSelection = &selection;
+        view._characterStatSelection = selection;
         view._resetAndFavorite = &reset;
         view._hungerSlider = hunger;
         view._normalSlider = dice;
