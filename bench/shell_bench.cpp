@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/main/views/NoctavisViews.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/shell/ApplicationScreen.h"
 #include "app/shell/BaseSceneSelection.h"
@@ -23,6 +24,13 @@
 namespace {
 
 using namespace NoctavisTools;
+
+// The screen with the app's views.
+void BuildApp(Engine::World& world) {
+    ApplicationScreenOptions options;
+    options.views = NoctavisViewPrefabs();
+    BuildApplicationScreen(world, options);
+}
 
 // A data and a preferences folder of their own, removed afterwards.
 struct Folders {
@@ -46,7 +54,7 @@ void BM_StartToStartView(benchmark::State& state) {
         Engine::World world;
         Engine::HeadlessBackend backend(world, 540.f, 960.f);
         Engine::UISystem ui(world);
-        BuildApplicationScreen(world);
+        BuildApp(world);
         backend.RunUntil(
             [] {
                 const BaseSceneSelection* selection = BaseSceneSelection::instance();
@@ -76,7 +84,7 @@ void BM_ThemeSwitch(benchmark::State& state) {
     Engine::World world;
     Engine::HeadlessBackend backend(world, 540.f, 960.f);
     Engine::UISystem ui(world);
-    BuildApplicationScreen(world);
+    BuildApp(world);
     backend.RunFrames(10);
     ApplicationManager* manager = ApplicationManager::Instance();
     if (!manager || !manager->gameDataManager) {
@@ -103,7 +111,7 @@ void BM_PeerRepaintWithoutThemeChange(benchmark::State& state) {
     Engine::World world;
     Engine::HeadlessBackend backend(world, 540.f, 960.f);
     Engine::UISystem ui(world);
-    BuildApplicationScreen(world);
+    BuildApp(world);
     backend.RunFrames(10);
     for (auto _ : state) backend.CaptureFrame();
 }

@@ -6,6 +6,7 @@
 #include "app/dice/Simple2DV5HungerDice.h"
 #include "app/dice/Simple2DV5NormalDice.h"
 #include "app/dice/V5ResultAnalyser.h"
+#include "app/main/views/NoctavisViews.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/shell/ApplicationScreen.h"
 #include "app/shell/HeadlessScript.h"
@@ -301,7 +302,9 @@ protected:
 };
 
 void BuildApp(Engine::World& world, const AppOptions& options) {
-    Engine::Element& app = BuildApplicationScreen(world);
+    ApplicationScreenOptions screen;
+    screen.views = NoctavisViewPrefabs();
+    Engine::Element& app = BuildApplicationScreen(world, screen);
     if (!options.theme.empty()) ShowTheme(options.theme);
     if (options.popup) app.AddComponent<SamplePopup>();
 }

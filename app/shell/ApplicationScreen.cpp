@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/dice/RollViewTemplates.h"
 #include "app/dice/SoundButtonView.h"
 #include "app/dice/SoundManager.h"
 #include "app/shell/ApplicationManager.h"
@@ -328,16 +327,6 @@ std::vector<View> SidePanelViews() {
             View::About};
 }
 
-std::vector<BaseSceneSelection::ViewPrefab> DefaultViewPrefabs() {
-    std::vector<BaseSceneSelection::ViewPrefab> prefabs;
-    for (const View view : {View::CharacterList, View::CharacterCreation, View::ApplicationData})
-        prefabs.push_back({view, [view](Element& parent) -> Element& { return BuildEmptyView(parent, view); }});
-    prefabs.push_back({View::V5Roll2D, BuildSimple2DDiceScene});
-    prefabs.push_back({View::Option, BuildOptionView});
-    prefabs.push_back({View::About, BuildAboutView});
-    return prefabs;
-}
-
 Element& BuildEmptyView(Element& parent, View view) {
     return Engine::Instantiate(parent, "View", [view](Element& root) {
         ViewRoot(root);
@@ -432,7 +421,7 @@ Element& BuildApplicationScreen(Engine::World& world, const ApplicationScreenOpt
         auto& selection = screen.AddComponent<BaseSceneSelection>();
         selection._viewParent = views;
         selection._startView = options.startView;
-        selection._baseViewsPrefabs = DefaultViewPrefabs();
+        selection._baseViewsPrefabs = options.views;
 
         Element& barSlot = screen.AddChild("TopBarSlot");  // keeps the bar under the panel
         barSlot.Stretch();

@@ -1,7 +1,8 @@
 #pragma once
 // The app's one screen as templates: the root service object with the theme holder and
 // the sound service, the background, the view container with the view switcher, the top
-// bar and the side panel; and the templates of the views built so far.
+// bar and the side panel; and the templates of the shell's own views. The views the
+// switcher shows come from the caller (the composition root in app/main/views).
 
 #include <vector>
 
@@ -15,6 +16,8 @@ struct ApplicationScreenOptions {
     BaseView::NoctavisView startView = BaseView::NoctavisView::V5Roll2D;
     // Seconds of a full side-panel slide.
     float sidePanelAnimationTime = 0.25f;
+    // The view switcher's templates, one per identifier.
+    std::vector<BaseSceneSelection::ViewPrefab> views;
 };
 
 // The root service object: theme holder, sound service and ApplicationManager. Its
@@ -24,13 +27,12 @@ Engine::Element& BuildApplicationManager(Engine::Element& parent);
 // opens the start view once the language is ready.
 Engine::Element& BuildApplicationScreen(Engine::World& world, const ApplicationScreenOptions& options = {});
 
-// One template per view identifier; views not built yet show their name.
-std::vector<BaseSceneSelection::ViewPrefab> DefaultViewPrefabs();
 // The side panel's buttons, in display order.
 std::vector<BaseView::NoctavisView> SidePanelViews();
 
 Engine::Element& BuildOptionView(Engine::Element& parent);
 Engine::Element& BuildAboutView(Engine::Element& parent);
+// The placeholder of a view not built yet: its name and its picture.
 Engine::Element& BuildEmptyView(Engine::Element& parent, BaseView::NoctavisView view);
 
 }  // namespace NoctavisTools

@@ -1,5 +1,6 @@
 #include "app/shell/BaseSceneSelection.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/services/Log.h"
@@ -28,30 +29,33 @@ void BaseSceneSelection::Initialize() {
 BaseView* BaseSceneSelection::SetActiveScene(BaseView::NoctavisView viewType) {
     using View = BaseView::NoctavisView;
     if (viewType == View::Unknown) return nullptr;
-    if (BaseView* active = _activeView.get()) {
-        if (active->noctavisView() == viewType) return nullptr;
+    BaseView* active = _activeView.get();
+    if (active && active->noctavisView() == viewType) return nullptr;
+    // Looked up before the shown view goes: a request that cannot be met leaves it as it is.
+    const auto prefab = std::find_if(_baseViewsPrefabs.begin(), _baseViewsPrefabs.end(), [viewType](const auto& p) {
+        return p.noctavisView == viewType && p.build;
+    });
+    if (prefab == _baseViewsPrefabs.end()) {
+        Engine::Log::Error("No template for view " + std::to_string(static_cast<int>(viewType)));
+        return nullptr;
+    }
+    if (active) {
         // At once, so two views never exist together; its routines stop and callbacks
         // guarded by it do nothing from now on.
         _activeView.Reset();
         Engine::DestroyImmediate(active->element());
     }
-    for (const ViewPrefab& prefab : _baseViewsPrefabs) {
-        if (prefab.noctavisView != viewType || !prefab.build) continue;
-        Engine::Element& parent = _viewParent ? *_viewParent : element();
-        Engine::Element& made = prefab.build(parent);
-        BaseView* view = made.GetComponent<BaseView>();
-        if (!view) {
-            Engine::Log::Error("The template of view " + std::to_string(static_cast<int>(viewType)) +
-                               " made no view");
-            Engine::DestroyImmediate(made);
-            return nullptr;
-        }
-        _activeView = view;
-        view->SceneStart();
-        return view;
+    Engine::Element& parent = _viewParent ? *_viewParent : element();
+    Engine::Element& made = prefab->build(parent);
+    BaseView* view = made.GetComponent<BaseView>();
+    if (!view) {
+        Engine::Log::Error("The template of view " + std::to_string(static_cast<int>(viewType)) + " made no view");
+        Engine::DestroyImmediate(made);
+        return nullptr;
     }
-    Engine::Log::Error("No template for view " + std::to_string(static_cast<int>(viewType)));
-    return nullptr;
+    _activeView = view;
+    view->SceneStart();
+    return view;
 }
 
 }  // namespace NoctavisTools

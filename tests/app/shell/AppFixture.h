@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/main/views/NoctavisViews.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/shell/ApplicationScreen.h"
 #include "app/shell/BaseSceneSelection.h"
@@ -75,9 +76,11 @@ protected:
         Engine::Storage::SetPersistentDataPath({});
     }
 
-    // Builds the app; the start view opens a few frames later.
+    // Builds the app with its views (unless the options bring their own); the start view
+    // opens a few frames later.
     void Build(ApplicationScreenOptions options = {}) {
         options.sidePanelAnimationTime = SLIDE;
+        if (options.views.empty()) options.views = NoctavisViewPrefabs();
         Close();
         _world = std::make_unique<Engine::World>();
         _backend = std::make_unique<Engine::HeadlessBackend>(*_world, _screenSize.x, _screenSize.y);
@@ -89,6 +92,13 @@ protected:
         Build(options);
         ASSERT_TRUE(backend().RunUntil([this] { return selection().activeView() != nullptr; }, 20));
         backend().RunFrames(2);
+    }
+
+    // The options of an app that starts on `view`.
+    static ApplicationScreenOptions StartingOn(BaseView::NoctavisView view) {
+        ApplicationScreenOptions options;
+        options.startView = view;
+        return options;
     }
 
     // Ends the running app, as quitting would.

@@ -119,7 +119,7 @@ TEST_F(LanguageScreenTest, TheScreenReadsTheSelectionAnewEachTimeItOpens) {
 }
 
 TEST_F(LanguageScreenTest, AboutScreenShowsTheNameTheTextAndTheVersionInTheLanguage) {
-    Start({View::About});
+    Start(StartingOn(View::About));
     Engine::Element& about = activeView().element();
     EXPECT_EQ(LabelText(Must(about.Find("Title"))), Engine::Application::productName());
     const Engine::LocalizedText& text = ApplicationManager::txt().aboutText();

@@ -147,8 +147,19 @@ TEST_F(NavigationTest, RequestsThatMakeNoViewChangeNothing) {
     EXPECT_TRUE(_log.Contains(Engine::LogLevel::Error, "No template for view 6"));
 }
 
+TEST_F(NavigationTest, TheSwitcherShowsOnlyTheViewsTheScreenIsGiven) {
+    ApplicationScreenOptions options = StartingOn(View::About);
+    options.views = {{View::About, BuildAboutView}};
+    Start(options);
+    EXPECT_EQ(activeView().noctavisView(), View::About);
+    _log.Clear();
+    EXPECT_EQ(selection().SetActiveScene(View::V5Roll2D), nullptr);
+    EXPECT_TRUE(_log.Contains(Engine::LogLevel::Error, "No template for view 3"));
+    EXPECT_EQ(activeView().noctavisView(), View::About);
+}
+
 TEST_F(NavigationTest, EveryViewOpensUnderItsIdentifier) {
-    Start({View::Option});
+    Start(StartingOn(View::Option));
     for (const View view : SidePanelViews()) {
         BaseView* made = selection().SetActiveScene(view);
         ASSERT_NE(made, nullptr);

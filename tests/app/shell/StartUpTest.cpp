@@ -17,7 +17,7 @@ using Texts = SOUITextLocalizeStringCollection;
 class StartUpTest : public AppFixture {};
 
 TEST_F(StartUpTest, StoreIsLoadedBeforeTheStartViewWhichWaitsForTheLanguage) {
-    Build({View::About});
+    Build(StartingOn(View::About));
     // Within the creation call: store loaded, theme applied, sound service started.
     ASSERT_NE(manager().gameDataManager, nullptr);
     EXPECT_EQ(manager().gameDataManager->GetApplicationTheme(), "RedAndBlack.json");

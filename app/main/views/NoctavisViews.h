@@ -1,0 +1,14 @@
+#pragma once
+// The composition root of the views: the one place where every view's template is
+// registered with the view switcher, so that the shell never includes the screens it shows.
+
+#include <vector>
+
+#include "app/shell/BaseSceneSelection.h"
+
+namespace NoctavisTools {
+
+// One template per view identifier; views not built yet show their name.
+std::vector<BaseSceneSelection::ViewPrefab> NoctavisViewPrefabs();
+
+}  // namespace NoctavisTools
