@@ -36,6 +36,31 @@ VyrSpace::Dictionary CharacterData::ToDictionary() const {
     return dictionary;
 }
 
+CharacterData CharacterData::GetDeepClone() const {
+    CharacterData clone;
+    clone.saveVersion = saveVersion;
+    clone.name = name;
+    clone.title = title;
+    clone.kClan = kClan;
+    clone.sect = sect;
+    clone.kPredatorType = kPredatorType;
+    clone.ambition = ambition;
+    clone.desire = desire;
+    clone.kAttributes = kAttributes;
+    clone.kSkills = kSkills;
+    clone.kDisciplines = kDisciplines;
+    clone.backgrounds = backgrounds;
+    clone.health = health;
+    clone.willpower = willpower;
+    clone.humanity = humanity;
+    clone.hunger = hunger;
+    clone.kResonance = kResonance;
+    clone.favRollDatas = FavRollDataExtentions::DeepClone(favRollDatas);
+    clone.characterColor = characterColor.GetDeepClone();
+    clone.characterDiceColor = characterDiceColor.GetDeepClone();
+    return clone;
+}
+
 CharacterData CharacterData::FromDicitionary(const VyrSpace::Dictionary& dictionary) {
     using RecordFields::ReadText;
     CharacterData data;

@@ -46,8 +46,12 @@ public:
     DiceData characterDiceColor;
 
     CharacterData() = default;
+    // Move-only: its copy is deep, unlike a copy of its colour records, so it is asked for by name.
     CharacterData(CharacterData&&) = default;
     CharacterData& operator=(CharacterData&&) = default;
+
+    // Every field, favourite roll and colour list copied: editing the clone never reaches the original.
+    CharacterData GetDeepClone() const;
 
     VyrSpace::Dictionary ToDictionary() const;
     // Missing or null entries take their defaults; an entry of the wrong shape throws

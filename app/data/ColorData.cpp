@@ -29,6 +29,13 @@ ColorData::ColorData(std::string name, Engine::Color color) : colorName(std::mov
 ColorData::ColorData(std::string name, ColorArray colorList)
     : colorName(std::move(name)), colors(OrEmpty(std::move(colorList))) {}
 
+ColorData ColorData::GetDeepClone() const {
+    ColorData clone;
+    clone.colorName = colorName;
+    *clone.colors = *colors;
+    return clone;
+}
+
 ColorData ColorData::GetDefaultCustom() { return ColorData(Engine::Color::Black()); }
 
 ColorData ColorData::GetAppDefault() { return ColorData(std::string(KeyTypes::COLOR_APPLICATION_DEFAULT)); }

@@ -38,6 +38,8 @@ public:
     bool SameName(const ColorData& cd) const { return colorName == cd.colorName; }
     // Same name, same (shared) colour list; a plain copy does the same.
     ColorData GetClone() const { return *this; }
+    // Same name and colours in a list of its own, for editing without touching the original.
+    ColorData GetDeepClone() const;
 
     VyrSpace::Dictionary ToDictionary() const;
     // Throws std::runtime_error for an entry of the wrong shape (colours that are no list).

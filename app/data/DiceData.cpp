@@ -35,6 +35,11 @@ DiceData::DiceData(ColorData normal, ColorData selected, ColorData hunger, Color
       hungerSymbolColor(std::move(hungerSymbol)),
       useClanDice(std::move(useClan)) {}
 
+DiceData DiceData::GetDeepClone() const {
+    return DiceData(normalDiceColor.GetDeepClone(), selectedDiceColor.GetDeepClone(), hungerDiceColor.GetDeepClone(),
+                    normalSymbolColor.GetDeepClone(), hungerSymbolColor.GetDeepClone(), useClanDice);
+}
+
 DiceData DiceData::GetDefaultCustom() {
     return DiceData(ApplicationThemeData::WHITE.GetClone(), ApplicationThemeData::YELLOW.GetClone(),
                     ApplicationThemeData::RED.GetClone(), ApplicationThemeData::BLACK.GetClone(),

@@ -35,6 +35,8 @@ public:
              std::optional<std::string> useClan);
 
     DiceData Clone() const { return *this; }
+    // Five deep-cloned colour records: nothing is shared with the original.
+    DiceData GetDeepClone() const;
     // Built-in White, Yellow, Red, Black, Black and no clan dice.
     static DiceData GetDefaultCustom();
     // Every colour and the clan-dice choice refer to the settings.

@@ -169,15 +169,6 @@ bool WriteRecord(const std::string& directory, const std::string& fileName, cons
     return Engine::Storage::WriteFileAtomic(directory + fileName, VyrSpace::VyrJson::Serialize(record, false));
 }
 
-// Deletes the file when it exists; false (and an error) only when it exists and stays.
-bool RemoveFile(const std::string& path, bool& removed) {
-    std::error_code ec;
-    removed = fs::remove(path, ec);
-    if (!ec) return true;
-    Log::Error("Could not delete file : " + path + " (" + ec.message() + ")");
-    return false;
-}
-
 std::string WithoutExtension(const std::string& fileName) {
     return fileName.substr(0, fileName.size() - PathTools::JSON_EXTENSION.size());
 }
@@ -338,10 +329,12 @@ bool GameDataManager::AddKindredData(const std::shared_ptr<CharacterData>& chara
     const std::string directory = GetCharacterDirectory();
     const std::string key = NewFileName(characterData->name.value_or(""), "Character", directory,
                                         [&](const std::string& name) { return _characters.Contains(name); });
+    // Listed only once written: a failed add leaves the store as it was, and a retry gets the same name.
+    if (writeOnDisk) {
+        if (!WriteRecord(directory, key, characterData->ToDictionary())) return false;
+        Log::Info("Kindred " + WithoutExtension(key) + " written with path : " + directory + key);
+    }
     _characters.Set(key, characterData);
-    if (!writeOnDisk) return true;
-    if (!WriteRecord(directory, key, characterData->ToDictionary())) return false;
-    Log::Info("Kindred " + WithoutExtension(key) + " written with path : " + directory + key);
     return true;
 }
 
@@ -368,7 +361,7 @@ bool GameDataManager::DeleteKindredData(const CharacterData& characterData, bool
     if (writeOnDisk) {
         const std::string directory = GetCharacterDirectory();
         bool removed = false;
-        if (!EnsureDirectory(directory) || !RemoveFile(directory + key, removed)) return false;
+        if (!EnsureDirectory(directory) || !Engine::Storage::RemoveFile(directory + key, removed)) return false;
         if (removed) Log::Info("Kindred " + key + " removed at path : " + directory + key);
     }
     _characters.Remove(key);
@@ -432,10 +425,12 @@ bool GameDataManager::AddThemeData(const std::shared_ptr<ThemeData>& themeData, 
     const std::string directory = GetApplicationThemeDirectory();
     const std::string key = NewFileName(themeData->name, "Theme", directory,
                                         [&](const std::string& name) { return _themes.Contains(name); });
+    // Listed only once written, as characters are.
+    if (writeOnDisk) {
+        if (!WriteRecord(directory, key, themeData->ToDictionary())) return false;
+        Log::Info("Theme " + WithoutExtension(key) + " written with path : " + directory + key);
+    }
     _themes.Set(key, themeData);
-    if (!writeOnDisk) return true;
-    if (!WriteRecord(directory, key, themeData->ToDictionary())) return false;
-    Log::Info("Theme " + WithoutExtension(key) + " written with path : " + directory + key);
     return true;
 }
 
@@ -476,7 +471,7 @@ bool GameDataManager::DeleteThemeData(const ThemeData& themeData, bool writeOnDi
     if (writeOnDisk) {
         const std::string directory = GetApplicationThemeDirectory();
         bool removed = false;
-        if (!EnsureDirectory(directory) || !RemoveFile(directory + key, removed)) return false;
+        if (!EnsureDirectory(directory) || !Engine::Storage::RemoveFile(directory + key, removed)) return false;
         if (removed) Log::Info("Theme " + key + " removed at path : " + directory + key);
     }
     _themes.Remove(key);

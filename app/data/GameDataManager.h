@@ -62,8 +62,10 @@ public:
     // Characters. The key (file name) is fixed when a record is added or loaded.
     std::shared_ptr<CharacterData> GetCharacterData(std::string_view filename) const;  // null when absent
     std::vector<std::shared_ptr<CharacterData>> GenerateCharacterDataList() const;
+    // A record is listed only once its file is written: a failed add changes nothing.
     bool AddKindredData(const std::shared_ptr<CharacterData>& characterData, bool writeOnDisk);
     // Edit and delete find the stored record by identity (the caller changed it in place).
+    // A failed write or removal leaves the file as it was and the record listed.
     bool EditKindredData(const CharacterData& characterData, bool writeOnDisk);
     bool DeleteKindredData(const CharacterData& characterData, bool writeOnDisk);
 
@@ -76,7 +78,7 @@ public:
     // The key (file name) this very record is stored under; none for a record the store
     // does not hold. A theme is built-in by its key, whatever its name.
     std::optional<std::string> GetThemeKey(const ThemeData& themeData) const;
-    bool AddThemeData(const std::shared_ptr<ThemeData>& themeData, bool writeOnDisk);
+    bool AddThemeData(const std::shared_ptr<ThemeData>& themeData, bool writeOnDisk);  // as AddKindredData
     // Edit, delete and activation find the stored theme by identity, else by the file-name
     // rule of its name (the stored theme then takes every value of the one passed).
     bool EditThemeData(const ThemeData& themeData, bool writeOnDisk);

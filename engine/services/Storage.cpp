@@ -22,6 +22,11 @@ std::filesystem::path& DataPath() {
     return path;
 }
 
+bool& ReadOnly() {
+    static bool readOnly = false;
+    return readOnly;
+}
+
 // Closes the descriptor and removes the temporary file unless the write was committed.
 class TemporaryFile {
 public:
@@ -100,6 +105,7 @@ bool Storage::WriteFileAtomic(const std::filesystem::path& path, std::string_vie
         return false;
     };
     if (path.filename().empty()) return fail("no file name");
+    if (ReadOnly()) return fail(std::strerror(EROFS));
     std::error_code ec;
     auto folder = path.parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
@@ -118,6 +124,23 @@ bool Storage::WriteFileAtomic(const std::filesystem::path& path, std::string_vie
     SyncFolder(folder);
     return true;
 }
+
+bool Storage::RemoveFile(const std::filesystem::path& path, bool& removed) {
+    removed = false;
+    std::error_code ec;
+    if (ReadOnly()) {
+        std::error_code statusError;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, statusError))) return true;
+        ec = std::make_error_code(std::errc::read_only_file_system);
+    } else {
+        removed = std::filesystem::remove(path, ec);
+    }
+    if (!ec) return true;
+    Log::Error("Could not delete file : " + path.string() + " (" + ec.message() + ")");
+    return false;
+}
+
+void Storage::SetReadOnly(bool readOnly) { ReadOnly() = readOnly; }
 
 std::optional<std::string> Storage::ReadFile(const std::filesystem::path& path) {
     std::error_code ec;

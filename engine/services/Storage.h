@@ -26,6 +26,14 @@ public:
     // the result is false.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+    // Deletes path when it exists and says in removed whether it did. False, with one
+    // error logged, only when the file exists and stays.
+    static bool RemoveFile(const std::filesystem::path& path, bool& removed);
+
+    // While set, WriteFileAtomic and RemoveFile fail as on a read-only folder. For tests:
+    // folder permissions do not stop root.
+    static void SetReadOnly(bool readOnly);
+
     // The whole content of a regular file, or nothing when it is missing or
     // unreadable (the caller decides what to log).
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);

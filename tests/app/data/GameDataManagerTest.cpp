@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -328,6 +331,98 @@ TEST_F(GameDataManagerTest, AFailedWriteIsReportedAndNotLoggedAsDone) {
     EXPECT_FALSE(_log.Contains("updated with path"));
     EXPECT_TRUE(_log.Contains(LogLevel::Error, Path("Application").string()));
     EXPECT_EQ(Get("Application"), "not a folder");
+}
+
+struct FailedAdd {
+    const char* kind;
+    const char* folder;
+    std::function<bool(GameDataManager&, bool writeOnDisk)> add;  // adds a record named Ann
+    std::function<size_t(const GameDataManager&)> count;
+    const char* logged;  // the success line of the retry
+};
+
+void PrintTo(const FailedAdd& add, std::ostream* out) { *out << add.kind; }
+
+class FailedAddTest : public StoreFixture, public ::testing::WithParamInterface<FailedAdd> {};
+
+TEST_P(FailedAddTest, LeavesNoRecordAndNoFileAndARetryTakesTheSameName) {
+    const FailedAdd& kind = GetParam();
+    const auto store = Load();
+    const size_t before = kind.count(*store);
+    ASSERT_TRUE(kind.add(*store, true));
+    const std::vector<std::string> tree = Tree();
+
+    SetReadOnly(true);
+    _log.Clear();
+    EXPECT_FALSE(kind.add(*store, true));
+    EXPECT_EQ(kind.count(*store), before + 1);
+    EXPECT_EQ(Tree(), tree);
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "Could not write file : " + Path(kind.folder).string() + "/Ann2.json"));
+    EXPECT_FALSE(_log.Contains("written with path"));
+
+    SetReadOnly(false);
+    ASSERT_TRUE(kind.add(*store, true));
+    EXPECT_TRUE(_log.Contains(LogLevel::Info, std::string(kind.logged) + Path(kind.folder).string() + "/Ann2.json"));
+    EXPECT_EQ(kind.count(*store), before + 2);
+    EXPECT_TRUE(Exists(std::string(kind.folder) + "/Ann2.json"));
+    EXPECT_FALSE(Exists(std::string(kind.folder) + "/Ann3.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FailedAddTest,
+    ::testing::Values(
+        FailedAdd{"Character", "Characters",
+                  [](GameDataManager& store, bool write) {
+                      return store.AddKindredData(StoreFixture::NewCharacter("Ann"), write);
+                  },
+                  [](const GameDataManager& store) { return store.GenerateCharacterDataList().size(); },
+                  "Kindred Ann2 written with path : "},
+        FailedAdd{"Theme", "Theme",
+                  [](GameDataManager& store, bool write) {
+                      auto theme = std::make_shared<ThemeData>(ThemeData::BlueAndYellowTheme());
+                      theme->name = "Ann";
+                      return store.AddThemeData(theme, write);
+                  },
+                  [](const GameDataManager& store) { return store.GenerateThemeDataList().size(); },
+                  "Theme Ann2 written with path : "}),
+    [](const auto& test) { return std::string(test.param.kind); });
+
+TEST_F(GameDataManagerTest, AFailedEditOrDeleteKeepsTheFileAndTheRecord) {
+    const auto store = Load();
+    auto ann = NewCharacter("Ann");
+    ASSERT_TRUE(store->AddKindredData(ann, true));
+    const std::string written = Get("Characters/Ann.json");
+
+    SetReadOnly(true);
+    _log.Clear();
+    ann->title = "Prince";
+    EXPECT_FALSE(store->EditKindredData(*ann, true));
+    EXPECT_EQ(Get("Characters/Ann.json"), written);
+    EXPECT_FALSE(_log.Contains("updated with path"));
+    EXPECT_FALSE(store->DeleteKindredData(*ann, true));
+    EXPECT_EQ(Get("Characters/Ann.json"), written);
+    EXPECT_TRUE(_log.Contains(LogLevel::Error, "Could not delete file : " + Path("Characters").string() + "/Ann.json"));
+    EXPECT_FALSE(_log.Contains("removed at path"));
+    // Still listed under its key, with the caller's change, so a later save can write it.
+    EXPECT_EQ(store->GetCharacterData("Ann.json"), ann);
+    EXPECT_EQ(store->GenerateCharacterDataList().size(), 1u);
+    EXPECT_EQ(ann->title, "Prince");
+
+    SetReadOnly(false);
+    ASSERT_TRUE(store->EditKindredData(*ann, true));
+    EXPECT_NE(Get("Characters/Ann.json").find(R"("title":"Prince")"), std::string::npos);
+    ASSERT_TRUE(store->DeleteKindredData(*ann, true));
+    EXPECT_FALSE(Exists("Characters/Ann.json"));
+    EXPECT_TRUE(store->GenerateCharacterDataList().empty());
+}
+
+TEST_F(GameDataManagerTest, AFailedThemeDeleteKeepsTheTheme) {
+    Put("Theme/Mine.json", ThemeFile("Mine"));
+    const auto store = Load();
+    SetReadOnly(true);
+    EXPECT_FALSE(store->DeleteThemeData(*store->GetThemeData("Mine"), true));
+    EXPECT_TRUE(store->ExistThemeWithName("Mine"));
+    EXPECT_EQ(Get("Theme/Mine.json"), ThemeFile("Mine"));
 }
 
 TEST_F(GameDataManagerTest, WritesReplaceFilesWholeAndLeaveNoTemporaryFiles) {

@@ -3,27 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "app/data/ApplicationData.h"
 #include "app/data/CharacterData.h"
 #include "app/themes/ThemeData.h"
 #include "engine/services/Log.h"
+#include "tests/app/data/RecordFixture.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace NoctavisTools {
 namespace {
-
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(NOCTAVIS_TEST_DATA) + "/records/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 using Reader = std::function<VyrSpace::Dictionary(const VyrSpace::Dictionary&)>;
 
@@ -42,10 +33,10 @@ class RecordRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 TEST_P(RecordRoundTrip, WritesTheExpectedBytes) {
     Engine::LogCapture log;
     const RoundTrip& trip = GetParam();
-    const VyrSpace::Value parsed = VyrSpace::VyrJson::Deserialize(Fixture(trip.input));
+    const VyrSpace::Value parsed = VyrSpace::VyrJson::Deserialize(RecordFixture(trip.input));
     ASSERT_TRUE(parsed.IsDictionary()) << trip.input;
     const std::string written = VyrSpace::VyrJson::Serialize((*trip.reader)(parsed.AsDictionary()), false);
-    EXPECT_EQ(written, Fixture(trip.expected));
+    EXPECT_EQ(written, RecordFixture(trip.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

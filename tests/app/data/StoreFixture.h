@@ -18,8 +18,22 @@
 namespace NoctavisTools {
 
 class StoreFixture : public ::testing::Test {
+public:
+    // Public for the tables of cases, which sit outside the fixture.
+    static std::shared_ptr<CharacterData> NewCharacter(const std::string& name) {
+        auto character = std::make_shared<CharacterData>();
+        character->name = name;
+        character->characterColor = ColorData::GetAppDefault();
+        character->characterDiceColor = DiceData::GetAppDefault();
+        return character;
+    }
+
 protected:
     StoreFixture() { Engine::Storage::SetPersistentDataPath(_folder.path()); }
+    ~StoreFixture() override { Engine::Storage::SetReadOnly(false); }
+
+    // Writes and removals fail as in a read-only data folder (chmod does not stop root).
+    static void SetReadOnly(bool readOnly) { Engine::Storage::SetReadOnly(readOnly); }
 
     std::filesystem::path Path(const std::string& relative) const { return _folder.path() / relative; }
 
@@ -55,14 +69,6 @@ protected:
         auto store = std::make_unique<GameDataManager>();
         store->InitializeDataFromFile();
         return store;
-    }
-
-    static std::shared_ptr<CharacterData> NewCharacter(const std::string& name) {
-        auto character = std::make_shared<CharacterData>();
-        character->name = name;
-        character->characterColor = ColorData::GetAppDefault();
-        character->characterDiceColor = DiceData::GetAppDefault();
-        return character;
     }
 
     static std::string CharacterFile(const std::string& name) {

@@ -98,6 +98,51 @@ TEST(Storage, WriteFileAtomicWhoseTemporaryCannotBeMadeFails) {
     EXPECT_TRUE(folder.Entries().empty());
 }
 
+TEST(Storage, RemoveFileSaysWhetherItRemovedAndFailsWhenTheFileStays) {
+    TempFolder folder;
+    ASSERT_TRUE(Storage::WriteFileAtomic(folder / "record.json", "{}"));
+    std::filesystem::create_directories(folder / "full/inside");
+    LogCapture log;
+    bool removed = false;
+    EXPECT_TRUE(Storage::RemoveFile(folder / "record.json", removed));
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(Storage::RemoveFile(folder / "record.json", removed));
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(log.Count("Could not delete file"), 0u);
+
+    EXPECT_FALSE(Storage::RemoveFile(folder / "full", removed));
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(log.Count("Could not delete file : " + (folder / "full").string()), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "full/inside"));
+}
+
+TEST(Storage, AReadOnlyStorageWritesAndRemovesNothing) {
+    TempFolder folder;
+    auto file = folder / "record.json";
+    ASSERT_TRUE(Storage::WriteFileAtomic(file, "old"));
+    Storage::SetReadOnly(true);
+    LogCapture log;
+    const bool written = Storage::WriteFileAtomic(file, "new");
+    const bool writtenNew = Storage::WriteFileAtomic(folder / "new.json", "new");
+    bool removed = true;
+    const bool removedOld = Storage::RemoveFile(file, removed);
+    bool removedMissing = true;
+    const bool missingIsFine = Storage::RemoveFile(folder / "missing.json", removedMissing);
+    Storage::SetReadOnly(false);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(writtenNew);
+    EXPECT_EQ(log.Count("Could not write file"), 2u);
+    EXPECT_FALSE(removedOld);
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(log.Count("Could not delete file : " + file.string()), 1u);
+    EXPECT_TRUE(missingIsFine) << "nothing to delete is no failure";
+    EXPECT_FALSE(removedMissing);
+    EXPECT_EQ(Storage::ReadFile(file), "old");
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"record.json"}));
+    EXPECT_TRUE(Storage::WriteFileAtomic(file, "new")) << "writable again once cleared";
+}
+
 TEST(Storage, ReadFileGivesNothingForMissingFilesAndFolders) {
     TempFolder folder;
     EXPECT_FALSE(Storage::ReadFile(folder / "missing.json"));
