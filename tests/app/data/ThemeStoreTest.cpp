@@ -135,14 +135,13 @@ TEST_F(ThemeStoreTest, AnEditByKeyTouchesThatThemeOnlyAndRepaintsOnlyTheActiveOn
     EXPECT_TRUE(_log.Contains(LogLevel::Error, "Could not find theme 'Mine' to edit !"));
 }
 
-TEST_F(ThemeStoreTest, AFailedEditLeavesTheRecordAsItWas) {
+TEST_F(ThemeStoreTest, AFailedEditLeavesRecordAndFileAsTheyWere) {
     Put("Theme/Mine.json", ThemeFile("Mine"));
     const auto store = LoadWatched();
     const auto mine = store->GetThemeData("Mine");
     const ThemeData before = mine->GetClone();
-    // A regular file where the folder should be: the write fails.
-    std::filesystem::remove_all(Path("Theme"));
-    Put("Theme", "not a folder");
+    const std::string file = Get("Theme/Mine.json");
+    SetReadOnly(true);
     _log.Clear();
 
     ThemeData values = before;
@@ -150,6 +149,7 @@ TEST_F(ThemeStoreTest, AFailedEditLeavesTheRecordAsItWas) {
     EXPECT_FALSE(store->EditThemeData("Mine.json", values, true));
     EXPECT_FALSE(store->EditThemeData(values, true));  // found by its name: the same
     EXPECT_EQ(mine->primaryColor, before.primaryColor);
+    EXPECT_EQ(Get("Theme/Mine.json"), file);
     EXPECT_FALSE(_log.Contains("updated with path"));
     EXPECT_TRUE(_activated.empty());
 }
