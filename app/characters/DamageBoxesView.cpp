@@ -47,10 +47,11 @@ void DamageBoxesView::Rebuild() {
         box.state = i < aggravated                ? BoxState::Aggravated
                     : i < aggravated + superficial ? BoxState::Superficial
                                                    : BoxState::Empty;
+        // An image without a picture would fill the box: an empty box hides its mark.
         if (Engine::Image* mark = box.mark.get()) {
-            mark->SetPicture(box.state == BoxState::Aggravated    ? _aggravatedMark
-                             : box.state == BoxState::Superficial ? _superficialMark
-                                                                  : Engine::Picture());
+            mark->element().SetActive(box.state != BoxState::Empty);
+            if (box.state != BoxState::Empty)
+                mark->SetPicture(box.state == BoxState::Aggravated ? _aggravatedMark : _superficialMark);
         }
     }
     if (Engine::Label* label = _overflowLabel.get()) {

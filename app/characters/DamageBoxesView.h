@@ -40,7 +40,6 @@ public:
 
     // Negative values count as 0; damage beyond the total is not drawn.
     void SetStat(const DamageableStat& stat);
-    const DamageableStat& stat() const { return _stat; }
     // The boxes drawn, from the left.
     int boxCount() const { return static_cast<int>(_boxes.size()); }
     BoxState GetBoxState(int index) const;

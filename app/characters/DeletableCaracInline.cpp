@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/characters/DiceCharacteristicSlider.h"
 #include "engine/core/Element.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -32,19 +31,6 @@ void DeletableCaracInline::SetTextValue(const std::string& text) {
     if (Engine::InputField* input = _inputField.get()) input->SetText(text);
 }
 
-float DeletableCaracInline::sliderValue() const {
-    DiceCharacteristicSlider* slider = _diceCharacteristicSlider.get();
-    return slider ? slider->sliderValue() : 0.f;
-}
-
-void DeletableCaracInline::SetSliderValue(float value) {
-    if (DiceCharacteristicSlider* slider = _diceCharacteristicSlider.get()) slider->SetSliderValue(value);
-}
-
-void DeletableCaracInline::SetSliderInteractible(bool value) {
-    if (DiceCharacteristicSlider* slider = _diceCharacteristicSlider.get()) slider->SetSliderInteractible(value);
-}
-
 void DeletableCaracInline::SetNameColor(bool valid) {
     if (valid == _isTextValid) return;
     _isTextValid = valid;
@@ -57,7 +43,10 @@ void DeletableCaracInline::OnNameChanged(const std::string& text) {
 }
 
 void DeletableCaracInline::OnDeleteButton() {
-    if (_onDelete && _onDelete(*this)) Engine::Destroy(element());
+    if (!_onDelete) return;
+    const Engine::Handle<DeletableCaracInline> self(this);
+    // The owner may have destroyed the row itself while answering.
+    if (_onDelete(*this) && self) Engine::Destroy(element());
 }
 
 void DeletableCaracInline::OnDestroy() {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "app/characters/DiceSliderRow.h"
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/UIEvent.h"
 
@@ -21,16 +21,14 @@ class SimpleButtonView;
 
 namespace NoctavisTools {
 
-class DiceCharacteristicSlider;
-
-class DeletableCaracInline : public Engine::Component {
+// sliderValue(), SetSliderValue and SetSliderInteractible come from DiceSliderRow.
+class DeletableCaracInline : public DiceSliderRow {
 public:
     // May the row go? The owner removes it from its own lists inside the call.
     using OnDelete = std::function<bool(DeletableCaracInline& row)>;
     using OnNameChange = std::function<void(DeletableCaracInline& row, const std::string& text)>;
 
-    // Editor fields.
-    Engine::Handle<DiceCharacteristicSlider> _diceCharacteristicSlider;
+    // Editor fields (and the dice slider's, of DiceSliderRow).
     Engine::Handle<VyrUI::UIElements::SimpleButtonView> _simpleButtonView;
     Engine::Handle<Engine::InputField> _inputField;
     Engine::Color _normalColor = Engine::Color::Black();
@@ -42,9 +40,6 @@ public:
     std::string textValue() const;
     // As typing would: the name-change callback runs when the text changes.
     void SetTextValue(const std::string& text);
-    float sliderValue() const;
-    void SetSliderValue(float value);
-    void SetSliderInteractible(bool value);
     // Recolours the name only when the validity changes.
     void SetNameColor(bool valid);
 

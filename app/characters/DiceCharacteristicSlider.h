@@ -1,7 +1,8 @@
 #pragma once
 // A rating drawn as a row of dice over a slider: a value of n lights the dice 1 to n.
 // _dice0 stands for a rating of 0 and keeps its own colour. The unlit colour is the one
-// _dice1 has when the widget is created.
+// _dice1 has when the widget is created. sliderValue(), SetSliderValue (clamped to the
+// range), SetSliderInteractible, AddListener and RemoveListener come from VyrSlider.
 
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"

@@ -32,7 +32,6 @@ using Engine::Color;
 using Engine::Element;
 
 using Slot = ThemeData::ThemeDataColor;
-using Police = ThemeData::ThemeDataPolice;
 
 constexpr float DICE_CELL = 54.f;
 constexpr float DICE_SPACING = 6.f;
@@ -53,19 +52,6 @@ void Row(Element& e, float top, float height, float inset) {
     e.SetPivot({0.5f, 0.f});
     e.SetAnchoredPosition({0.f, top});
     e.SetSizeDelta({-2.f * inset, height});
-}
-
-// A label in a theme colour and font.
-Engine::Label& AddLabel(Element& e, float size, Slot slot, Engine::HorizontalAlignment align,
-                        Police police = Police::MainFont) {
-    auto& label = e.AddComponent<Engine::Label>();
-    label.SetFontSize(size);
-    label.SetAlignment(align, Engine::VerticalAlignment::Middle);
-    label.SetWrap(Engine::TextWrap::Ellipsis);
-    auto& theme = e.AddComponent<ApplyThemeToText>();
-    theme._color = slot;
-    theme._police = police;
-    return label;
 }
 
 // The widget library's field and slider titles in the view's text colour, the slider's
@@ -106,7 +92,7 @@ Engine::Button& AddTextButton(Element& e, Engine::Label*& caption) {
     auto& button = e.AddComponent<Engine::Button>();
     Element& text = e.AddChild("Text");
     text.Stretch();
-    caption = &AddLabel(text, 18.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Center);
+    caption = &ThemedLabel(text, 18.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Center);
     caption->SetFontWeight(Engine::FontWeight::SemiBold);
     return button;
 }
@@ -189,7 +175,7 @@ Element& BuildTab(Element& parent, const char* name, bool deletable) {
         text.SetPivot({0.f, 0.5f});
         text.SetAnchoredPosition({8.f, 0.f});
         text.SetSizeDelta({deletable ? -44.f : -16.f, 0.f});
-        Engine::Label& title = AddLabel(text, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+        Engine::Label& title = ThemedLabel(text, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         binder.SetTarget(&title);
@@ -288,7 +274,7 @@ Element& BuildRectangularStrategyView(Element& parent) {
         text.SetPivot({0.f, 0.5f});
         text.SetAnchoredPosition({42.f, 0.f});
         text.SetSizeDelta({-46.f, 0.f});
-        Engine::Label& title = AddLabel(text, 13.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
+        Engine::Label& title = ThemedLabel(text, 13.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
         title.SetWrap(Engine::TextWrap::Wrap);
         title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
@@ -402,13 +388,13 @@ Element& BuildSimple2DDiceScene(Element& parent) {
 
         Element& pool = root.AddChild("PoolLabel");
         Engine::Label& poolLabel =
-            AddLabel(pool, 14.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+            ThemedLabel(pool, 14.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         pool.SetActive(false);
 
         Element& reading = root.AddChild("Reading");
         // The outcome in the main font: display faces are hard to read at this size.
         Engine::Label& readingLabel =
-            AddLabel(reading, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+            ThemedLabel(reading, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         readingLabel.SetFontWeight(Engine::FontWeight::Bold);
 
         Element& strategies = root.AddChild("Strategies");

@@ -1,8 +1,10 @@
 #include "app/themes/ThemedParts.h"
 
 #include "app/themes/ApplyColorToImage.h"
+#include "app/themes/ApplyThemeToText.h"
 #include "engine/core/Element.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace NoctavisTools {
 
@@ -19,6 +21,18 @@ Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float al
     theme._color = slot;
     theme._alpha = alpha;
     return image;
+}
+
+Engine::Label& ThemedLabel(Engine::Element& e, float size, ThemeData::ThemeDataColor slot,
+                           Engine::HorizontalAlignment align, ThemeData::ThemeDataPolice police) {
+    auto& label = e.AddComponent<Engine::Label>();
+    label.SetFontSize(size);
+    label.SetAlignment(align, Engine::VerticalAlignment::Middle);
+    label.SetWrap(Engine::TextWrap::Ellipsis);
+    auto& theme = e.AddComponent<ApplyThemeToText>();
+    theme._color = slot;
+    theme._police = police;
+    return label;
 }
 
 }  // namespace NoctavisTools

@@ -1,12 +1,14 @@
 #pragma once
-// Small themed pieces the screens' templates share: an image in a theme colour, and a
-// faint veil of one that reads on dark and light themes alike.
+// Small themed pieces the screens' templates share: an image in a theme colour, a
+// faint veil of one that reads on dark and light themes alike, and a themed label.
 
 #include "app/themes/ThemeData.h"
+#include "engine/draw/TextStyle.h"
 
 namespace Engine {
 class Element;
 class Image;
+class Label;
 }  // namespace Engine
 
 namespace NoctavisTools {
@@ -15,5 +17,9 @@ namespace NoctavisTools {
 Engine::Image& ThemedImage(Engine::Element& e, ThemeData::ThemeDataColor slot);
 // A rounded rectangle on `e` in the slot's colour at `alpha`.
 Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float alpha, float cornerRadius);
+// A label on `e`, lettered in the slot's colour and the theme's font, cut with "…".
+Engine::Label& ThemedLabel(Engine::Element& e, float size, ThemeData::ThemeDataColor slot,
+                           Engine::HorizontalAlignment align,
+                           ThemeData::ThemeDataPolice police = ThemeData::ThemeDataPolice::MainFont);
 
 }  // namespace NoctavisTools

@@ -209,7 +209,7 @@ TEST(PicturesTest, NamedPicturesExistWithTheLayersTheirMaterialsSet) {
         {"dice/results/bestial_failure.svg", SIX}, {"dice/results/success.svg", SIX},
         {"dice/results/messy_critical.svg", SIX}, {"dice/results/critical.svg", SIX},
         {"clans/brujah.svg", SIX}, {"clans/brujah_teeth.svg", SIX}, {"clans/thin-blood_teeth.svg", SIX},
-        {"ui/two_tone_background.svg", TWO}, {"ui/two_tone_title.svg", TWO},
+        {"ui/two_tone_background.svg", TWO}, {"ui/two_tone_title.svg", TWO}, {"ui/rating_dot.svg", TWO},
         {"strategies/maximise_successes.svg", WHITE}, {"strategies/seek_critical.svg", WHITE},
         {"strategies/avoid_messy.svg", WHITE},
     };
@@ -220,7 +220,8 @@ TEST(PicturesTest, NamedPicturesExistWithTheLayersTheirMaterialsSet) {
     }
     for (const char* icon : {"menu", "close", "add", "delete", "edit", "validate", "tick", "back", "caret", "expand",
                              "shrink", "sound_on", "sound_off", "dice", "people", "language", "settings", "about",
-                             "reset", "favourite", "favourite_outline", "rating_die"}) {
+                             "reset", "favourite", "favourite_outline", "rating_die", "rating_ring", "rating_none",
+                             "track_box", "damage_superficial", "damage_aggravated"}) {
         const auto path = Engine::AssetPath::Of(std::string("pictures/icons/") + icon + ".svg");
         ASSERT_TRUE(std::filesystem::is_regular_file(path)) << icon;
         EXPECT_TRUE(LayerClasses(Elements(Read(path))).empty()) << icon << " should be white, to be tinted";
