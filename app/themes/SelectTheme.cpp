@@ -17,13 +17,11 @@
 #include "app/themes/StackHeight.h"
 #include "app/themes/ThemeDataForm.h"
 #include "engine/core/Element.h"
-#include "engine/core/Time.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/ScrollRect.h"
-#include "vyrspace/tools/Easing.h"
 #include "vyrui/UIElements/LocalizedVyrDropDownPopup.h"
 
 namespace NoctavisTools {
@@ -170,7 +168,8 @@ void SelectTheme::OnExtendButton(bool state) {
     const ThemeDataForm* form = _themeDataForm.get();
     if (!form) return;
     StopRoutine(_scrollRoutine);
-    _scrollRoutine = StartRoutine(SetVerticalPos(Engine::LayoutUtility::Measure(form->element()).preferredHeight));
+    _scrollRoutine = StartRoutine(
+        FormContainer::SetVerticalPos(_currentScrollRect, Engine::LayoutUtility::Measure(form->element()).preferredHeight));
 }
 
 void SelectTheme::OnThemeSelection(const VyrObject& entry) {
@@ -199,25 +198,6 @@ void SelectTheme::ShowStored(const std::shared_ptr<ThemeData>& stored) {
     if (ThemeDataForm* form = _themeDataForm.get())
         form->SetThemeData(std::make_shared<ThemeData>(stored->GetClone()),
                            data ? data->GetThemeKey(*stored) : std::nullopt);
-}
-
-Engine::Routine SelectTheme::SetVerticalPos(float distance) {
-    co_await Engine::NextFrame{};
-    Engine::ScrollRect* scroll = _currentScrollRect.get();
-    if (!scroll || !scroll->content()) co_return;
-    const float scrollable = scroll->content()->rect().height - scroll->viewport()->rect().height;
-    if (!(scrollable > 0.f)) co_return;
-    const float start = scroll->verticalNormalizedPosition();
-    const float target = std::clamp(start - distance / scrollable, 0.f, 1.f);
-    const double begin = Engine::Time::time();
-    while (Engine::Time::time() < begin + FormContainer::SCROLL_DURATION) {
-        const double eased =
-            VyrSpace::Easing::QuintEaseOut(Engine::Time::time() - begin, 0.0, 1.0, FormContainer::SCROLL_DURATION);
-        scroll->SetVerticalNormalizedPosition(start + (target - start) * static_cast<float>(std::clamp(eased, 0.0, 1.0)));
-        co_await Engine::NextFrame{};
-        if (!(scroll = _currentScrollRect.get())) co_return;
-    }
-    scroll->SetVerticalNormalizedPosition(target);
 }
 
 GameDataManager* SelectTheme::store() const {

@@ -78,7 +78,6 @@ private:
     void OnThemeSelection(const VyrUI::VyrObject& entry);
     // The form shows a copy of the stored theme.
     void ShowStored(const std::shared_ptr<ThemeData>& stored);
-    Engine::Routine SetVerticalPos(float distance);
     GameDataManager* store() const;
 
     std::shared_ptr<ThemeData> _selectedTheme;
