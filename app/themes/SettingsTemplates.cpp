@@ -2,25 +2,37 @@
 
 #include <string>
 
+#include "app/characters/ColorFormTemplates.h"
+#include "app/characters/CustomiseDiceForm.h"
 #include "app/characters/ExtendButton.h"
+#include "app/characters/FavRollTemplates.h"
+#include "app/characters/FormContainer.h"
+#include "app/characters/ManageFavRollView.h"
+#include "app/characters/SelectColor.h"
 #include "app/characters/SheetWidgetTemplates.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/themes/ApplyColorToImage.h"
 #include "app/themes/ApplyThemeToText.h"
+#include "app/themes/ApplicationDataScene.h"
+#include "app/themes/ReadableColumn.h"
 #include "app/themes/SelectTheme.h"
 #include "app/themes/ThemeDataForm.h"
 #include "app/themes/ThemePreview.h"
 #include "app/themes/ThemedParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LocalizeStringEvent.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "vyrui/UIElements/FieldTemplates.h"
 #include "vyrui/UIElements/LocalizedVyrDropDownPopup.h"
 #include "vyrui/UIElements/SimpleButtonView.h"
+#include "vyrui/UIElements/VyrToggle.h"
 #include "vyrui/UIElements/WidgetTemplates.h"
 
 namespace NoctavisTools {
@@ -45,6 +57,11 @@ constexpr float CONTRAST_ROW = 36.f;
 constexpr float SAMPLE_WIDTH = 52.f;
 constexpr float RATIO_WIDTH = 64.f;
 constexpr float MARK_WIDTH = 24.f;
+constexpr float VIEW_TITLE = 56.f;
+constexpr float TOGGLE_ROW = 52.f;
+constexpr float SAVE_BAR = 72.f;
+constexpr float SAVE_BUTTON_WIDTH = 280.f;
+constexpr float SECTIONS_SPACING = 16.f;
 
 // A fixed height for the parent's vertical layout.
 Engine::LayoutElement& FixedHeight(Element& e, float height) {
@@ -313,6 +330,73 @@ Element& BuildSelectTheme(Element& parent) {
         section._themeDataForm = formElement.GetComponent<ThemeDataForm>();
         section._themeDataFormLayoutElement = formElement.GetComponent<Engine::LayoutElement>();
         if (ExtendButton* button = section._extendButton.get()) button->SetControlledTransform(&formElement);
+    });
+}
+
+Element& BuildApplicationDataScene(Element& parent) {
+    return Engine::Instantiate(parent, "ApplicationDataScene", [](Element& root) {
+        root.Stretch();
+        auto& scene = root.AddComponent<ApplicationDataScene>();
+        const auto& txt = ApplicationManager::txt();
+
+        // The sections scroll above the save bar.
+        Element& viewport = root.AddChild("Scroll");
+        viewport.Stretch();
+        viewport.SetPivot({0.5f, 0.f});
+        viewport.SetSizeDelta({0.f, -SAVE_BAR});
+        viewport.AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());  // drags on the gaps too
+        viewport.AddComponent<Engine::RectMask>();
+        auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
+        scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+        Element& content = viewport.AddChild("Content");
+        content.SetAnchors({0.f, 0.f}, {1.f, 0.f});
+        content.SetPivot({0.5f, 0.f});
+        auto& column = Column(content, SECTIONS_SPACING);
+        column.SetPadding({16.f, 16.f, 8.f, 24.f});
+        content.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+        content.AddComponent<ReadableColumn>()._layoutGroup = &column;
+        scroll.SetContent(&content);
+        scene._parentTransform = &content;
+
+        Element& title = content.AddChild("Title");
+        FixedHeight(title, VIEW_TITLE);
+        auto& titleLabel = ThemedText(title, 30.f, Slot::secondaryOnColorText, Police::Title);
+        titleLabel.SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+        Bind(titleLabel, txt.applicationData());
+
+        Element& toggle = VyrUI::UIElements::BuildLocalizedVyrToggle(content, "DiceSliderToggle");
+        FixedHeight(toggle, TOGGLE_ROW);
+        ThemeTitle(toggle);
+        if (Element* label = toggle.Find("Title"))
+            if (auto* text = label->GetComponent<Engine::Label>()) text->SetWrap(Engine::TextWrap::Wrap);
+        scene._characterTabUseDiceSliderToggle = toggle.GetComponent<VyrUI::UIElements::LocalizedVyrToggle>();
+
+        scene._manageFavRollView = BuildManageFavRollView(content).GetComponent<ManageFavRollView>();
+        scene._characterColor = BuildSelectColor(content).GetComponent<SelectColor>();
+        Element& dice = BuildFormContainer(content);
+        auto* container = dice.GetComponent<FormContainer>();
+        scene._formContainer = container;
+        if (container) {
+            container->_currentScrollRect = &scroll;
+            if (Element* foldable = container->foldableTransform())
+                scene._customiseDiceForm = BuildCustomiseDiceForm(*foldable).GetComponent<CustomiseDiceForm>();
+        }
+        auto* theme = BuildSelectTheme(content).GetComponent<SelectTheme>();
+        if (theme) theme->SetScrollRect(&scroll);
+        scene._applicationTheme = theme;
+
+        // The save bar.
+        Element& bar = root.AddChild("SaveBar");
+        bar.SetAnchors({0.f, 1.f}, {1.f, 1.f});
+        bar.SetPivot({0.5f, 1.f});
+        bar.SetSizeDelta({0.f, SAVE_BAR});
+        Veil(bar, Slot::secondaryOnColorText, 0.08f, 0.f).SetRaycastTarget(true);
+        Element& save = VyrUI::UIElements::BuildLocalizedSimpleButtonView(bar, "Save");
+        save.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        save.SetPivot({0.5f, 0.5f});
+        save.SetSizeDelta({SAVE_BUTTON_WIDTH, BUTTON_HEIGHT + 4.f});
+        ThemeButton(save, Slot::primaryColor, Slot::primaryOnColorText);
+        scene._validateButton = save.GetComponent<VyrUI::UIElements::LocalizedSimpleButtonView>();
     });
 }
 

@@ -10,6 +10,10 @@ class Element;
 
 namespace NoctavisTools {
 
+// The whole settings screen (ApplicationDataScene) filling its parent: its title and
+// sections in a scroll view, in a column no wider than a form reads well, over a save
+// bar; the view switcher creates it and calls SceneStart.
+Engine::Element& BuildApplicationDataScene(Engine::Element& parent);
 // The theme section (SelectTheme): title, theme dropdown, extend row and the theme form.
 Engine::Element& BuildSelectTheme(Engine::Element& parent);
 // The theme form (ThemeDataForm): remove button, name, two fonts, sixteen colour rows with
