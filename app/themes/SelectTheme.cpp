@@ -163,10 +163,11 @@ void SelectTheme::OnRemoveButton() {
 }
 
 void SelectTheme::OnExtendButton(bool state) {
-    ComputeElementHeight();
-    if (!_currentScrollRect || !state) return;
-    const ThemeDataForm* form = _themeDataForm.get();
-    if (!form) return;
+    ThemeDataForm* form = _themeDataForm.get();
+    // Shown again, the form measures its parts anew; it then tells the section.
+    if (form && state) form->ComputeElementHeight();
+    else ComputeElementHeight();
+    if (!_currentScrollRect || !state || !form) return;
     StopRoutine(_scrollRoutine);
     _scrollRoutine = StartRoutine(
         FormContainer::SetVerticalPos(_currentScrollRect, Engine::LayoutUtility::Measure(form->element()).preferredHeight));

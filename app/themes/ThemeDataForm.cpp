@@ -105,8 +105,9 @@ void ThemeDataForm::InitializeFields(NameRule nameRule) {
         if (!field) continue;
         field->SetLocalizedTitle((txt.*COLOR_FIELDS[i].title)());
         field->SetValidText(&TestHEXColorValidity);
-        field->AddListener(VyrUI::UIElements::OnValidEvent::Callback(
-            Engine::Guarded(*this, [this, i](bool, const std::string& text) { OnColorTextChanged(i, text); })));
+        // On the text itself: the field's own events start only once it is first shown.
+        field->AddListener(VyrUI::UIElements::VyrInputField::TextCallback(
+            Engine::Guarded(*this, [this, i](const std::string& text) { OnColorTextChanged(i, text); })));
     }
 }
 
