@@ -70,7 +70,7 @@ void SelectTheme::PullThemes() {
     if (!data || !selection) return;
     const std::string active = data->GetApplicationTheme();
     const auto& txt = ApplicationManager::txt();
-    Engine::Localization& localization = Engine::Localization::Instance();
+    Engine::Localization& localization = Engine::LocalizeStringEvent::localization();
 
     std::vector<VyrUI::UIElements::VyrDropdownPair> entries;
     std::vector<std::string> names;

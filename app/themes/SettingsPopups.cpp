@@ -6,6 +6,7 @@
 
 #include "app/shell/ApplicationManager.h"
 #include "engine/services/Localization.h"
+#include "engine/ui/LocalizeStringEvent.h"
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
 
 namespace NoctavisTools {
@@ -22,7 +23,7 @@ void ShowErrorList(const Engine::Object& owner, const Engine::LocalizedText& tit
                    const std::vector<Engine::LocalizedText>& errors) {
     auto* popups = VyrUI::Popup::Localized::LocalizedVyrPopupManager::Instance();
     if (!popups) return;
-    Engine::Localization& localization = Engine::Localization::Instance();
+    Engine::Localization& localization = Engine::LocalizeStringEvent::localization();
     std::string body;
     for (const Engine::LocalizedText& error : errors) {
         if (!body.empty()) body += "\n";

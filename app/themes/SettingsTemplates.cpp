@@ -274,7 +274,7 @@ Element& BuildThemePreview(Element& parent) {
             auto& ratioLabel = ThemedText(ratio, 15.f, Slot::secondaryOnColorText);
             ratioLabel.SetAlignment(Engine::HorizontalAlignment::Right, Engine::VerticalAlignment::Middle);
             Element& mark = RightOf(row, "Warning", 0.f, MARK_WIDTH, CONTRAST_ROW);
-            ThemedText(mark, 18.f, Slot::warning).SetPlainText("⚠");
+            ThemedText(mark, 18.f, Slot::secondaryOnColorText).SetPlainText("⚠");
             preview._contrastRows[i] = {&sampleImage, &sampleLabel, &ratioLabel, &mark};
         }
     });

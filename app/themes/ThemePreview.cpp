@@ -7,6 +7,7 @@
 #include "app/themes/ContrastRatio.h"
 #include "engine/core/Element.h"
 #include "engine/services/Localization.h"
+#include "engine/ui/LocalizeStringEvent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -65,7 +66,7 @@ void ThemePreview::Show(const ThemeData& td) {
 
 std::string ThemePreview::FormatRatio(double ratio) {
     const auto tenths = static_cast<long>(std::floor(ratio * 10.0));
-    const std::string wording = Engine::Localization::Instance().GetString(ApplicationManager::txt().contrastRatio());
+    const std::string wording = Engine::LocalizeStringEvent::localization().GetString(ApplicationManager::txt().contrastRatio());
     return Replace(Replace(wording, "{0}", std::to_string(tenths / 10)), "{1}", std::to_string(tenths % 10));
 }
 
