@@ -4,6 +4,7 @@
 // the clan's pictures when clan dice are used.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -73,6 +74,10 @@ private:
     void OnSelectColorValidityChanged(bool valid, const std::shared_ptr<ColorData>& record);
     // The colours the previews show: the form's value, or each valid choice with black in place of invalid ones.
     DiceData PreviewDiceData() const;
+    // The clan-dice dropdown's value (none while it has none).
+    std::optional<std::string> ClanDiceChoice() const;
+    // The hunger die, the selected normal die and the critical one, in the dice view.
+    void MakePreviewDice();
 
     LayoutCallback _onLayoutElementUpdate;
     Engine::Handle<Simple2DV5HungerDice> _hungerDice;

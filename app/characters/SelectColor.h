@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/data/ColorData.h"
@@ -16,6 +17,7 @@
 #include "vyrui/VyrObject.h"
 
 namespace Engine {
+class Image;
 class LayoutElement;
 class LocalizeStringEvent;
 class VerticalLayoutGroup;
@@ -43,9 +45,13 @@ public:
     Engine::Handle<VyrUI::UIElements::LocalizedVyrDropDownPopup> _colorSelection;
     Engine::Handle<ColorDataForm> _colorDataForm;
     Engine::Handle<Engine::LocalizeStringEvent> _title;
+    // Shows the chosen colour beside its name (may be absent).
+    Engine::Handle<Engine::Image> _swatch;
 
-    // `activeValue` none: the first colour. Misuse (active not among the colours, several
-    // custom entries, custom entries when not allowed) is logged and repaired.
+    // `activeValue` none: the first colour. A "CUSTOM" record among the colours is the one
+    // the hex form edits, in place (a new black one when none is given). Misuse (active not
+    // among the colours, several custom entries, custom entries when not allowed) is logged
+    // and repaired.
     void Initialize(std::vector<ColorDataPtr> colors, ColorDataPtr activeValue, const Engine::LocalizedText& title,
                     LayoutCallback onLayoutElementUpdate, bool allowCustom);
 
@@ -67,9 +73,11 @@ protected:
     virtual void OnValidStateChanged(bool valid, const ColorDataPtr& colorData);
 
 private:
-    void OnColorSelection(const VyrUI::VyrObject& entry);
+    // With the chosen entry's value.
+    void OnColorSelection(const VyrUI::VyrObject& value);
     void OnColorFormValidityChanged(bool valid, const std::string& text);
     bool IsColorDataVisible() const;
+    void PaintSwatch();
 
     std::unique_ptr<OnValueChanged> _onValueChanged = std::make_unique<OnValueChanged>();
     LayoutCallback _onLayoutElementUpdate;

@@ -1,6 +1,10 @@
 #pragma once
 // Names of the key lists and of the colour references stored in records.
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 namespace NoctavisTools {
 
 class KeyTypes {
@@ -26,6 +30,15 @@ public:
     static constexpr const char* COLOR_HUNGER_DICE_APPLICATION_DEFAULT = "HUNGER_DICE_APP_DEFAULT";
     static constexpr const char* COLOR_SYMBOL_NORMAL_DICE_APPLICATION_DEFAULT = "NORMAL_SYMBOL_DICE_APP_DEFAULT";
     static constexpr const char* COLOR_SYMBOL_HUNGER_DICE_APPLICATION_DEFAULT = "HUNGER_SYMBOL_DICE_APP_DEFAULT";
+
+    // Whether a colour name is one of the six references above.
+    static constexpr bool IsColorReference(std::string_view name) {
+        constexpr std::string_view REFERENCES[] = {
+            COLOR_APPLICATION_DEFAULT,           COLOR_NORMAL_DICE_APPLICATION_DEFAULT,
+            COLOR_SELECTED_DICE_APPLICATION_DEFAULT, COLOR_HUNGER_DICE_APPLICATION_DEFAULT,
+            COLOR_SYMBOL_NORMAL_DICE_APPLICATION_DEFAULT, COLOR_SYMBOL_HUNGER_DICE_APPLICATION_DEFAULT};
+        return std::find(std::begin(REFERENCES), std::end(REFERENCES), name) != std::end(REFERENCES);
+    }
 };
 
 }  // namespace NoctavisTools

@@ -34,10 +34,6 @@ std::string EntryOf(const FavStatRollData& roll, std::string_view key) {
     const std::optional<std::string>* value = roll.stats.Find(key);
     return value && *value ? **value : std::string();
 }
-
-Engine::Picture LoadAsset(const PictureAsset& asset) {
-    return asset.IsNone() ? Engine::Picture() : Engine::Picture::Load(asset.path);
-}
 }  // namespace
 
 void CharacterOptionView::Initialize(IRollDataProvider::RollDataCallback callback) {
@@ -73,13 +69,9 @@ void CharacterOptionView::InitializeCharacterOptionView(std::shared_ptr<Characte
     if (selection) selection->SetDropdownValues(_character.get());
     if (_character) {
         _diceData = std::make_unique<DiceData>(_character->characterDiceColor.Clone());
-        const std::string clan = _character->kClan.value_or(std::string());
-        const ApplicationManager* app = ApplicationManager::Instance();
-        if (_diceData->isUsingClanDice() && app)
-            _overridingSprites = OverridingSprites(LoadAsset(app->GetClanSprite(clan)),
-                                                   LoadAsset(app->GetClanTeethSprite(clan)));
-        else
-            _overridingSprites = OverridingSprites();
+        _overridingSprites = _diceData->isUsingClanDice()
+                                 ? OverridingSprites::ForClan(_character->kClan.value_or(std::string()))
+                                 : OverridingSprites();
     }
     GenerateFavoriteDropDownValues();
     if (selection) selection->ResetAllDropdown();

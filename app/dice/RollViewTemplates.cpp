@@ -10,8 +10,6 @@
 #include "app/dice/SliderOptionView.h"
 #include "app/dice/TabView.h"
 #include "app/shell/ApplicationManager.h"
-#include "app/themes/ApplyColorToImage.h"
-#include "app/themes/ApplyThemeToText.h"
 #include "app/themes/ThemedParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -52,17 +50,6 @@ void Row(Element& e, float top, float height, float inset) {
     e.SetPivot({0.5f, 0.f});
     e.SetAnchoredPosition({0.f, top});
     e.SetSizeDelta({-2.f * inset, height});
-}
-
-// The widget library's field and slider titles in the view's text colour, the slider's
-// fill and knob in the theme's accent.
-void ThemeWidget(Element& widget) {
-    if (Element* title = widget.Find("Title")) {
-        auto& theme = title->AddComponent<ApplyThemeToText>();
-        theme._color = Slot::secondaryOnColorText;
-    }
-    for (const char* accent : {"Slider/Track/Fill", "Slider/Handle Area/Handle"})
-        if (Element* e = widget.Find(accent)) e->AddComponent<ApplyColorToImage>()._color = Slot::primaryColor;
 }
 
 Engine::LocalizeStringEvent& AddBinder(Engine::Label& label, const Engine::LocalizedText& text) {

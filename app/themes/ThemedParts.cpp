@@ -23,6 +23,14 @@ Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float al
     return image;
 }
 
+void ThemeWidget(Engine::Element& widget) {
+    using Slot = ThemeData::ThemeDataColor;
+    if (Engine::Element* title = widget.Find("Title"))
+        title->AddComponent<ApplyThemeToText>()._color = Slot::secondaryOnColorText;
+    for (const char* accent : {"Slider/Track/Fill", "Slider/Handle Area/Handle"})
+        if (Engine::Element* e = widget.Find(accent)) e->AddComponent<ApplyColorToImage>()._color = Slot::primaryColor;
+}
+
 Engine::Label& ThemedLabel(Engine::Element& e, float size, ThemeData::ThemeDataColor slot,
                            Engine::HorizontalAlignment align, ThemeData::ThemeDataPolice police) {
     auto& label = e.AddComponent<Engine::Label>();

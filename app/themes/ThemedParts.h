@@ -1,6 +1,7 @@
 #pragma once
-// Small themed pieces the screens' templates share: an image in a theme colour, a
-// faint veil of one that reads on dark and light themes alike, and a themed label.
+// Small themed pieces the screens' templates share: an image in a theme colour, a faint
+// veil of one that reads on dark and light themes alike, a themed label, and the widget
+// library's fields and sliders in the view's colours.
 
 #include "app/themes/ThemeData.h"
 #include "engine/draw/TextStyle.h"
@@ -21,5 +22,7 @@ Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float al
 Engine::Label& ThemedLabel(Engine::Element& e, float size, ThemeData::ThemeDataColor slot,
                            Engine::HorizontalAlignment align,
                            ThemeData::ThemeDataPolice police = ThemeData::ThemeDataPolice::MainFont);
+// A field's or slider's title in the view's text colour, a slider's fill and knob in the accent.
+void ThemeWidget(Engine::Element& widget);
 
 }  // namespace NoctavisTools

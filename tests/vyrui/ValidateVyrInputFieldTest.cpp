@@ -6,6 +6,7 @@
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "tests/vyrui/MustHave.h"
 #include "tests/vyrui/WidgetTestSupport.h"
 #include "vyrui/UIElements/FieldTemplates.h"
 
@@ -118,6 +119,21 @@ TEST_F(ValidateInputFieldTest, IntegerFieldTakesOnlyDigitsAndChecksTheRange) {
         EXPECT_EQ(field.validText(), c.valid) << c.typed;
         EXPECT_EQ(TextColor(field), c.valid ? VALID : ERROR) << c.typed;
     }
+}
+
+// A form set up while hidden (a folded section) keeps its validity listeners once shown.
+TEST_F(ValidateInputFieldTest, ListenersAddedBeforeTheFirstActivationStay) {
+    Engine::Element& hidden = screen.AddChild("Hidden");
+    hidden.SetActive(false);
+    auto& field = VyrUITest::Must(BuildInternalValidateVyrInputField(hidden, "Field").GetComponent<InternalValidateVyrInputField>());
+    field.AddListener([this](bool valid, const std::string& text) { events.emplace_back(valid, text); });
+    field.SetValidText(&NonEmptyUpToFive);
+    hidden.SetActive(true);
+    backend.RunFrame();
+
+    Focus(field);
+    backend.TypeText("Ana");
+    EXPECT_EQ(events, (decltype(events){{false, ""}, {true, "Ana"}}));
 }
 
 TEST_F(ValidateInputFieldTest, TextListenersRunInRegistrationOrderWithTheCheckAmongThem) {

@@ -29,8 +29,6 @@ void ValidateVyrInputField::RemoveAllListener() {
     if (_onValidEvent) _onValidEvent->RemoveAllListeners();
 }
 
-void ValidateVyrInputField::Awake() { _onValidEvent = std::make_unique<OnValidEvent>(); }
-
 void ValidateVyrInputField::SetValidText(bool valid) {
     _validText = valid;
     const Engine::Color& color = valid ? _validColor : _errorColor;

@@ -35,14 +35,12 @@ public:
 
     using VyrInputField::AddListener;
     using VyrInputField::RemoveListener;
-    // A callback taking (valid, text) at every validation; nothing before the creation step.
+    // A callback taking (valid, text) at every validation.
     virtual ValidListener AddListener(OnValidEvent::Callback call);
     virtual void RemoveListener(ValidListener call);
     virtual void RemoveAllListener();
 
 protected:
-    // Creation step: an empty validity event.
-    void Awake() override;
     // Stores the validity, colours text and title, then OnValidOrTextStateChanged. A subclass
     // that overrides it brings the predicate forms back with `using ...::SetValidText;`.
     virtual void SetValidText(bool valid);
@@ -50,7 +48,9 @@ protected:
 
     Engine::Color _validColor = Engine::Color::Black();
     Engine::Color _errorColor{1.f, 0.f, 0.f, 1.f};
-    std::unique_ptr<OnValidEvent> _onValidEvent;
+    // Made with the field, not at its first activation: a form may be set up while it is
+    // hidden (a folded section), and its listeners must not be dropped when it shows.
+    std::unique_ptr<OnValidEvent> _onValidEvent = std::make_unique<OnValidEvent>();
     bool _validText = false;
 };
 
