@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/characters/ColorDataForm.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/themes/SettingsPopups.h"
 #include "app/themes/StackHeight.h"
@@ -25,8 +26,6 @@ using VyrUI::UIElements::LocalizedVyrDropdownPair;
 using VyrUI::Popup::VyrButtonData;
 
 constexpr FontKey FONT_KEYS[] = {FontKey::Default, FontKey::V5Text, FontKey::V5Title};
-
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 void SetUpFontSelection(LocalizedVyrDropDownPopup* selection, const Engine::LocalizedText& title) {
     if (!selection) return;
@@ -178,12 +177,7 @@ ThemeData ThemeDataForm::FieldValues() const {
     return theme;
 }
 
-bool ThemeDataForm::TestHEXColorValidity(std::string_view text) {
-    if (text.size() != 7 || text[0] != '#') return false;
-    for (char c : text.substr(1))
-        if (!IsHexDigit(c)) return false;
-    return true;
-}
+bool ThemeDataForm::TestHEXColorValidity(std::string_view text) { return ColorDataForm::TestValidity(text); }
 
 bool ThemeDataForm::HasNameChanged() const {
     return _workingOn && FieldValid(_themeNameInputField) && FieldText(_themeNameInputField) != _workingOn->name;
