@@ -1,7 +1,9 @@
 #pragma once
 // A favourite roll row built from a character's ratings: up to one attribute, skill,
 // discipline and advantage and a situational modifier, chosen in the character tab's
-// five fields. An overlay shows half visible while nothing is chosen.
+// five fields. An overlay shows half visible while nothing is chosen. The fields stand in
+// two columns when the row is wide enough for their longest names, else in one, and the
+// row's size entry follows.
 
 #include <cstdint>
 #include <memory>
@@ -10,12 +12,15 @@
 #include "app/characters/DeletableFavoriteRoll.h"
 #include "app/dice/CharacterStatSelection.h"
 #include "app/themes/ApplyColorToImage.h"
+#include "engine/ui/LayoutInterfaces.h"
 
 namespace NoctavisTools {
 
-class DeletableFavoriteStatRoll : public DeletableFavoriteRoll {
+class DeletableFavoriteStatRoll : public DeletableFavoriteRoll, public Engine::ILayoutElement {
 public:
     static constexpr float EMPTY_ALPHA = 0.5f;
+    // Below this width the fields stand in one column.
+    static constexpr float TWO_COLUMNS_WIDTH = 520.f;
 
     std::unique_ptr<FavRollData> favRollData() const override { return GetFavStatRollData(); }
     // The base set-up, then the fields' lists for the character (the general ones without)
@@ -45,6 +50,8 @@ public:
     void SetBackgroundValue(const std::string& value);
     // Something is chosen, or the modifier is not 0.
     bool StatValidity() const;
+    // The layout pass, once the row's width is set: the columns and the row's height.
+    void CalculateLayoutInputVertical() override;
 
     // Editor fields.
     Engine::Handle<CharacterStatSelection> _characterStatSelection;
@@ -55,6 +62,8 @@ protected:
 
 private:
     void UpdateOverlay();
+
+    int _columns = 0;  // as last arranged; 0 before the first layout
 };
 
 }  // namespace NoctavisTools

@@ -2,7 +2,8 @@
 // The editable list of favourite rolls: the character editor's for the sheet's own rolls,
 // the settings screen's for the shared ones. Each row is a fixed or a stat roll; the list
 // is valid when every row is complete and no two rows share a name, and it turns the rows
-// into new records. The records it is given are only read.
+// into new records. The records it is given are only read. Its heights follow its rows'
+// (a stat row grows when narrow), before its parent's layout reads them.
 
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "engine/services/LocalizedText.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "vyrui/UIElements/SimpleButtonView.h"
 #include "vyrui/VyrObject.h"
@@ -28,7 +30,7 @@ namespace NoctavisTools {
 class DeletableFavoriteFixedRoll;
 class DeletableFavoriteStatRoll;
 
-class ManageFavRollView : public Engine::Component {
+class ManageFavRollView : public Engine::Component, public Engine::ILayoutElement {
 public:
     // (label, value) pairs, both the advantage's name; first the none entry.
     using BackgroundChoices = CharacterStatSelection::NameOptions;
@@ -42,7 +44,8 @@ public:
     // New records from the rows, by name in row order; a later row with a name already
     // taken is left out.
     FavRollDictionary GetDatas() const;
-    // Stat rows keep their advantage while it is still offered, else none.
+    // Stat rows keep their advantage while it is still offered, else none. A label given
+    // twice is offered once.
     void UpdateAvalableBackgrounds(const BackgroundChoices& backgrounds);
     void OnChangedName();
     // Every row complete and no name twice; rows sharing a name are marked invalid.
@@ -50,6 +53,8 @@ public:
 
     // The rows, in screen order.
     std::vector<DeletableFavoriteRoll*> deletableFavoriteRolls() const;
+    // The layout pass, after the rows': the heights again.
+    void CalculateLayoutInputVertical() override { ComputeViewParentHeight(); }
 
     // Editor fields.
     Engine::Handle<Engine::LayoutElement> _layoutElement;

@@ -1,8 +1,13 @@
 #include "app/dice/CharacterStatSelection.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/shell/ApplicationManager.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Log.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LocalizeStringEvent.h"
 
 namespace NoctavisTools {
 
@@ -24,6 +29,36 @@ std::vector<std::string> KeysOfType(std::string_view type) {
     return app ? app->GetKeysOfType(type) : std::vector<std::string>{};
 }
 }  // namespace
+
+void CharacterStatSelection::PlaceInColumn(Engine::Element& e, int column, int columns, float top, float height) {
+    // 10 from the sides, 12 between columns.
+    constexpr float OUTER = 10.f, INNER = 6.f;
+    const float share = 1.f / static_cast<float>(columns);
+    const float left = column == 0 ? OUTER : INNER;
+    const float right = column == columns - 1 ? OUTER : INNER;
+    e.SetAnchors({share * static_cast<float>(column), 0.f}, {share * static_cast<float>(column + 1), 0.f});
+    e.SetPivot({0.f, 0.f});
+    e.SetAnchoredPosition({left, top});
+    e.SetSizeDelta({-(left + right), height});
+}
+
+float CharacterStatSelection::ArrangeFields(int columns) {
+    columns = std::max(columns, 1);
+    const Dropdown* fields[] = {_attributesDropdown.get(), _skillsDropdown.get(), _disciplinesDropdown.get(),
+                                _backgroundsDropdown.get(), _situationalDropdown.get()};
+    constexpr int COUNT = static_cast<int>(std::size(fields));
+    for (int i = 0; i < COUNT; ++i)
+        if (const Dropdown* field = fields[i])
+            PlaceInColumn(field->element(), i % columns, columns, FIELDS_TOP + FIELD_ROW * static_cast<float>(i / columns),
+                          field->element().sizeDelta().y);
+    const float height = FIELDS_TOP + FIELD_ROW * static_cast<float>((COUNT + columns - 1) / columns);
+    element().SetSizeDelta({element().sizeDelta().x, height});
+    if (auto* layout = GetComponent<Engine::LayoutElement>()) {
+        layout->SetMinHeight(height);
+        layout->SetPreferredHeight(height);
+    }
+    return height;
+}
 
 void CharacterStatSelection::Initialize(ValueChangeCallback onValueChange) {
     _onValueChange = std::move(onValueChange);
@@ -114,7 +149,7 @@ void CharacterStatSelection::SetDisciplinesDropdownValues(const KeyOptions& valu
 void CharacterStatSelection::SetbackgroundsDropdownValues(const CharacterData* character) {
     // Advantage names are typed by the user: shown as they are.
     NameOptions values{
-        {Engine::Localization::Instance().GetString(ApplicationManager::txt().none()), VyrObject(std::string())}};
+        {Engine::LocalizeStringEvent::localization().GetString(ApplicationManager::txt().none()), VyrObject(std::string())}};
     if (character)
         for (const auto& entry : character->backgrounds) values.emplace_back(entry.first, VyrObject(entry.first));
     SetbackgroundsDropdownValues(values);

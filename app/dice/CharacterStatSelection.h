@@ -32,6 +32,17 @@ public:
 
     static constexpr int32_t situationalMin = -10;
     static constexpr int32_t situationalMax = 20;
+    // The fields' rows: a field (title and box) and the space after it, below a margin.
+    static constexpr float FIELD_ROW = 72.f;
+    static constexpr float FIELDS_TOP = 4.f;
+
+    // Places `e` in column `column` of `columns` across its parent, `top` below its top
+    // edge: the fields' columns, for the parts that line up with them.
+    static void PlaceInColumn(Engine::Element& e, int column, int columns, float top, float height);
+    // The five fields in reading order over `columns` columns (the character tab's two:
+    // attribute and skill, discipline and advantage, situational); the element takes their
+    // height, which is returned.
+    float ArrangeFields(int columns);
 
     // Titles and popup answers; any change of a field calls back with the five values.
     void Initialize(ValueChangeCallback onValueChange);
