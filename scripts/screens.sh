@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Captures the app's screens in its real window under a virtual display (Xvfb), driven
 # by xdotool, into docs/screens/. Uses a throw-away data and preferences folder.
+# With arguments, only the shots whose names start with one of them are taken
+# (scripts/screens.sh list_ retakes the character list's).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # A developer's tool, not needed to build or test: it brings its own two packages.
@@ -20,6 +22,7 @@ mkdir -p "$out"
 # shot NAME LOCALE THEME [x y]... : starts the app, taps each point, captures the window.
 # Options for the app go in $extra; $prepare runs on the fresh data folder first; $seed
 # fixes the dice (NOCTAVIS_DICE_SEED); $settle waits that long after the last tap.
+only=("$@")
 extra=()
 prepare=:
 seed=
@@ -27,6 +30,11 @@ settle=0
 shot() {
   local name=$1 locale=$2 theme=$3
   shift 3
+  if ((${#only[@]})); then
+    local wanted=
+    for prefix in "${only[@]}"; do [[ $name == "$prefix"* ]] && wanted=1; done
+    [[ -n $wanted ]] || return 0
+  fi
   rm -rf "$work/config" "$work/data"
   mkdir -p "$work/data"
   $prepare "$work/data"
@@ -95,4 +103,30 @@ third_line=(270 373)
 confirm=(168 716)
 shot roll_character_clan_dice en_GB.UTF-8 RedAndBlack.json "${add_tab[@]}" "${answer_yes[@]}" \
   "${attribute[@]}" "${second_line[@]}" "${confirm[@]}" "${skill[@]}" "${third_line[@]}" "${confirm[@]}" "${roll[@]}"
+prepare=:
+seed=
+settle=0
+
+# The character list: six stored characters of several clans, sects and colours (one in
+# the six pride bands, one in the settings' default colour, one whose name runs long).
+cast() {
+  mkdir -p "$1/Characters"
+  local n=0 name clan sect colour
+  while IFS='|' read -r name clan sect colour; do
+    n=$((n + 1))
+    printf '{"saveVersion":1,"dataType":"Character","characterType":"Kindred","name":"%s","kClan":"%s","sect":"%s","characterColor":%s}' \
+      "$name" "$clan" "$sect" "$colour" >"$1/Characters/character$n.json"
+  done <<'CAST'
+Anna|TOREADOR|Camarilla|{"colorName":"Red","colors":[[1,0,0,1]]}
+Boris Volkov|BRUJAH|Anarch|{"colorName":"APP_DEFAULT","colors":[]}
+Céleste|VENTRUE|Camarilla|{"colorName":"Pride","colors":[]}
+Dmitri|NOSFERATU|Autarkis|{"colorName":"CUSTOM","colors":[[0.2,0.8,0.4,1]]}
+Éloïse de Montfort-Lavalle, dite la Dame aux Corbeaux|MALKAVIAN|Camarilla of the Docklands|{"colorName":"Yellow","colors":[]}
+Farid|BANU_HAQIM|Independent|{"colorName":"Blue","colors":[]}
+CAST
+}
+prepare=cast
+characters=(160 162)
+shot list_redandblack en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${characters[@]}"
+shot list_blueandyellow_fr fr_FR.UTF-8 BlueAndYellow.json "${menu[@]}" "${characters[@]}"
 echo "screens written to $out"

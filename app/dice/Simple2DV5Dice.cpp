@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/dice/V5ResultsToSprites.h"
+#include "app/themes/ColorMaterials.h"
 #include "app/themes/ThemeExtentions.h"
 #include "engine/services/Log.h"
 
@@ -45,25 +46,10 @@ std::vector<Engine::Color> Simple2DV5Dice::ColorsOf(const ColorData& choice, con
 
 std::optional<Engine::Color> Simple2DV5Dice::ApplyColors(Engine::Image* image, const std::vector<Engine::Color>& colors,
                                                          std::string_view what) const {
-    if (colors.size() == 6) {
-        if (!_sixStepColorMaterial) {
-            Engine::Log::Error("No material for 6 " + std::string(what));
-            return Engine::Color::White();
-        }
-        if (image) {
-            Engine::Material material = *_sixStepColorMaterial;
-            for (int i = 0; i < Engine::Material::COLOR_COUNT; ++i)
-                material.SetColor("Color_" + std::to_string(i), colors[static_cast<size_t>(i)]);
-            image->SetMaterial(material);
-        }
-        return Engine::Color::White();
-    }
-    if (colors.size() == 1) {
-        if (image) image->SetMaterial(_simpleColorMaterial);
-        return colors.front();
-    }
-    Engine::Log::Error("No material for " + std::to_string(colors.size()) + " " + std::string(what));
-    return std::nullopt;
+    const auto tint = ApplyColorMaterial(image, colors, _simpleColorMaterial, _sixStepColorMaterial, what);
+    // Six colours tint a die white even when it lacks the material that would band it.
+    if (!tint && colors.size() == Engine::Material::COLOR_COUNT) return Engine::Color::White();
+    return tint;
 }
 
 }  // namespace NoctavisTools

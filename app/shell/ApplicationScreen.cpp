@@ -82,17 +82,6 @@ Engine::Image& ThemedIcon(Element& e, std::string_view picture, Slot slot) {
     return image;
 }
 
-Engine::Label& ThemedLabel(Element& e, Slot slot, Police police, float size,
-                           Engine::HorizontalAlignment horizontal = Engine::HorizontalAlignment::Left) {
-    auto& label = e.AddComponent<Engine::Label>();
-    label.SetFontSize(size);
-    label.SetAlignment(horizontal, Engine::VerticalAlignment::Middle);
-    auto& theme = e.AddComponent<ApplyThemeToText>();
-    theme._color = slot;
-    theme._police = police;
-    return label;
-}
-
 Engine::LocalizeStringEvent& Bind(Element& e, const Engine::LocalizedText& text) {
     auto& binder = e.AddComponent<Engine::LocalizeStringEvent>();
     binder.SetStringReference(text);
@@ -109,27 +98,6 @@ Engine::Button& IconButton(Element& e, const char* picture, Slot slot) {
     icon.SetSizeDelta({-12.f, -12.f});
     button.SetTargetGraphic(&ThemedIcon(icon, picture, slot));
     return button;
-}
-
-// A view's title band: its name in the title font.
-Element& ViewTitle(Element& view, const Engine::LocalizedText& text) {
-    Element& title = Row(view, "Title", 24.f, 48.f, 24.f);
-    ThemedLabel(title, Slot::secondaryOnColorText, Police::Title, 30.f, Engine::HorizontalAlignment::Center);
-    Bind(title, text);
-    return title;
-}
-
-// The colour of a button's target graphic in each state, as alphas over its own colour:
-// hidden until touched, so a row reads as plain text on the panel.
-Engine::ColorBlock VeilColors() {
-    Engine::ColorBlock colors;
-    colors.normalColor = {1.f, 1.f, 1.f, 0.f};
-    colors.highlightedColor = {1.f, 1.f, 1.f, 0.5f};
-    colors.pressedColor = Engine::Color::White();
-    colors.selectedColor = colors.normalColor;
-    colors.disabledColor = colors.normalColor;
-    colors.fadeDuration = 0.08f;
-    return colors;
 }
 
 // A drawer row: the view's icon and name in the panel's text colour on the panel itself,
@@ -322,6 +290,13 @@ Element& ViewRoot(Element& root) {
 
 }  // namespace
 
+Element& AddViewTitle(Element& view, const Engine::LocalizedText& text) {
+    Element& title = Row(view, "Title", 24.f, VIEW_TITLE_BOTTOM - 24.f, 24.f);
+    ThemedLabel(title, Slot::secondaryOnColorText, Police::Title, 30.f, Engine::HorizontalAlignment::Center);
+    Bind(title, text);
+    return title;
+}
+
 std::vector<View> SidePanelViews() {
     return {View::V5Roll2D, View::CharacterList, View::CharacterCreation, View::ApplicationData, View::Option,
             View::About};
@@ -331,7 +306,7 @@ Element& BuildEmptyView(Element& parent, View view) {
     return Engine::Instantiate(parent, "View", [view](Element& root) {
         ViewRoot(root);
         root.AddComponent<EmptyView>(view);
-        ViewTitle(root, ApplicationManager::txt().GetSceneName(view));
+        AddViewTitle(root, ApplicationManager::txt().GetSceneName(view));
         // The view's picture, quiet in a faint disc, where its content will stand.
         Element& emblem = root.AddChild("Emblem");
         emblem.SetSizeDelta({EMBLEM_SIZE, EMBLEM_SIZE});

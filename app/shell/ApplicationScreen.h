@@ -9,6 +9,7 @@
 #include "app/shell/BaseSceneSelection.h"
 #include "app/shell/BaseView.h"
 #include "engine/core/World.h"
+#include "engine/services/LocalizedText.h"
 
 namespace NoctavisTools {
 
@@ -29,6 +30,10 @@ Engine::Element& BuildApplicationScreen(Engine::World& world, const ApplicationS
 
 // The side panel's buttons, in display order.
 std::vector<BaseView::NoctavisView> SidePanelViews();
+
+// A view's title band at its top, VIEW_TITLE_BOTTOM tall: its name in the title font.
+inline constexpr float VIEW_TITLE_BOTTOM = 72.f;
+Engine::Element& AddViewTitle(Engine::Element& view, const Engine::LocalizedText& text);
 
 Engine::Element& BuildOptionView(Engine::Element& parent);
 Engine::Element& BuildAboutView(Engine::Element& parent);

@@ -26,15 +26,32 @@ Engine::Image& Veil(Engine::Element& e, Slot slot, float alpha, float cornerRadi
     return image;
 }
 
-Engine::Label& ThemedLabel(Engine::Element& e, float size, Slot slot, Engine::HorizontalAlignment align,
-                           ThemeData::ThemeDataPolice police) {
+Engine::ColorBlock VeilColors() {
+    Engine::ColorBlock colors;
+    colors.normalColor = {1.f, 1.f, 1.f, 0.f};
+    colors.highlightedColor = {1.f, 1.f, 1.f, 0.5f};
+    colors.pressedColor = Engine::Color::White();
+    colors.selectedColor = colors.normalColor;
+    colors.disabledColor = colors.normalColor;
+    colors.fadeDuration = 0.08f;
+    return colors;
+}
+
+Engine::Label& ThemedLabel(Engine::Element& e, ThemeData::ThemeDataColor slot, ThemeData::ThemeDataPolice police,
+                           float size, Engine::HorizontalAlignment horizontal) {
     auto& label = e.AddComponent<Engine::Label>();
     label.SetFontSize(size);
-    label.SetAlignment(align, Engine::VerticalAlignment::Middle);
-    label.SetWrap(Engine::TextWrap::Ellipsis);
+    label.SetAlignment(horizontal, Engine::VerticalAlignment::Middle);
     auto& theme = e.AddComponent<ApplyThemeToText>();
     theme._color = slot;
     theme._police = police;
+    return label;
+}
+
+Engine::Label& ThemedLabel(Engine::Element& e, float size, Slot slot, Engine::HorizontalAlignment align,
+                           ThemeData::ThemeDataPolice police) {
+    auto& label = ThemedLabel(e, slot, police, size, align);
+    label.SetWrap(Engine::TextWrap::Ellipsis);
     return label;
 }
 

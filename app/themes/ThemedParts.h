@@ -5,6 +5,7 @@
 
 #include "app/themes/ThemeData.h"
 #include "engine/draw/TextStyle.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine {
 class Button;
@@ -19,6 +20,12 @@ namespace NoctavisTools {
 Engine::Image& ThemedImage(Engine::Element& e, ThemeData::ThemeDataColor slot);
 // A rounded rectangle on `e` in the slot's colour at `alpha`.
 Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float alpha, float cornerRadius);
+// The colour states of a button whose target graphic is a veil, as alphas over the veil's
+// own colour: hidden until touched, so that a row or tile reads as plain text on its card.
+Engine::ColorBlock VeilColors();
+// A label on `e`, vertically centred, in the slot's colour and the font role's font.
+Engine::Label& ThemedLabel(Engine::Element& e, ThemeData::ThemeDataColor slot, ThemeData::ThemeDataPolice police,
+                           float size, Engine::HorizontalAlignment horizontal = Engine::HorizontalAlignment::Left);
 // A label on `e` in a theme colour and font, cut with "…".
 Engine::Label& ThemedLabel(Engine::Element& e, float size, ThemeData::ThemeDataColor slot,
                            Engine::HorizontalAlignment align,

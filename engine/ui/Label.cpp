@@ -74,11 +74,27 @@ void Label::OnPaint(Painter& painter, const PaintRect& rect) {
     if (shifted) painter.PopClip();
 }
 
-void Label::CalculateLayoutInputHorizontal() { _preferredWidth = _layout.PreferredWidth(); }
+void Label::CalculateLayoutInputHorizontal() { _widthAsked = true; }
 
 void Label::CalculateLayoutInputVertical() {
-    float width = element().rect().width;
-    _preferredHeight = _layout.PreferredHeight(width);
+    _heightForWidth = element().rect().width;
+    _heightAsked = true;
+}
+
+float Label::preferredWidth() const {
+    if (_widthAsked) {
+        _preferredWidth = _layout.PreferredWidth();
+        _widthAsked = false;
+    }
+    return _preferredWidth;
+}
+
+float Label::preferredHeight() const {
+    if (_heightAsked) {
+        _preferredHeight = _layout.PreferredHeight(_heightForWidth);
+        _heightAsked = false;
+    }
+    return _preferredHeight;
 }
 
 }  // namespace Engine

@@ -49,9 +49,9 @@ public:
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     float minWidth() const override { return 0.f; }
-    float preferredWidth() const override { return _preferredWidth; }
+    float preferredWidth() const override;
     float minHeight() const override { return 0.f; }
-    float preferredHeight() const override { return _preferredHeight; }
+    float preferredHeight() const override;
 
 private:
     void TextChanged();
@@ -62,8 +62,13 @@ private:
     TextStyle _style;
     TextLayout _layout;
     Vector2 _textOffset;
-    float _preferredWidth = 0.f;
-    float _preferredHeight = 0.f;
+    // The layout pass asks for a measure; the text is measured when a layout reads it, so
+    // that the many labels placed by anchors alone never shape their text for nothing.
+    mutable float _preferredWidth = 0.f;
+    mutable float _preferredHeight = 0.f;
+    mutable bool _widthAsked = false;
+    mutable bool _heightAsked = false;
+    float _heightForWidth = 0.f;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "app/main/views/NoctavisViews.h"
 
+#include "app/characters/CharacterListTemplates.h"
 #include "app/dice/RollViewTemplates.h"
 #include "app/shell/ApplicationScreen.h"
 
@@ -8,7 +9,8 @@ namespace NoctavisTools {
 std::vector<BaseSceneSelection::ViewPrefab> NoctavisViewPrefabs() {
     using View = BaseView::NoctavisView;
     std::vector<BaseSceneSelection::ViewPrefab> prefabs;
-    for (const View view : {View::CharacterList, View::CharacterCreation, View::ApplicationData})
+    prefabs.push_back({View::CharacterList, BuildCharacterSelectionScene});
+    for (const View view : {View::CharacterCreation, View::ApplicationData})
         prefabs.push_back({view, [view](Engine::Element& parent) -> Engine::Element& { return BuildEmptyView(parent, view); }});
     prefabs.push_back({View::V5Roll2D, BuildSimple2DDiceScene});
     prefabs.push_back({View::Option, BuildOptionView});

@@ -209,6 +209,7 @@ TEST(PicturesTest, NamedPicturesExistWithTheLayersTheirMaterialsSet) {
         {"dice/results/bestial_failure.svg", SIX}, {"dice/results/success.svg", SIX},
         {"dice/results/messy_critical.svg", SIX}, {"dice/results/critical.svg", SIX},
         {"clans/brujah.svg", SIX}, {"clans/brujah_teeth.svg", SIX}, {"clans/thin-blood_teeth.svg", SIX},
+        {"characters/character.svg", SIX}, {"characters/new_character.svg", SIX},
         {"ui/two_tone_background.svg", TWO}, {"ui/two_tone_title.svg", TWO}, {"ui/rating_dot.svg", TWO},
         {"strategies/maximise_successes.svg", WHITE}, {"strategies/seek_critical.svg", WHITE},
         {"strategies/avoid_messy.svg", WHITE},

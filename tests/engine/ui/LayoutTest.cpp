@@ -98,6 +98,13 @@ TEST_F(LayoutTest, LabelPublishesItsTextSize) {
     EXPECT_GT(label.layout().LineCount(120.f), 1);
     EXPECT_FLOAT_EQ(holder.screenRect().height, expected);
     EXPECT_FLOAT_EQ(label.element().screenRect().height, expected);
+
+    // Another text in a narrower holder: the next pass measures it again, at the new width.
+    label.SetText("a few more words that wrap at a narrower width, over more lines");
+    holder.SetSizeDelta({80.f, holder.sizeDelta().y});
+    backend.RunFrame();
+    EXPECT_GT(label.layout().PreferredHeight(80.f), expected);
+    EXPECT_FLOAT_EQ(holder.screenRect().height, label.layout().PreferredHeight(80.f));
 }
 
 TEST_F(LayoutTest, GridPlacesCellsRowByRowAndFitsItsHeight) {
