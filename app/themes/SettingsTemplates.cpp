@@ -335,4 +335,71 @@ Element& BuildSelectTheme(Element& parent) {
     });
 }
 
+Element& BuildApplicationDataScene(Element& parent) {
+    return Engine::Instantiate(parent, "ApplicationDataScene", [](Element& root) {
+        root.Stretch();
+        auto& scene = root.AddComponent<ApplicationDataScene>();
+        const auto& txt = ApplicationManager::txt();
+
+        // The sections scroll above the save bar.
+        Element& viewport = root.AddChild("Scroll");
+        viewport.Stretch();
+        viewport.SetPivot({0.5f, 0.f});
+        viewport.SetSizeDelta({0.f, -SAVE_BAR});
+        viewport.AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());  // drags on the gaps too
+        viewport.AddComponent<Engine::RectMask>();
+        auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
+        scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+        Element& content = viewport.AddChild("Content");
+        content.SetAnchors({0.f, 0.f}, {1.f, 0.f});
+        content.SetPivot({0.5f, 0.f});
+        auto& column = Column(content, SECTIONS_SPACING);
+        column.SetPadding({16.f, 16.f, 8.f, 24.f});
+        content.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+        content.AddComponent<ReadableColumn>()._layoutGroup = &column;
+        scroll.SetContent(&content);
+        scene._parentTransform = &content;
+
+        Element& title = content.AddChild("Title");
+        FixedHeight(title, VIEW_TITLE);
+        auto& titleLabel = ThemedText(title, 30.f, Slot::secondaryOnColorText, Police::Title);
+        titleLabel.SetAlignment(Engine::HorizontalAlignment::Center, Engine::VerticalAlignment::Middle);
+        Bind(titleLabel, txt.applicationData());
+
+        Element& toggle = VyrUI::UIElements::BuildLocalizedVyrToggle(content, "DiceSliderToggle");
+        FixedHeight(toggle, TOGGLE_ROW);
+        ThemeTitle(toggle);
+        if (Element* label = toggle.Find("Title"))
+            if (auto* text = label->GetComponent<Engine::Label>()) text->SetWrap(Engine::TextWrap::Wrap);
+        scene._characterTabUseDiceSliderToggle = toggle.GetComponent<VyrUI::UIElements::LocalizedVyrToggle>();
+
+        scene._manageFavRollView = BuildManageFavRollView(content).GetComponent<ManageFavRollView>();
+        scene._characterColor = BuildSelectColor(content).GetComponent<SelectColor>();
+        Element& dice = BuildFormContainer(content);
+        auto* container = dice.GetComponent<FormContainer>();
+        scene._formContainer = container;
+        if (container) {
+            container->_currentScrollRect = &scroll;
+            if (Element* foldable = container->foldableTransform())
+                scene._customiseDiceForm = BuildCustomiseDiceForm(*foldable).GetComponent<CustomiseDiceForm>();
+        }
+        auto* theme = BuildSelectTheme(content).GetComponent<SelectTheme>();
+        if (theme) theme->SetScrollRect(&scroll);
+        scene._applicationTheme = theme;
+
+        // The save bar.
+        Element& bar = root.AddChild("SaveBar");
+        bar.SetAnchors({0.f, 1.f}, {1.f, 1.f});
+        bar.SetPivot({0.5f, 1.f});
+        bar.SetSizeDelta({0.f, SAVE_BAR});
+        Veil(bar, Slot::secondaryOnColorText, 0.08f, 0.f).SetRaycastTarget(true);
+        Element& save = VyrUI::UIElements::BuildLocalizedSimpleButtonView(bar, "Save");
+        save.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        save.SetPivot({0.5f, 0.5f});
+        save.SetSizeDelta({SAVE_BUTTON_WIDTH, BUTTON_HEIGHT + 4.f});
+        ThemeButton(save, Slot::primaryColor, Slot::primaryOnColorText);
+        scene._validateButton = save.GetComponent<VyrUI::UIElements::LocalizedSimpleButtonView>();
+    });
+}
+
 }  // namespace NoctavisTools
