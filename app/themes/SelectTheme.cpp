@@ -18,6 +18,7 @@
 #include "app/themes/ThemeDataForm.h"
 #include "engine/core/Element.h"
 #include "engine/services/Localization.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/LocalizeStringEvent.h"
@@ -167,10 +168,18 @@ void SelectTheme::OnExtendButton(bool state) {
     // Shown again, the form measures its parts anew; it then tells the section.
     if (form && state) form->ComputeElementHeight();
     else ComputeElementHeight();
-    if (!_currentScrollRect || !state || !form) return;
+    Engine::ScrollRect* scroll = _currentScrollRect.get();
+    if (!scroll || !state || !form) return;
+    // The form is taller than most screens: the glide stops when its top reaches the
+    // top of the view, so that its first fields show rather than its end.
+    const float height = Engine::LayoutUtility::Measure(form->element()).preferredHeight;
+    float top = height;
+    if (const Engine::LayoutElement* extend = _extendButtonLayoutElement.get()) {
+        const float spacing = _layoutGroup ? _layoutGroup->spacing() : 0.f;
+        top = extend->element().screenRect().yMax() + spacing - scroll->viewport()->screenRect().y;
+    }
     StopRoutine(_scrollRoutine);
-    _scrollRoutine = StartRoutine(
-        FormContainer::SetVerticalPos(_currentScrollRect, Engine::LayoutUtility::Measure(form->element()).preferredHeight));
+    _scrollRoutine = StartRoutine(FormContainer::SetVerticalPos(_currentScrollRect, std::clamp(top, 0.f, height)));
 }
 
 void SelectTheme::OnThemeSelection(const VyrObject& entry) {

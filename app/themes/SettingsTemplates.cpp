@@ -151,6 +151,8 @@ ThemeLocalizedValidateVyrInputField* ColorRow(Element& parent, const char* name,
     Element& root = BuildThemeLocalizedValidateVyrInputField(parent, name);
     FixedHeight(root, COLOR_ROW);
     if (Element* title = root.Find("Title")) {
+        // Two lines on a narrow screen rather than a cut name.
+        if (auto* label = title->GetComponent<Engine::Label>()) label->SetWrap(Engine::TextWrap::Wrap);
         title->SetAnchors({0.f, 0.f}, {1.f, 1.f});
         title->SetPivot({0.f, 0.5f});
         title->SetAnchoredPosition({0.f, 0.f});
@@ -269,7 +271,9 @@ Element& BuildThemePreview(Element& parent) {
             name.SetPivot({0.f, 0.5f});
             name.SetAnchoredPosition({SAMPLE_WIDTH + GAP, 0.f});
             name.SetSizeDelta({-(SAMPLE_WIDTH + RATIO_WIDTH + MARK_WIDTH + 3.f * GAP), 0.f});
-            Bind(ThemedText(name, 15.f, Slot::secondaryOnColorText), (txt.*ThemePreview::CONTRAST_PAIRS[i].name)());
+            // Two lines where a long name needs them.
+            Bind(ThemedText(name, 14.f, Slot::secondaryOnColorText, Police::MainFont, Engine::TextWrap::Wrap),
+                 (txt.*ThemePreview::CONTRAST_PAIRS[i].name)());
             Element& ratio = RightOf(row, "Ratio", MARK_WIDTH + GAP, RATIO_WIDTH, CONTRAST_ROW);
             auto& ratioLabel = ThemedText(ratio, 15.f, Slot::secondaryOnColorText);
             ratioLabel.SetAlignment(Engine::HorizontalAlignment::Right, Engine::VerticalAlignment::Middle);
@@ -353,6 +357,7 @@ Element& BuildApplicationDataScene(Element& parent) {
         Element& content = viewport.AddChild("Content");
         content.SetAnchors({0.f, 0.f}, {1.f, 0.f});
         content.SetPivot({0.5f, 0.f});
+        content.SetSizeDelta({0.f, 0.f});
         auto& column = Column(content, SECTIONS_SPACING);
         column.SetPadding({16.f, 16.f, 8.f, 24.f});
         content.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);

@@ -192,6 +192,22 @@ TEST_F(ApplicationDataSceneTest, AnInvalidCustomCharacterColourBlocksTheSaveAlon
     EXPECT_FALSE(_log.Contains("updated with path"));
 }
 
+TEST_F(ApplicationDataSceneTest, UnfoldingTheThemeFormGlidesToItsFirstFields) {
+    OpenSettings();
+    const float start = scroll().verticalNormalizedPosition();
+    Tap(Must(section()._extendButton.get()));  // two frames: the glide has begun
+    const float during = scroll().verticalNormalizedPosition();
+    backend().RunSeconds(0.3);
+    const float end = scroll().verticalNormalizedPosition();
+    EXPECT_LT(during, start);
+    EXPECT_LT(end, during);
+    // It stops with the form's top at the top of the view, not at the form's end.
+    const float top = form().element().screenRect().y - scroll().element().screenRect().y;
+    EXPECT_NEAR(top, 0.f, 2.f);
+    backend().RunSeconds(0.3);
+    EXPECT_EQ(scroll().verticalNormalizedPosition(), end);
+}
+
 // ---- Faults ----
 
 TEST_F(ApplicationDataSceneTest, ANumberedThemeFileStaysActiveAcrossASave) {
