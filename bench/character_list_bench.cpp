@@ -23,16 +23,11 @@
 
 #include "app/characters/CharacterSelectionScene.h"
 #include "app/data/GameDataManager.h"
-#include "app/main/views/NoctavisViews.h"
-#include "app/shell/ApplicationScreen.h"
 #include "app/shell/BaseSceneSelection.h"
 #include "bench/RatioReporter.h"
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/World.h"
-#include "engine/services/Log.h"
+#include "bench/ViewBench.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Storage.h"
-#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -61,49 +56,19 @@ struct Folders {
     }
 };
 
-// The whole app with its views, started on the about screen.
-struct App {
-    App() {
-        Engine::Log::SetEcho(false);
-        ApplicationScreenOptions options;
-        options.startView = View::About;
-        options.views = NoctavisViewPrefabs();
-        BuildApplicationScreen(world, options);
-        backend.RunUntil([] { return BaseSceneSelection::instance() && BaseSceneSelection::instance()->activeView(); },
-                         30);
-        backend.RunFrames(2);
-    }
-    BaseSceneSelection& selection() { return *BaseSceneSelection::instance(); }
-
-    Folders folders;
-    Engine::World world;
-    Engine::HeadlessBackend backend{world, 540.f, 960.f};
-    Engine::UISystem ui{world};
-};
+using App = ViewBench::App<Folders>;
 
 App& TheApp() {
     static App app;
     return app;
 }
 
-// Requests `view` and paints its first frame; the timing pauses while the about screen
-// is put back in between.
+// Opens `view`; the list's tiles are counted outside the timing, on the list left shown.
 void OpenAndPaint(benchmark::State& state, View view) {
     App& app = TheApp();
-    size_t tiles = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        app.selection().SetActiveScene(View::About);
-        app.backend.CaptureFrame();
-        state.ResumeTiming();
-        app.selection().SetActiveScene(view);
-        app.backend.CaptureFrame();
-        state.PauseTiming();
-        if (auto* list = dynamic_cast<CharacterSelectionScene*>(app.selection().activeView()))
-            tiles = list->characterPanelParentViews().size();
-        state.ResumeTiming();
-    }
-    if (view == View::CharacterList) state.counters["tiles"] = static_cast<double>(tiles);
+    ViewBench::OpenAndPaint(state, app, view);
+    if (auto* list = dynamic_cast<CharacterSelectionScene*>(app.selection().activeView()))
+        state.counters["tiles"] = static_cast<double>(list->characterPanelParentViews().size());
 }
 
 void BM_OpenCharacterList(benchmark::State& state) { OpenAndPaint(state, View::CharacterList); }

@@ -16,19 +16,15 @@
 #include <string>
 
 #include "app/data/GameDataManager.h"
-#include "app/main/views/NoctavisViews.h"
 #include "app/shell/ApplicationManager.h"
-#include "app/shell/ApplicationScreen.h"
 #include "app/shell/BaseSceneSelection.h"
 #include "app/themes/ApplicationDataScene.h"
 #include "app/themes/SelectTheme.h"
 #include "bench/RatioReporter.h"
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/World.h"
+#include "bench/ViewBench.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Storage.h"
-#include "engine/ui/UISystem.h"
 #include "vyrui/UIElements/LocalizedVyrDropDownPopup.h"
 
 namespace {
@@ -45,6 +41,7 @@ constexpr int ROLLS = 20;
 struct Folders {
     fs::path root = fs::temp_directory_path() / ("noctavis-settings-bench-" + std::to_string(::getpid()));
     Folders() {
+        Engine::Log::SetEcho(false);
         Engine::Storage::SetPersistentDataPath(root / "data");
         Engine::PlayerPrefs::SetFolder(root / "config");
         GameDataManager store;
@@ -66,48 +63,15 @@ struct Folders {
     }
 };
 
-// The whole app with its views, started on the about screen.
-struct App {
-    App() {
-        ApplicationScreenOptions options;
-        options.startView = View::About;
-        options.views = NoctavisViewPrefabs();
-        BuildApplicationScreen(world, options);
-        backend.RunUntil([] { return BaseSceneSelection::instance() && BaseSceneSelection::instance()->activeView(); },
-                         30);
-        backend.RunFrames(2);
-    }
-    BaseSceneSelection& selection() { return *BaseSceneSelection::instance(); }
-
-    Engine::LogCapture quiet;
-    Folders folders;
-    Engine::World world;
-    Engine::HeadlessBackend backend{world, 540.f, 960.f};
-    Engine::UISystem ui{world};
-};
+using App = ViewBench::App<Folders>;
 
 App& TheApp() {
     static App app;
     return app;
 }
 
-// Requests `view` and paints its first frame; the timing pauses while the about screen
-// (or, for the about screen, the roll screen) is put back in between.
-void OpenAndPaint(benchmark::State& state, View view) {
-    App& app = TheApp();
-    const View between = view == View::About ? View::V5Roll2D : View::About;
-    for (auto _ : state) {
-        state.PauseTiming();
-        app.selection().SetActiveScene(between);
-        app.backend.CaptureFrame();
-        state.ResumeTiming();
-        app.selection().SetActiveScene(view);
-        app.backend.CaptureFrame();
-    }
-}
-
 void BM_OpenSettings(benchmark::State& state) {
-    OpenAndPaint(state, View::ApplicationData);
+    ViewBench::OpenAndPaint(state, TheApp(), View::ApplicationData);
     const auto* scene = dynamic_cast<ApplicationDataScene*>(TheApp().selection().activeView());
     const auto* section = scene ? scene->_applicationTheme.get() : nullptr;
     const auto* selection = section ? section->_themeSelection.get() : nullptr;
@@ -115,7 +79,8 @@ void BM_OpenSettings(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSettings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PeerOpenAbout(benchmark::State& state) { OpenAndPaint(state, View::About); }
+// Between two openings of the about screen, the roll screen is shown.
+void BM_PeerOpenAbout(benchmark::State& state) { ViewBench::OpenAndPaint(state, TheApp(), View::About, View::V5Roll2D); }
 BENCHMARK(BM_PeerOpenAbout)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The settings screen, open, with its theme dropdown.

@@ -82,17 +82,12 @@ Engine::VerticalLayoutGroup& Column(Element& e, float spacing, float padding = 0
     return column;
 }
 
-// A label in a theme colour and font.
+// A label in a theme colour and font that takes no taps.
 Engine::Label& ThemedText(Element& e, float size, Slot slot, Police police = Police::MainFont,
                           Engine::TextWrap wrap = Engine::TextWrap::Ellipsis) {
-    auto& label = e.AddComponent<Engine::Label>();
-    label.SetFontSize(size);
-    label.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Middle);
+    auto& label = ThemedLabel(e, size, slot, Engine::HorizontalAlignment::Left, police);
     label.SetWrap(wrap);
     label.SetRaycastTarget(false);
-    auto& theme = e.AddComponent<ApplyThemeToText>();
-    theme._color = slot;
-    theme._police = police;
     return label;
 }
 
@@ -111,11 +106,6 @@ Engine::LocalizeStringEvent& Bind(Engine::Label& label, const Engine::LocalizedT
     binder.SetTarget(&label);
     binder.SetStringReference(text);
     return binder;
-}
-
-// The widget library's title on a field in the views' text colour.
-void ThemeTitle(Element& widget) {
-    if (Element* title = widget.Find("Title")) title->AddComponent<ApplyThemeToText>()._color = Slot::secondaryOnColorText;
 }
 
 // A themed validating field whose title reads on the view's background.
@@ -137,7 +127,7 @@ void ThemeButton(Element& root, Slot fill, Slot caption) {
 // A popup dropdown with its popup's answers; without a title row when `titled` is false.
 VyrUI::UIElements::LocalizedVyrDropDownPopup* Dropdown(Element& parent, const char* name, bool titled) {
     Element& root = VyrUI::UIElements::BuildLocalizedVyrDropDownPopup(parent, name);
-    ThemeTitle(root);
+    ThemeWidget(root);
     if (!titled) {
         if (Element* title = root.Find("Title")) title->SetActive(false);
         if (Element* box = root.Find("Button")) box->SetAnchoredPosition({0.f, 0.f});
@@ -373,7 +363,7 @@ Element& BuildApplicationDataScene(Element& parent) {
 
         Element& toggle = VyrUI::UIElements::BuildLocalizedVyrToggle(content, "DiceSliderToggle");
         FixedHeight(toggle, TOGGLE_ROW);
-        ThemeTitle(toggle);
+        ThemeWidget(toggle);
         if (Element* label = toggle.Find("Title"))
             if (auto* text = label->GetComponent<Engine::Label>()) text->SetWrap(Engine::TextWrap::Wrap);
         scene._characterTabUseDiceSliderToggle = toggle.GetComponent<VyrUI::UIElements::LocalizedVyrToggle>();

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "tests/app/PopupQueries.h"
 #include "tests/app/shell/AppFixture.h"
 #include "vyrui/Popup/VyrButton.h"
 #include "vyrui/Popup/VyrPopupDropDownValue.h"
@@ -125,20 +126,15 @@ protected:
         backend().RunFrames(2);
     }
 
-    // The popup on top, or nullptr.
-    static VyrUI::Popup::VyrPopup* TopPopup() {
-        auto* manager = VyrUI::Popup::VyrPopupManager::Instance();
-        if (!manager || manager->GetCurrentPopups().empty()) return nullptr;
-        return manager->GetCurrentPopups().back();
-    }
+    static VyrUI::Popup::VyrPopupBase* TopPopup() { return PopupQueries::TopPopup(); }
     static std::string PopupText(const Engine::Handle<Engine::Label> VyrUI::Popup::VyrPopupBase::*label) {
-        auto* popup = dynamic_cast<VyrUI::Popup::VyrPopupBase*>(TopPopup());
+        auto* popup = TopPopup();
         return popup && (popup->*label) ? (popup->*label)->text() : "<no popup>";
     }
     static std::string PopupTitle() { return PopupText(&VyrUI::Popup::VyrPopupBase::_titleText); }
     static std::string PopupBody() { return PopupText(&VyrUI::Popup::VyrPopupBase::_mainText); }
     void TapPopupAnswer(int index) {
-        auto* popup = dynamic_cast<VyrUI::Popup::VyrPopupBase*>(TopPopup());
+        auto* popup = TopPopup();
         Engine::Button* button = popup ? popup->GetButton(index) : nullptr;
         if (!button) {
             ADD_FAILURE() << "no popup answer " << index;
@@ -157,28 +153,18 @@ protected:
     // Opens a dropdown, taps the line that shows `text` and confirms.
     void Choose(VyrUI::UIElements::VyrDropDownPopup& dropdown, const std::string& text) {
         Tap(Must(dropdown._button.get()));
+        const std::vector<std::string> lines = PopupQueries::TopLines();
+        const auto found = std::find(lines.begin(), lines.end(), text);
+        ASSERT_NE(found, lines.end()) << "no line " << text;
         auto* popup = dynamic_cast<VyrUI::Popup::VyrPopupDropdown*>(TopPopup());
-        ASSERT_NE(popup, nullptr);
-        for (int i = 0;; ++i) {
-            auto* line = popup->GetLine(i);
-            ASSERT_NE(line, nullptr) << "no line " << text;
-            auto* shown = dynamic_cast<VyrUI::Popup::VyrPopupDropdownValueText*>(line);
-            if (!shown || !shown->_text || shown->_text->text() != text) continue;
-            TapOn(line->element());
-            backend().RunFrame();
-            break;
-        }
+        TapOn(Must(Must(popup).GetLine(static_cast<int>(found - lines.begin()))).element());
+        backend().RunFrame();
         TapPopupAnswer(0);
     }
     // The texts of a dropdown's entries, as the popup shows them.
     std::vector<std::string> EntryTexts(VyrUI::UIElements::VyrDropDownPopup& dropdown) {
         Tap(Must(dropdown._button.get()));
-        std::vector<std::string> texts;
-        auto* popup = dynamic_cast<VyrUI::Popup::VyrPopupDropdown*>(TopPopup());
-        for (int i = 0; popup && popup->GetLine(i); ++i) {
-            auto* shown = dynamic_cast<VyrUI::Popup::VyrPopupDropdownValueText*>(popup->GetLine(i));
-            texts.push_back(shown && shown->_text ? shown->_text->text() : "<no text>");
-        }
+        const std::vector<std::string> texts = PopupQueries::TopLines();
         TapPopupAnswer(1);
         return texts;
     }
