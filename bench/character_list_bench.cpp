@@ -1,7 +1,7 @@
 // Opening the character list over 200 stored characters, in the whole app on the
 // headless backend at 540×960: from the view's request to its first frame painted
-// (goal ≤ 30 ms). Its peers, in the same run: the plainest view switch there is (to a
-// placeholder view, painted the same way) and the store's load of the same 200 files.
+// (goal ≤ 30 ms). Its peers, in the same run: the plainest view switch there is (to the
+// about screen, painted the same way) and the store's load of the same 200 files.
 //
 // The characters are the generator's (run it from /work/shared/bench, writing into a
 // temporary folder):
@@ -74,8 +74,9 @@ void OpenAndPaint(benchmark::State& state, View view) {
 void BM_OpenCharacterList(benchmark::State& state) { OpenAndPaint(state, View::CharacterList); }
 BENCHMARK(BM_OpenCharacterList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PeerOpenPlaceholderView(benchmark::State& state) { OpenAndPaint(state, View::ApplicationData); }
-BENCHMARK(BM_PeerOpenPlaceholderView)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The settings view that was the placeholder is a screen now: the about screen is the plain one.
+void BM_PeerOpenAbout(benchmark::State& state) { ViewBench::OpenAndPaint(state, TheApp(), View::About, View::V5Roll2D); }
+BENCHMARK(BM_PeerOpenAbout)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PeerStoreLoad(benchmark::State& state) {
     TheApp();  // the same copy of the files
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
     const auto list = reporter.Medians("BM_OpenCharacterList");
     std::printf("\nOpening the list, medians (wall / CPU time):\n");
     if (list) std::printf("  %.2f ms / %.2f ms (goal 30 ms)\n", list->first, list->second);
-    for (const char* peer : {"BM_PeerOpenPlaceholderView", "BM_PeerStoreLoad"})
+    for (const char* peer : {"BM_PeerOpenAbout", "BM_PeerStoreLoad"})
         if (const auto floor = reporter.Medians(peer); list && floor)
             std::printf("  over %-28s %.2fx / %.2fx (%.2f ms / %.2f ms)\n", peer, list->first / floor->first,
                         list->second / floor->second, floor->first, floor->second);
