@@ -59,10 +59,9 @@ void ApplicationDataScene::SceneStart() {
 
     if (CustomiseDiceForm* dice = _customiseDiceForm.get()) {
         const std::vector<std::string> clanless = ApplicationManager::Instance()->GetKeysOfType(KeyTypes::CLANLESS_TYPE);
-        FormContainer* container = _formContainer.get();
         dice->Initialize(false, store->GetApplicationDiceData(), clanless.empty() ? std::string() : clanless.front(),
-                         Guard([container] {
-                             if (container) container->ComputeElementHeight();
+                         Guard([this] {
+                             if (FormContainer* container = _formContainer.get()) container->ComputeElementHeight();
                          }));
     }
     if (FormContainer* container = _formContainer.get()) container->Initialize(txt.diceCustomization(), nullptr);

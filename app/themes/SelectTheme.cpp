@@ -53,7 +53,6 @@ void SelectTheme::Initialize(const Engine::LocalizedText& title) {
     if (Engine::LocalizeStringEvent* binder = _title.get()) binder->SetStringReference(title);
     if (auto* selection = _themeSelection.get()) {
         const auto& txt = ApplicationManager::txt();
-        selection->SetLocalizedTitle(title);
         selection->SetLocalizedPopupConfirmAction(txt.select());
         selection->SetLocalizedPopupCancelAction(txt.cancel());
     }
@@ -199,6 +198,11 @@ void SelectTheme::OnThemeSelection(const VyrObject& entry) {
     _selectedTheme = nullptr;
     _newSelected = true;
     form->SetThemeData(std::move(copy), std::nullopt);
+    // A new theme is there to be edited: its form opens.
+    if (ExtendButton* button = _extendButton.get(); button && !button->extended()) {
+        button->SetExtendedState(true);
+        OnExtendButton(true);
+    }
 }
 
 void SelectTheme::ShowStored(const std::shared_ptr<ThemeData>& stored) {

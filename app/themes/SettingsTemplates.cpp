@@ -42,7 +42,6 @@ namespace {
 using Engine::Element;
 using Slot = ThemeData::ThemeDataColor;
 using Police = ThemeData::ThemeDataPolice;
-using VyrUI::UIElements::FieldLook;
 
 constexpr float SECTION_PADDING = 12.f;
 constexpr float SECTION_SPACING = 8.f;
@@ -124,15 +123,10 @@ void ThemeButton(Element& root, Slot fill, Slot caption) {
     if (Element* text = root.Find("Text")) text->AddComponent<ApplyThemeToText>()._color = caption;
 }
 
-// A popup dropdown with its popup's answers; without a title row when `titled` is false.
-VyrUI::UIElements::LocalizedVyrDropDownPopup* Dropdown(Element& parent, const char* name, bool titled) {
+// A popup dropdown in the views' colours.
+VyrUI::UIElements::LocalizedVyrDropDownPopup* Dropdown(Element& parent, const char* name) {
     Element& root = VyrUI::UIElements::BuildLocalizedVyrDropDownPopup(parent, name);
     ThemeWidget(root);
-    if (!titled) {
-        if (Element* title = root.Find("Title")) title->SetActive(false);
-        if (Element* box = root.Find("Button")) box->SetAnchoredPosition({0.f, 0.f});
-        FixedHeight(root, FieldLook::FIELD_HEIGHT);
-    }
     return root.GetComponent<VyrUI::UIElements::LocalizedVyrDropDownPopup>();
 }
 
@@ -288,8 +282,8 @@ Element& BuildThemeDataForm(Element& parent) {
         form._removeTheme = remove.GetComponent<VyrUI::UIElements::LocalizedSimpleButtonView>();
 
         form._themeNameInputField = ThemedField(BuildThemeLocalizedValidateVyrInputField(root, "ThemeName"));
-        form._mainFontSelection = Dropdown(root, "MainFont", true);
-        form._titleFontSelection = Dropdown(root, "TitleFont", true);
+        form._mainFontSelection = Dropdown(root, "MainFont");
+        form._titleFontSelection = Dropdown(root, "TitleFont");
         for (size_t i = 0; i < ThemeDataForm::COLOR_FIELDS.size(); ++i) {
             const ThemeDataForm::ColorField& color = ThemeDataForm::COLOR_FIELDS[i];
             const std::string name = VyrSpace::EnumName(color.slot);
@@ -308,14 +302,19 @@ Element& BuildSelectTheme(Element& parent) {
         section._layoutElement = &layout;
         section._layoutGroup = &column;
 
-        Element& title = root.AddChild("Title");
-        FixedHeight(title, SECTION_TITLE);
-        section._title = &title.AddComponent<Engine::LocalizeStringEvent>();
-        section._title->SetTarget(&ThemedText(title, 18.f, Slot::secondaryOnColorText, Police::Title));
-
-        auto* selection = Dropdown(root, "ThemeSelection", false);
+        // The dropdown's title is the section's (its popup shows it too), lettered as the
+        // other sections' titles are.
+        auto* selection = Dropdown(root, "ThemeSelection");
         section._themeSelection = selection;
-        if (selection) section._themeSelectionLayoutElement = selection->GetComponent<Engine::LayoutElement>();
+        if (selection) {
+            section._themeSelectionLayoutElement = selection->GetComponent<Engine::LayoutElement>();
+            section._title = selection->_localizeTitle;
+            if (Engine::Label* title = selection->_title.get()) {
+                title->SetFontSize(18.f);
+                title->SetFontWeight(Engine::FontWeight::Normal);
+                if (auto* theme = title->GetComponent<ApplyThemeToText>()) theme->SetFont(Police::Title);
+            }
+        }
 
         Element& extend = BuildExtendButton(root);
         section._extendButton = extend.GetComponent<ExtendButton>();

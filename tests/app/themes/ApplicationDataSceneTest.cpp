@@ -71,7 +71,9 @@ TEST_F(ApplicationDataSceneTest, ANewThemeIsACloneThatSavesToOneActiveListedFile
     OpenSettings();
     Choose(themeSelection(), "WhiteAndBlack");
     Choose(themeSelection(), Wording(ApplicationManager::txt().newTheme()));
-    UnfoldThemeForm();
+    backend().RunSeconds(0.3);
+    EXPECT_TRUE(Must(section()._extendButton.get()).extended());  // a new theme opens its form
+    EXPECT_TRUE(form().element().activeInHierarchy());
     EXPECT_TRUE(section().isNewSelected());
     EXPECT_EQ(NameField().inputFieldValue(), "Clone of WhiteAndBlack");
     EXPECT_TRUE(form().isEditable());
