@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,16 +19,14 @@
 #include "app/shell/BaseSceneSelection.h"
 #include "app/themes/ApplicationDataScene.h"
 #include "app/themes/SelectTheme.h"
+#include "bench/AppFolders.h"
 #include "bench/RatioReporter.h"
 #include "bench/ViewBench.h"
 #include "engine/services/Log.h"
-#include "engine/services/PlayerPrefs.h"
-#include "engine/services/Storage.h"
 #include "vyrui/UIElements/LocalizedVyrDropDownPopup.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace NoctavisTools;
 using View = BaseView::NoctavisView;
 
@@ -39,11 +36,9 @@ constexpr int ROLLS = 20;
 // A data folder with the saved themes and the shared rolls, and a preferences folder,
 // removed at exit.
 struct Folders {
-    fs::path root = fs::temp_directory_path() / ("noctavis-settings-bench-" + std::to_string(::getpid()));
+    AppFolders folders{"noctavis-settings-bench-" + std::to_string(::getpid())};
     Folders() {
         Engine::Log::SetEcho(false);
-        Engine::Storage::SetPersistentDataPath(root / "data");
-        Engine::PlayerPrefs::SetFolder(root / "config");
         GameDataManager store;
         store.InitializeDataFromFile();
         for (int i = 0; i < THEMES; ++i) {
@@ -54,12 +49,6 @@ struct Folders {
         for (int i = 0; i < ROLLS; ++i)
             store.AddOrEditFavRollData("Roll " + std::to_string(i), std::make_unique<FavFixedRollData>(i + 1), true, false);
         store.SaveApplicationData();
-    }
-    ~Folders() {
-        Engine::Storage::SetPersistentDataPath({});
-        Engine::PlayerPrefs::SetFolder({});
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 };
 

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/main/views/NoctavisViews.h"
@@ -14,11 +13,10 @@
 #include "app/shell/ApplicationScreen.h"
 #include "app/shell/BaseSceneSelection.h"
 #include "app/themes/ApplicationThemeData.h"
+#include "bench/AppFolders.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
-#include "engine/services/PlayerPrefs.h"
-#include "engine/services/Storage.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
@@ -32,23 +30,8 @@ void BuildApp(Engine::World& world) {
     BuildApplicationScreen(world, options);
 }
 
-// A data and a preferences folder of their own, removed afterwards.
-struct Folders {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "noctavis-shell-bench";
-    Folders() {
-        std::filesystem::remove_all(root);
-        Engine::Storage::SetPersistentDataPath(root / "data");
-        Engine::PlayerPrefs::SetFolder(root / "config");
-    }
-    ~Folders() {
-        Engine::Storage::SetPersistentDataPath({});
-        Engine::PlayerPrefs::SetFolder({});
-        std::filesystem::remove_all(root);
-    }
-};
-
 void BM_StartToStartView(benchmark::State& state) {
-    Folders folders;
+    AppFolders folders("noctavis-shell-bench");
     Engine::LogCapture quiet;
     for (auto _ : state) {
         Engine::World world;
@@ -79,7 +62,7 @@ BENCHMARK(BM_PeerBareWorldFirstFrame)->Unit(benchmark::kMillisecond);
 
 // Alternates two themes; arg 1 also paints the frame.
 void BM_ThemeSwitch(benchmark::State& state) {
-    Folders folders;
+    AppFolders folders("noctavis-shell-bench");
     Engine::LogCapture quiet;
     Engine::World world;
     Engine::HeadlessBackend backend(world, 540.f, 960.f);
@@ -106,7 +89,7 @@ void BM_ThemeSwitch(benchmark::State& state) {
 BENCHMARK(BM_ThemeSwitch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PeerRepaintWithoutThemeChange(benchmark::State& state) {
-    Folders folders;
+    AppFolders folders("noctavis-shell-bench");
     Engine::LogCapture quiet;
     Engine::World world;
     Engine::HeadlessBackend backend(world, 540.f, 960.f);

@@ -99,8 +99,9 @@ void BareListAndRead(benchmark::State& state) {
     for (auto _ : state) {
         bytes = 0;
         for (const auto& entry : fs::directory_iterator(directory)) {
-            const auto text = Engine::Storage::ReadFile(entry.path());
-            bytes += text ? text->size() : 0;
+            std::string text;
+            Engine::Storage::ReadFile(entry.path(), text);
+            bytes += text.size();
             benchmark::DoNotOptimize(text);
         }
     }
@@ -154,8 +155,11 @@ void StoreLoad(benchmark::State& state) {
 // and the building of the records, over texts already in memory.
 std::vector<std::string> Texts(int count) {
     std::vector<std::string> texts;
-    for (const auto& entry : fs::directory_iterator(folders.Get(count) / GameDataManager::CHARACTER_FOLDER))
-        texts.push_back(Engine::Storage::ReadFile(entry.path()).value_or(""));
+    for (const auto& entry : fs::directory_iterator(folders.Get(count) / GameDataManager::CHARACTER_FOLDER)) {
+        std::string text;
+        Engine::Storage::ReadFile(entry.path(), text);
+        texts.push_back(std::move(text));
+    }
     return texts;
 }
 

@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev rapidjson-dev
   libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev libicu-dev
   xvfb xauth x11-apps
+  util-linux
   fonts-dejavu-core fonts-ebgaramond fonts-blankenburg fonts-noto-core
 )
 

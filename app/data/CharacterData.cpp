@@ -76,10 +76,9 @@ CharacterData CharacterData::FromDicitionary(const VyrSpace::Dictionary& diction
         return RecordFields::ReadRatings(RecordFields::Find(dictionary, key), key);
     };
     data.kAttributes = ratings("kAttributes");
-    if (const VyrSpace::Dictionary* skills = RecordFields::ReadDictionary(dictionary, "kSkills")) {
-        data.kSkills.Reserve(skills->size());
-        for (const auto& entry : *skills) data.kSkills.Append(entry.key, RecordFields::ReadRatings(&entry.value, entry.key));
-    }
+    const VyrSpace::Dictionary& skills = RecordFields::RequireDictionary(RecordFields::Find(dictionary, "kSkills"), "kSkills");
+    data.kSkills.Reserve(skills.size());
+    for (const auto& entry : skills) data.kSkills.Append(entry.key, RecordFields::ReadRatings(&entry.value, entry.key));
     data.kDisciplines = ratings("kDisciplines");
     data.backgrounds = ratings("backgrounds");
     // A track of any other kind reads as an empty track.

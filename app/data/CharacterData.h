@@ -54,8 +54,9 @@ public:
     CharacterData GetDeepClone() const;
 
     VyrSpace::Dictionary ToDictionary() const;
-    // Missing or null entries take their defaults; an entry of the wrong shape throws
-    // (std::runtime_error or a conversion failure).
+    // Missing or null entries take their defaults, except the four rating dictionaries,
+    // which must be there; an entry of the wrong shape throws (std::runtime_error or a
+    // conversion failure).
     static CharacterData FromDicitionary(const VyrSpace::Dictionary& dictionary);
 };
 

@@ -70,8 +70,8 @@ std::unique_ptr<FavRollData> FavStatRollData::Clone() const {
 
 std::unique_ptr<FavStatRollData> FavStatRollData::InnerFromDicitionary(const VyrSpace::Dictionary& dictionary) {
     OrderedDictionary<std::optional<std::string>> stats;
-    if (const VyrSpace::Dictionary* stored = RecordFields::ReadDictionary(dictionary, "stats"))
-        for (const auto& entry : *stored) stats.Append(entry.key, RecordFields::ReadText(*stored, entry.key));
+    const VyrSpace::Dictionary& stored = RecordFields::RequireDictionary(RecordFields::Find(dictionary, "stats"), "stats");
+    for (const auto& entry : stored) stats.Append(entry.key, RecordFields::ReadText(stored, entry.key));
     return std::make_unique<FavStatRollData>(std::move(stats));
 }
 

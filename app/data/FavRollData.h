@@ -67,6 +67,7 @@ public:
                     std::string situational);
     FavRollType favRollType() const override { return FavRollType::CharacterStats; }
     std::unique_ptr<FavRollData> Clone() const override;
+    // Throws when "stats" is absent or not a dictionary.
     static std::unique_ptr<FavStatRollData> InnerFromDicitionary(const VyrSpace::Dictionary& dictionary);
 
 protected:

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <exception>
 #include <unordered_set>
@@ -42,15 +39,15 @@ struct FolderFile {
     bool regular;  // a regular file, or a link to one: what can be read
 };
 
-// The folder's files (not sub-folders), in name order so that loading and the lists
-// built from it do not depend on the file system.
+// Every entry of the folder (files, folders, links, anything else: each one takes its
+// name), in name order so that loading and the lists built from it do not depend on
+// the file system.
 std::vector<FolderFile> ListFiles(const std::string& directory) {
     std::vector<FolderFile> files;
     if (!EnsureDirectory(directory)) return files;
     std::error_code ec;
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_directory(typeError)) continue;
         const bool regular = it->is_regular_file(typeError);
         files.push_back({it->path().filename().string(), regular});
     }
@@ -64,55 +61,40 @@ bool HasJsonExtension(std::string_view fileName) {
     return fileName.size() > PathTools::JSON_EXTENSION.size() && fileName.ends_with(PathTools::JSON_EXTENSION);
 }
 
+// Larger record files are skipped unread: reading and parsing one would take seconds and
+// gigabytes, and no record comes near it.
+constexpr uint64_t MAX_RECORD_BYTES = 16 * 1024 * 1024;
+
 struct FileContent {
-    enum class Status { Blank, Object, Unreadable } status = Status::Blank;
+    // Absent: no regular file under the name. Blank: empty or white space only.
+    enum class Status { Absent, Blank, Object, Unreadable } status = Status::Blank;
     VyrSpace::Value value;
     std::string reason;  // why it is unreadable
 };
 
-// An empty text is Blank; one that is not a single JSON object is Unreadable.
-FileContent ParseJsonObject(std::string_view text) {
+FileContent Unreadable(std::string reason) {
     FileContent content;
-    if (IsBlank(text)) return content;
-    try {
-        content.value = VyrSpace::VyrJson::Deserialize(text);
-    } catch (const std::exception& e) {
-        content.status = FileContent::Status::Unreadable;
-        content.reason = std::string("not valid JSON: ") + e.what();
-        return content;
-    }
-    if (!content.value.IsDictionary()) {
-        content.status = FileContent::Status::Unreadable;
-        content.reason = "not one JSON object";
-        return content;
-    }
-    content.status = FileContent::Status::Object;
+    content.status = FileContent::Status::Unreadable;
+    content.reason = std::move(reason);
     return content;
 }
 
-// An absent or blank file is Blank; one that is not a single JSON object is Unreadable.
-FileContent ReadJsonObject(const std::string& path) {
-    const std::optional<std::string> text = Engine::Storage::ReadFile(path);
-    return text ? ParseJsonObject(*text) : FileContent();
-}
-
-// The whole of a regular file, in one buffer kept from file to file; none when it
-// cannot be opened or read.
-std::optional<std::string_view> ReadInto(const std::string& path, std::string& buffer) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::setvbuf(file, nullptr, _IONBF, 0);  // the reads go straight into the buffer
-    size_t size = 0;
-    for (;;) {
-        if (buffer.size() - size < 4096) buffer.resize(std::max<size_t>(buffer.size() * 2, 64 * 1024));
-        const size_t got = std::fread(buffer.data() + size, 1, buffer.size() - size, file);
-        size += got;
-        if (got == 0 || std::feof(file)) break;
+// Reads and parses a whole record file, through a buffer the caller keeps from file to
+// file. An empty text is Blank; one that is not a single JSON object is Unreadable.
+FileContent ReadJsonObject(const std::string& path, std::string& buffer) {
+    const Engine::Storage::ReadResult read = Engine::Storage::ReadFile(path, buffer, MAX_RECORD_BYTES);
+    if (read.status == Engine::Storage::ReadStatus::Missing) return FileContent{FileContent::Status::Absent, {}, {}};
+    if (read.status == Engine::Storage::ReadStatus::Unreadable) return Unreadable(read.reason);
+    FileContent content;
+    if (IsBlank(buffer)) return content;
+    try {
+        content.value = VyrSpace::VyrJson::Deserialize(buffer);
+    } catch (const std::exception& e) {
+        return Unreadable(std::string("not valid JSON: ") + e.what());
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return std::string_view(buffer.data(), size);
+    if (!content.value.IsDictionary()) return Unreadable("not one JSON object");
+    content.status = FileContent::Status::Object;
+    return content;
 }
 
 bool HasText(const VyrSpace::Dictionary& dictionary, const char* field, std::string_view expected) {
@@ -131,25 +113,22 @@ void LogSkipped(const std::string& path, const std::string& reason) {
     Log::Error("Could not read file : " + path + " (" + reason + "), file skipped");
 }
 
-// Loads every tagged record file of a folder; each file loads on its own, so one that
-// cannot be read is skipped with one error and the others still load.
+// Loads every tagged record file of a folder, after removing what interrupted writes left
+// there; each file loads on its own, so one that cannot be read is skipped with one
+// error and the others still load.
 void LoadFolder(const std::string& directory, const char* typeField, const char* dataType, const char* recordType,
                 const std::function<bool(const std::string&)>& isReserved,
                 const std::function<void(const std::string&, const VyrSpace::Dictionary&)>& add) {
     std::string buffer;
     std::string path;
+    if (EnsureDirectory(directory)) Engine::Storage::RemoveTemporaryFiles(directory);
     for (const FolderFile& file : ListFiles(directory)) {
         const std::string& fileName = file.name;
         // What is not a regular file cannot be read and counts as absent.
         if (!file.regular || !HasJsonExtension(fileName) || isReserved(fileName)) continue;
         path.assign(directory).append(fileName);
-        const std::optional<std::string_view> text = ReadInto(path, buffer);
-        if (!text) {
-            LogSkipped(path, std::string("it cannot be opened or read: ") + std::strerror(errno));
-            continue;
-        }
-        const FileContent content = ParseJsonObject(*text);
-        if (content.status == FileContent::Status::Blank) continue;
+        const FileContent content = ReadJsonObject(path, buffer);
+        if (content.status == FileContent::Status::Absent || content.status == FileContent::Status::Blank) continue;
         if (content.status == FileContent::Status::Unreadable) {
             LogSkipped(path, content.reason);
             continue;
@@ -243,10 +222,12 @@ void GameDataManager::InitializeThemesDataFromFile() {
 void GameDataManager::InitializeApplicationDataFromFile() {
     const std::string directory = GetApplicationDirectory();
     Log::Info("Reading files from : " + directory);
-    EnsureDirectory(directory);
+    if (EnsureDirectory(directory)) Engine::Storage::RemoveTemporaryFiles(directory);
 
+    _settingsWriteBlocked = false;
     std::optional<ApplicationData> stored;
-    const FileContent content = ReadJsonObject(GetApplicationFilePath());
+    std::string buffer;
+    const FileContent content = ReadJsonObject(GetApplicationFilePath(), buffer);
     if (content.status == FileContent::Status::Unreadable) {
         KeepDamagedSettings(content.reason);
     } else if (content.status == FileContent::Status::Object) {

@@ -51,7 +51,9 @@ public:
     static std::string GetCharacterFilePath(std::string_view jsonName);
 
     // Loading: themes, then the settings (which need the themes), then the characters.
-    // A file that cannot be read is skipped with one error and left on disk.
+    // A file that cannot be read is skipped with one error and left on disk. Temporary
+    // files that interrupted writes left in the three folders are removed first (the app
+    // holds the data folder's lock by then, so no other copy is writing them).
     void InitializeDataFromFile();
     void InitializeThemesDataFromFile();
     void InitializeApplicationDataFromFile();

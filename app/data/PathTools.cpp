@@ -58,8 +58,14 @@ bool EndsWith(std::string_view text, std::string_view end) {
 std::string PathTools::GetFileNameFromString(std::string_view name) {
     std::string kept;
     kept.reserve(name.size());
-    for (const auto& point : Decode(name))
-        if (IsKeptInFileName(point.value)) kept.append(name.substr(point.begin, point.end - point.begin));
+    for (const auto& point : Decode(name)) {
+        if (!IsKeptInFileName(point.value)) continue;
+        // A tab or a line break in a file name is invisible in most listings and breaks scripts.
+        if (u_isUWhiteSpace(point.value))
+            kept += ' ';
+        else
+            kept.append(name.substr(point.begin, point.end - point.begin));
+    }
     return kept;
 }
 

@@ -14,16 +14,14 @@ namespace NoctavisTools {
 
 class PathTools {
 public:
-    // Longest file name the file systems we run on accept, in bytes.
-    static constexpr size_t FILE_SYSTEM_NAME_BYTES = 255;
-    // An atomic write goes through a temporary file named after the target plus a hidden
-    // prefix and a unique suffix; stored names leave room for it.
-    static constexpr size_t TEMPORARY_NAME_EXTRA_BYTES = 24;
-    static constexpr size_t MAX_FILE_NAME_BYTES = FILE_SYSTEM_NAME_BYTES - TEMPORARY_NAME_EXTRA_BYTES;
+    // Longest file name the file systems we run on accept, in bytes. An atomic write's
+    // temporary name does not depend on the target's, so all of it is the record's.
+    static constexpr size_t MAX_FILE_NAME_BYTES = 255;
     static constexpr std::string_view JSON_EXTENSION = ".json";
 
-    // Keeps letters and digits (any script), white space, "-" and "_"; drops the rest,
-    // so the result can never leave its folder. Invalid UTF-8 is dropped too.
+    // Keeps letters and digits (any script), "-" and "_", and white space as the ordinary
+    // space; drops the rest, so the result can never leave its folder. Invalid UTF-8 is
+    // dropped too.
     static std::string GetFileNameFromString(std::string_view name);
     // The base of a record's file name, shared by numbering and lookups so that both
     // agree: a trailing ".json" removed, the rest filtered and cut to MAX_BASE_BYTES.

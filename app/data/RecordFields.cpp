@@ -46,12 +46,17 @@ const VyrSpace::Dictionary* AsDictionary(const VyrSpace::Value* value, std::stri
     return &value->AsDictionary();
 }
 
+const VyrSpace::Dictionary& RequireDictionary(const VyrSpace::Value* value, std::string_view key) {
+    if (!value) throw std::runtime_error("\"" + std::string(key) + "\" is missing");
+    if (!value->IsDictionary()) ThrowShape(key, "a dictionary");
+    return value->AsDictionary();
+}
+
 OrderedDictionary<int32_t> ReadRatings(const VyrSpace::Value* value, std::string_view key) {
+    const VyrSpace::Dictionary& stored = RequireDictionary(value, key);
     OrderedDictionary<int32_t> ratings;
-    const VyrSpace::Dictionary* stored = AsDictionary(value, key);
-    if (!stored) return ratings;
-    ratings.Reserve(stored->size());
-    for (const auto& entry : *stored) ratings.Append(entry.key, ToInt(entry.value, 0));
+    ratings.Reserve(stored.size());
+    for (const auto& entry : stored) ratings.Append(entry.key, ToInt(entry.value, 0));
     return ratings;
 }
 

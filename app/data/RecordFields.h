@@ -1,7 +1,8 @@
 #pragma once
 // The field readers and writers every record shares: nullable texts, integers, colours,
-// nested dictionaries. Missing and null entries give the caller's default; an entry of
-// the wrong shape throws, so the store can skip the file it came from.
+// nested dictionaries. Missing and null entries give the caller's default, unless the
+// record cannot do without them; an entry of the wrong shape throws, so the store can
+// skip the file it came from.
 
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,10 @@ int32_t ReadInt(const VyrSpace::Dictionary& dictionary, std::string_view key, in
 const VyrSpace::Dictionary* ReadDictionary(const VyrSpace::Dictionary& dictionary, std::string_view key);
 // The same for an entry already found (key names it in the error).
 const VyrSpace::Dictionary* AsDictionary(const VyrSpace::Value* value, std::string_view key);
-// Key to integer, in order; absent or null gives an empty result.
+// A nested dictionary the record cannot do without: throws when it is absent, null or of
+// any other kind, since defaults in its place would be saved over what the file held.
+const VyrSpace::Dictionary& RequireDictionary(const VyrSpace::Value* value, std::string_view key);
+// Key to integer, in order, from a dictionary that must be there (as RequireDictionary).
 OrderedDictionary<int32_t> ReadRatings(const VyrSpace::Value* value, std::string_view key);
 // A colour list of four numbers or more; fallback when absent, null or short.
 Engine::Color ReadColor(const VyrSpace::Value* list, Engine::Color fallback);

@@ -47,7 +47,8 @@ void SoundManager::PlayClips(const std::vector<SODicesAudioFile::Clip>& clips) {
     }
     std::erase_if(_audioSourcesAvalables, [](const auto& source) { return !source; });
     const auto wanted = static_cast<size_t>(std::count_if(clips.begin(), clips.end(), [](const auto& c) { return c != nullptr; }));
-    while (_audioSourcesAvalables.size() < wanted) {
+    while (_audioSourcesAvalables.size() < wanted &&
+           _audioSourcesAvalables.size() + _audioSourcesInPlays.size() < MAX_SOURCES) {
         auto source = CreateSource();
         if (!source) break;
         _audioSourcesAvalables.push_back(source);

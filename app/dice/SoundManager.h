@@ -37,12 +37,16 @@ Engine::Element& BuildSoundSource(Engine::Element& parent);
 class SoundManager : public Engine::Component {
 public:
     static inline constexpr const char* USE_SOUND = "USE_SOUND";
+    // The pool's bound: sources playing and idle together. A roll plays at most five
+    // clips, so this is several rolls sounding at once; a clip beyond it is not played.
+    static constexpr size_t MAX_SOURCES = 32;
 
     // Reads the switch (on when never stored), shows it on the button, applies it and stores it.
     void Initialize();
     // The sound of a roll of that many dice; the duration is accepted and not used.
     void PlaySoundFor(int dices, float duration);
-    // Starts every clip at once, each on an idle source (new ones made as needed).
+    // Starts every clip at once, each on an idle source (new ones made as needed, up to
+    // MAX_SOURCES).
     void PlayClips(const std::vector<SODicesAudioFile::Clip>& clips);
     // Master volume 1 when on, 0 when off; stores 1 or 0 under USE_SOUND when asked.
     void SetSoundState(bool state, bool writeToDisk);

@@ -194,7 +194,8 @@ constexpr const char* APP_USAGE =
     "    --png OUT        write the last frame as PNG\n"
     "  --popup          show a sample popup once started, to look at the popup style\n"
     "  --roll ...       the command-line roller (noctavis --roll --help)\n"
-    "  --help           show this text\n";
+    "  --help           show this text\n"
+    "One copy runs per data folder: another one started on it says so and exits with 3.\n";
 
 struct AppOptions {
     std::string dataDir;
@@ -301,6 +302,15 @@ protected:
     }
 };
 
+// A copy that found its data folder held by another running one did nothing: its exit
+// code says so.
+constexpr int DATA_FOLDER_IN_USE_EXIT = 3;
+
+int ExitCode(int code) {
+    const ApplicationManager* manager = ApplicationManager::Instance();
+    return manager && manager->dataFolderInUse() ? DATA_FOLDER_IN_USE_EXIT : code;
+}
+
 void BuildApp(Engine::World& world, const AppOptions& options) {
     ApplicationScreenOptions screen;
     screen.views = NoctavisViewPrefabs();
@@ -336,7 +346,7 @@ int RunHeadless(const AppOptions& options) {
         backend.CaptureFrame();
         written = Engine::WritePng(backend.frame(), options.png) && written;
     }
-    return written ? 0 : 1;
+    return ExitCode(written ? 0 : 1);
 }
 
 int RunWindow(const AppOptions& options) {
@@ -352,7 +362,7 @@ int RunWindow(const AppOptions& options) {
     }
     BuildApp(world, options);
     window.Run(world);
-    return 0;
+    return ExitCode(0);
 }
 
 }  // namespace

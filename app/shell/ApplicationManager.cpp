@@ -1,6 +1,8 @@
 #include "app/shell/ApplicationManager.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "app/dice/SoundManager.h"
@@ -11,8 +13,10 @@
 #include "engine/services/Localization.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
+#include "engine/services/Storage.h"
 #include "engine/services/SystemInfo.h"
 #include "engine/ui/LocalizeStringEvent.h"
+#include "vyrui/Popup/LocalizedVyrPopupManager.h"
 
 namespace NoctavisTools {
 
@@ -60,7 +64,21 @@ void ApplicationManager::Awake() {
     Initialize();
 }
 
+bool ApplicationManager::dataFolderInUse() const {
+    return _dataFolderLock && _dataFolderLock->state() == Engine::FolderLock::State::InUse;
+}
+
 void ApplicationManager::Initialize() {
+    const std::filesystem::path& folder = Engine::Storage::persistentDataPath();
+    _dataFolderLock = std::make_unique<Engine::FolderLock>(folder);
+    if (dataFolderInUse()) {
+        Engine::Log::Error("Data folder in use by another running copy : " + folder.string());
+        StartRoutine(InitializeLanguage([this] { ShowDataFolderInUse(); }));
+        return;
+    }
+    // Without locking at all (a file system that has none) the app still runs.
+    if (_dataFolderLock->state() == Engine::FolderLock::State::Failed)
+        Engine::Log::Error("Could not lock the data folder (" + _dataFolderLock->reason() + ")");
     StartRoutine(InitializeLanguage([this] { StartScene(); }));
     InitializeData();
     if (_soundManager) _soundManager->Initialize();
@@ -101,6 +119,24 @@ Engine::Routine ApplicationManager::InitializeLanguage(std::function<void()> onD
 void ApplicationManager::StartScene() {
     if (BaseSceneSelection* selection = BaseSceneSelection::instance()) selection->Initialize();
     else Engine::Log::Error("No view switcher on the screen to open the start view");
+}
+
+void ApplicationManager::ShowDataFolderInUse() {
+    const Texts& texts = txt();
+    // Also on the console: there may be no window to show it, or it may be out of sight.
+    const std::string message = Engine::LocalizeStringEvent::localization().GetString(texts.dataFolderInUse());
+    std::fprintf(stderr, "%s\n", message.c_str());
+    auto* popups = VyrUI::Popup::Localized::LocalizedVyrPopupManager::Instance();
+    if (!popups) {
+        world().RequestQuit();
+        return;
+    }
+    using VyrUI::Popup::Localized::LocalizedVyrButtonData;
+    Engine::World* world = &this->world();
+    auto quit = [world](const VyrUI::VyrObject&) { world->RequestQuit(); };
+    popups->ShowInfoPopup(VyrUI::Popup::VyrPopupBase::Skin::Error, texts.dataFolderInUseTitle(), texts.dataFolderInUse(),
+                          {std::make_shared<LocalizedVyrButtonData>(VyrUI::Popup::VyrButtonData::ButtonType::Confirm,
+                                                                    texts.okay(), quit, true, true)});
 }
 
 void ApplicationManager::Update() { UpdateScreenState(); }

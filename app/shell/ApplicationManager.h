@@ -20,6 +20,7 @@
 #include "app/themes/ThemeData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/services/FolderLock.h"
 #include "engine/services/LanguageLocale.h"
 
 namespace NoctavisTools {
@@ -44,6 +45,9 @@ public:
     static Engine::Color GetThemeColor(ThemeData::ThemeDataColor slot);
 
     bool initializedLanguage() const { return _initializedLanguage; }
+    // Another running copy holds the data folder: this one loads and writes nothing,
+    // says so in the player's language (on screen and on the console) and quits.
+    bool dataFolderInUse() const;
     ApplicationThemeData* applicationTheme() const { return _applicationThemeData.get(); }
     SoundManager* soundManager() const { return _soundManager.get(); }
     bool isLandscape() const { return _isLandscape; }
@@ -86,8 +90,11 @@ private:
     void Initialize();
     Engine::Routine InitializeLanguage(std::function<void()> onDone);
     void StartScene();
+    void ShowDataFolderInUse();
     void UpdateScreenState();
 
+    // Held while the app runs: two copies on one data folder would write over each other.
+    std::unique_ptr<Engine::FolderLock> _dataFolderLock;
     SOUITextLocalizeStringCollection _sOUITextLocalizeStringCollection;
     std::unique_ptr<SOGameAssetReferences> _sOGameAssetReferences;
     SOKeysLibrary _sOKeysLibrary;

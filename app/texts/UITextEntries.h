@@ -227,3 +227,8 @@ NOCTAVIS_UI_TEXT(notSaved)
 NOCTAVIS_UI_TEXT(errorThemeNotSaved)
 NOCTAVIS_UI_TEXT(errorThemeNotRemoved)
 NOCTAVIS_UI_TEXT(errorSettingsNotSaved)
+
+// A second running copy on the same data folder: the popup's title and text, also
+// written on the console
+NOCTAVIS_UI_TEXT(dataFolderInUseTitle)
+NOCTAVIS_UI_TEXT(dataFolderInUse)

@@ -16,7 +16,10 @@ namespace Engine {
 
 namespace {
 
-constexpr size_t RASTER_CACHE_BUDGET = 64u << 20;  // bytes of pixels kept
+// The raster cache's bound: 64 MB of pixels, the least recently used raster going first.
+// Every screen of the app takes about 4 MB at scale 1 and 16 MB at scale 2, so a screen
+// switch or a theme change finds most of its rasters still there.
+constexpr size_t RASTER_CACHE_BUDGET = 64u << 20;
 constexpr int MAX_RASTER_SIDE = 4096;             // larger pictures are rendered at this size and scaled
 
 struct RasterKey {
@@ -191,6 +194,8 @@ cairo_surface_t* Render(const Picture::Data& data, int width, int height, const 
 
 Picture Picture::Load(std::string_view assetRelativePath) {
     // Loads of one path share their data, so twenty dice share one raster per look.
+    // Bound: one entry per picture file that ever loaded (a failed load adds none), so no
+    // more than the asset folder's pictures; an entry holds nothing once unused.
     static std::unordered_map<std::string, std::weak_ptr<const Data>> loaded;
     const std::string key(assetRelativePath);
     if (auto found = loaded.find(key); found != loaded.end()) {

@@ -117,7 +117,9 @@ struct TextContext {
 
 // Kept for the whole process (and reachable, whether or not any text is ever shown):
 // pango's font caches hold fontconfig data that is only released consistently by never
-// tearing the font map down at exit. Written by the building thread before its future
+// tearing the font map down at exit. Those caches, and cairo's of fonts and glyphs, keep
+// a fixed number of entries each; the app asks them for the few faces and sizes of its
+// themes. Layouts are no cache: each label owns its own. Written by the building thread before its future
 // is ready, read only after waiting for it.
 TextContext* builtContext = nullptr;
 

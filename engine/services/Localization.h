@@ -68,7 +68,9 @@ private:
     std::vector<LanguageLocale> _locales;
     size_t _selected = 0;
     std::optional<int64_t> _initializationFrame;
-    std::map<std::pair<std::string, std::string>, StringTable> _tables;  // (table, code), loaded on first use
+    // (table, code), loaded on first use. Bound: one per table and language asked for;
+    // tables are named by the code, not by data (the app has one, in two languages).
+    std::map<std::pair<std::string, std::string>, StringTable> _tables;
     LocaleListeners _selectedLocaleChanged;
 };
 

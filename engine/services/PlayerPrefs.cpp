@@ -25,6 +25,9 @@ using Values = std::map<std::string, Value, std::less<>>;
 struct Store {
     std::filesystem::path folder;  // empty: resolved from the environment
     std::optional<Values> values;  // loaded on first use
+    // Set when a file that could not be read could not be moved aside either: it is
+    // never written over.
+    bool writeBlocked = false;
 };
 
 Store& TheStore() {
@@ -90,8 +93,9 @@ std::string Serialize(const Values& values) {
     return text;
 }
 
-// Keeps a damaged file for inspection under a name that no later save overwrites.
-void MoveAside(const std::filesystem::path& file) {
+// Keeps a damaged file for inspection under a name that no later save overwrites;
+// false when it stays where it is.
+bool MoveAside(const std::filesystem::path& file) {
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::system_clock::now().time_since_epoch()).count();
     std::error_code ec;
@@ -104,12 +108,13 @@ void MoveAside(const std::filesystem::path& file) {
         std::filesystem::rename(file, aside, ec);
         if (!ec) {
             Log::Error("Damaged preferences file kept as : " + aside.string());
-            return;
+            return true;
         }
         break;
     }
     Log::Error("Could not move the damaged preferences file aside : " + file.string() +
-               (ec ? " (" + ec.message() + ")" : ""));
+               (ec ? " (" + ec.message() + ")" : "") + "; it will not be written over");
+    return false;
 }
 
 Values& Loaded() {
@@ -117,27 +122,32 @@ Values& Loaded() {
     if (store.values) return *store.values;
     store.values.emplace();
     auto file = PlayerPrefs::folder() / PlayerPrefs::FILE_NAME;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return *store.values;
-    auto text = Storage::ReadFile(file);
+    std::string text;
+    const Storage::ReadResult read = Storage::ReadFile(file, text);
+    if (read.status == Storage::ReadStatus::Missing) return *store.values;
     size_t badLine = 0;
-    auto parsed = text ? Parse(*text, badLine) : std::nullopt;
+    auto parsed = read.status == Storage::ReadStatus::Read ? Parse(text, badLine) : std::nullopt;
     if (parsed) {
         *store.values = std::move(*parsed);
         return *store.values;
     }
     // Moved aside so that the next save cannot overwrite what the user had.
-    if (!text)
-        Log::Error("Could not read the preferences file : " + file.string());
+    if (read.status == Storage::ReadStatus::Unreadable)
+        Log::Error("Could not read the preferences file : " + file.string() + " (" + read.reason + ")");
     else
         Log::Error("Damaged preferences file : " + file.string() + " line " + std::to_string(badLine));
-    MoveAside(file);
+    store.writeBlocked = !MoveAside(file);
     return *store.values;
 }
 
 void Save() {
-    auto dir = PlayerPrefs::folder();
-    Storage::WriteFileAtomic(dir / PlayerPrefs::FILE_NAME, Serialize(Loaded()));
+    const auto file = PlayerPrefs::folder() / PlayerPrefs::FILE_NAME;
+    const Values& values = Loaded();
+    if (TheStore().writeBlocked) {
+        Log::Error("Could not write file : " + file.string() + " (it holds preferences that could not be read)");
+        return;
+    }
+    Storage::WriteFileAtomic(file, Serialize(values));
 }
 
 void Set(std::string_view key, Value value) {
@@ -188,6 +198,7 @@ void PlayerPrefs::SetFolder(const std::filesystem::path& folder) {
     auto& store = TheStore();
     store.folder = folder;
     store.values.reset();
+    store.writeBlocked = false;
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 // The app's key-value preferences: strings and integers kept in a small file in
 // the user's config folder, loaded on first use and saved at once on every change.
+// A file that cannot be read or parsed is moved aside; when even that fails, it is
+// never written over (saves are refused with an error).
 
 #include <filesystem>
 #include <string>

@@ -7,16 +7,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace Engine {
 
 namespace {
+// Temporary files are named prefix, process id, "-", a counter, suffix.
+constexpr std::string_view TEMPORARY_PREFIX = ".noctavis-";
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+
 std::filesystem::path& DataPath() {
     static std::filesystem::path path;
     return path;
@@ -26,6 +29,20 @@ bool& ReadOnly() {
     static bool readOnly = false;
     return readOnly;
 }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : _fd(fd) {}
+    ~Descriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return _fd; }
+
+private:
+    int _fd;
+};
 
 // Closes the descriptor and removes the temporary file unless the write was committed.
 class TemporaryFile {
@@ -74,14 +91,29 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// Short and free of the target's name, so that every file name that can be read can be
+// written again; hidden, so that a folder listing skips a file being written.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
-    std::string name = ".";  // hidden, so a folder listing skips a file being written
-    name += path.filename().string();
-    name += ".tmp-" + std::to_string(::getpid());
+    std::string name(TEMPORARY_PREFIX);
+    name += std::to_string(::getpid());
     name += '-';
     name += std::to_string(counter.fetch_add(1));
+    name += TEMPORARY_SUFFIX;
     return path.parent_path() / name;
+}
+
+bool IsDecimal(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsTemporaryName(std::string_view name) {
+    if (!name.starts_with(TEMPORARY_PREFIX) || !name.ends_with(TEMPORARY_SUFFIX)) return false;
+    name.remove_prefix(TEMPORARY_PREFIX.size());
+    if (name.size() < TEMPORARY_SUFFIX.size()) return false;
+    name.remove_suffix(TEMPORARY_SUFFIX.size());
+    const size_t dash = name.find('-');
+    return dash != std::string_view::npos && IsDecimal(name.substr(0, dash)) && IsDecimal(name.substr(dash + 1));
 }
 }  // namespace
 
@@ -116,6 +148,11 @@ bool Storage::WriteFileAtomic(const std::filesystem::path& path, std::string_vie
 
     TemporaryFile temp(TemporaryPathFor(path));
     if (temp.fd() < 0) return fail(std::strerror(errno));
+    // The new content keeps the permissions of the file it replaces (a sheet kept private
+    // stays private); fchmod is not narrowed by the umask.
+    struct stat replaced {};
+    if (::stat(path.c_str(), &replaced) == 0 && ::fchmod(temp.fd(), replaced.st_mode & 07777) != 0)
+        return fail(std::string("cannot keep its mode: ") + std::strerror(errno));
     if (!WriteAll(temp.fd(), bytes)) return fail(std::strerror(errno));
     if (::fsync(temp.fd()) != 0) return fail(std::strerror(errno));
     if (!temp.Close()) return fail(std::strerror(errno));
@@ -142,15 +179,63 @@ bool Storage::RemoveFile(const std::filesystem::path& path, bool& removed) {
 
 void Storage::SetReadOnly(bool readOnly) { ReadOnly() = readOnly; }
 
-std::optional<std::string> Storage::ReadFile(const std::filesystem::path& path) {
+void Storage::RemoveTemporaryFiles(const std::filesystem::path& folder) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(content).str();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        if (!IsTemporaryName(path.filename().string())) continue;
+        // A folder or a link under such a name was not made by a write.
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() != std::filesystem::file_type::regular) continue;
+        bool removed = false;
+        if (RemoveFile(path, removed) && removed)
+            Log::Info("Removed temporary file of an interrupted write : " + path.string());
+    }
+}
+
+Storage::ReadResult Storage::ReadFile(const std::filesystem::path& path, std::string& content, uint64_t maxBytes) {
+    content.clear();
+    auto failed = [&](const char* what) {
+        const int error = errno;
+        content.clear();
+        return ReadResult{ReadStatus::Unreadable, std::string(what) + ": " + std::strerror(error)};
+    };
+    auto tooLarge = [&](uint64_t bytes) {
+        content.clear();
+        return ReadResult{ReadStatus::Unreadable, "it holds " + std::to_string(bytes) + " bytes, over the limit of " +
+                                                      std::to_string(maxBytes)};
+    };
+    // Non-blocking, so that a pipe under the name is never waited on.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.fd() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}};
+        return failed("cannot open it");
+    }
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0) return failed("cannot read it");
+    if (!S_ISREG(info.st_mode)) return {ReadStatus::Missing, {}};
+    const auto stated = static_cast<uint64_t>(info.st_size);
+    if (stated > maxBytes) return tooLarge(stated);
+
+    // One byte more than stat said, to see the end at once; a file that grew is read on,
+    // up to one byte past the limit.
+    const uint64_t most = maxBytes == NO_SIZE_LIMIT ? maxBytes : maxBytes + 1;
+    content.resize(static_cast<size_t>(stated + 1));
+    size_t size = 0;
+    for (;;) {
+        if (size == content.size()) {
+            if (size > maxBytes) return tooLarge(size);
+            content.resize(static_cast<size_t>(std::min<uint64_t>(uint64_t{size} * 2, most)));
+        }
+        const ssize_t got = ::read(file.fd(), content.data() + size, content.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return failed("cannot read it");
+        if (got == 0) break;
+        size += static_cast<size_t>(got);
+    }
+    if (size > maxBytes) return tooLarge(size);
+    content.resize(size);
+    return {};
 }
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 // The app's data folder and whole-file reads and atomic writes.
 
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +21,8 @@ public:
 
     // Replaces path whole: a temporary file in the same folder is written, flushed
     // to disk and renamed over path, so readers see the old or the new content,
-    // never a part. Missing parent folders are created. On any failure the
+    // never a part. A replaced file keeps its mode; a new one is made 0644 less the
+    // umask. Missing parent folders are created. On any failure the
     // temporary file is removed, one error is logged, path is left as it was and
     // the result is false.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
@@ -34,9 +35,26 @@ public:
     // folder permissions do not stop root.
     static void SetReadOnly(bool readOnly);
 
-    // The whole content of a regular file, or nothing when it is missing or
-    // unreadable (the caller decides what to log).
-    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+    // Removes the temporary files that interrupted writes left in folder, with one
+    // info line each: regular files named exactly as WriteFileAtomic names them, and
+    // nothing else. Only safe while no other process writes into folder.
+    static void RemoveTemporaryFiles(const std::filesystem::path& folder);
+
+    enum class ReadStatus { Read, Missing, Unreadable };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Read;
+        std::string reason;  // for Unreadable: why, in words for a log line
+    };
+    static constexpr uint64_t NO_SIZE_LIMIT = UINT64_MAX;
+
+    // Reads the whole of a regular file into content, which it replaces; content keeps
+    // its capacity, so a caller reading many files can keep one buffer. Missing: no
+    // regular file under the name (a folder or a pipe counts as none, and a pipe is
+    // never waited on). Unreadable: the file is there but cannot be opened or read, or
+    // holds more than maxBytes, and is then not read at all. content is empty unless
+    // Read. The caller decides what to log.
+    static ReadResult ReadFile(const std::filesystem::path& path, std::string& content,
+                               uint64_t maxBytes = NO_SIZE_LIMIT);
 };
 
 }  // namespace Engine

@@ -31,12 +31,17 @@ StringTable StringTable::Parse(std::string_view text, std::string_view sourceNam
 }
 
 StringTable StringTable::Load(const std::filesystem::path& file) {
-    auto text = Storage::ReadFile(file);
-    if (!text) {
+    std::string text;
+    const Storage::ReadResult read = Storage::ReadFile(file, text);
+    if (read.status == Storage::ReadStatus::Missing) {
         Log::Error("String table not found : " + file.string());
         return {};
     }
-    return Parse(*text, file.string());
+    if (read.status == Storage::ReadStatus::Unreadable) {
+        Log::Error("Could not read string table : " + file.string() + " (" + read.reason + ")");
+        return {};
+    }
+    return Parse(text, file.string());
 }
 
 std::optional<std::string_view> StringTable::Find(std::string_view key) const {

@@ -53,10 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{R"("\ud83d\ude00")", Value("\xf0\x9f\x98\x80")},
                     ReadCase{"\"caf\xc3\xa9 \xf0\x9f\x98\x80\"", Value("caf\xc3\xa9 \xf0\x9f\x98\x80")},
                     ReadCase{"\"unterminated", Value("unterminated")},
-                    // Malformed strings read as null at their place.
-                    ReadCase{R"("bad \u12G4 escape")", Value()}, ReadCase{R"("\u12")", Value()},
+                    // Invalid UTF-8 reads as null at its place.
                     ReadCase{"\"bad \xff byte\"", Value()}, ReadCase{"\"cut \xe2\x82\"", Value()},
-                    ReadCase{"[\"\\u00zz\",1]", Value(List{Value(), 1LL})}));
+                    ReadCase{"[\"bad \xff\",1]", Value(List{Value(), 1LL})},
+                    // A bad \u escape spoils the whole text, wherever it stands.
+                    ReadCase{R"("bad \u12G4 escape")", Value()}, ReadCase{R"("\u12")", Value()},
+                    ReadCase{"[\"\\u00zz\",1]", Value()},
+                    ReadCase{R"({"name":"Ann\u00zzie","title":"Prince"})", Value()},
+                    ReadCase{R"({"sheet":{"name":"ok"},"rolls":[{"k":"\u0_41"}],"more":2})", Value()},
+                    ReadCase{R"({"k\u0_41":1})", Value()},
+                    // Text after the root value is not read.
+                    ReadCase{R"("fine" "\uqqqq")", Value("fine")}));
 
 INSTANTIATE_TEST_SUITE_P(
     Containers, Reads,
@@ -244,12 +251,14 @@ TEST(VyrJsonStepwise, ResultIsClearedAtTheStartAndFilledAtTheEnd) {
 
 TEST(VyrJsonStepwise, MalformedTextAndABadCycleGiveTheImmediateResult) {
     Engine::LogCapture log;
-    for (const std::string& text : std::vector<std::string>{"[1:2]", R"({"a":[1,{"b":True}],"c":2})", "{\"a\":" + Nested(600) + "}"}) {
+    for (const std::string& text : std::vector<std::string>{"[1:2]", R"({"a":[1,{"b":True}],"c":2})", "{\"a\":" + Nested(600) + "}",
+                                                            R"({"a":1,"b":{"c":"\u00zz"},"d":2})"}) {
         auto routine = VyrJson::DeserializeASync(text, 0);  // taken as 1
         StepToEnd(routine);
         EXPECT_EQ(VyrJson::result(), VyrJson::Deserialize(text)) << text;
     }
-    EXPECT_EQ(log.Count("ParseASync : cycle 0 taken as 1"), 3u);
+    EXPECT_TRUE(VyrJson::result().IsNull()) << "the last text holds a bad escape";
+    EXPECT_EQ(log.Count("ParseASync : cycle 0 taken as 1"), 4u);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 // The JSON codec of the records. The reader is lenient and never fails: a
-// malformed object or array (or a string with a bad escape or bad UTF-8) reads
-// as null at its place, text after the root value is ignored, and no input can
-// make it throw, loop or exhaust the stack (containers nested deeper than
-// MAX_DEPTH read as null). The writer's compact form is exact to the byte.
+// malformed object or array (or a string with bad UTF-8) reads as null at its
+// place, text after the root value is ignored, and no input can make it throw,
+// loop or exhaust the stack (containers nested deeper than MAX_DEPTH read as
+// null). A \u escape whose four characters are not hexadecimal makes the whole
+// text read as null: read as null at its place, it would let a name vanish from
+// a record that is then saved again. The writer's compact form is exact to the byte.
 
 #include <memory>
 #include <string>

@@ -200,7 +200,12 @@ struct VyrJson::Routine::Machine {
         }
         // The name is read from here whatever the token was.
         Dictionary::Entry& member = members.emplace_back();
-        if (!ParseString(member.key) || ReadToken() != Token::COLON) {
+        if (!ParseString(member.key)) {
+            if (badEscape) return Abandon();
+            Fail();
+            return false;
+        }
+        if (ReadToken() != Token::COLON) {
             Fail();
             return false;
         }
@@ -227,7 +232,10 @@ struct VyrJson::Routine::Machine {
         case Token::STRING: {
             std::string text;
             if (!ParseString(text)) {
-                Deliver(Value());
+                if (badEscape)
+                    Abandon();
+                else
+                    Deliver(Value());
                 return;
             }
             // Made in its place, the text moves once.
@@ -281,6 +289,17 @@ struct VyrJson::Routine::Machine {
         else
             elements.resize(frame.start);
         Deliver(Value());
+    }
+
+    // A bad \u escape spoils the whole text: the root is null, whatever was
+    // read and wherever the escape stood. Returns false (no pause is due).
+    bool Abandon() {
+        stack.clear();
+        elements.clear();
+        members.clear();
+        root = Value();
+        phase = Phase::Done;
+        return false;
     }
 
     // Passes over a container too deep to read, brackets and braces alike.
@@ -357,9 +376,9 @@ struct VyrJson::Routine::Machine {
     }
 
     // From the current character (taken as the opening quote) to the closing
-    // quote or the end of input. False for a bad \u escape or invalid UTF-8
-    // (the text read is then of no use). Runs of plain text and valid UTF-8
-    // are copied whole.
+    // quote or the end of input. False for a bad \u escape (badEscape is then
+    // set) or invalid UTF-8; the text read is then of no use. Runs of plain
+    // text and valid UTF-8 are copied whole.
     bool ParseString(std::string& out) {
         const unsigned char* q = p;
         const unsigned char* const stop = end;
@@ -405,7 +424,10 @@ struct VyrJson::Routine::Machine {
                 uint32_t unit = 0;
                 for (int i = 0; i < 4; ++i) {
                     int digit = q < stop ? HexDigit(*q++) : -1;
-                    if (digit < 0) ok = false;
+                    if (digit < 0) {
+                        ok = false;
+                        badEscape = true;
+                    }
                     unit = unit * 16 + static_cast<uint32_t>(digit < 0 ? 0 : digit);
                 }
                 if (ok) AppendUnit(out, unit);
@@ -507,6 +529,7 @@ struct VyrJson::Routine::Machine {
     bool pausing;
     uint32_t pendingHigh = 0;
     size_t pendingHighEnd = 0;
+    bool badEscape = false;
 };
 
 Value VyrJson::Parser::Parse(std::string_view sJSON) {

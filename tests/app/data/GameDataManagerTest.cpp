@@ -13,6 +13,7 @@
 #include "app/data/GameDataManager.h"
 #include "tests/app/data/RollAccess.h"
 #include "tests/app/data/StoreFixture.h"
+#include "tests/engine/services/NonRootRun.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace NoctavisTools {
@@ -106,11 +107,21 @@ TEST_F(GameDataManagerTest, AnUnreadableFileIsSkippedAndKeptWhileTheOthersLoad) 
     const std::vector<std::pair<std::string, std::string>> damaged = {
         {"Characters/Cut.json", R"({"saveVersion":1,"dataType":"Character","characterType":"Kind)"},
         {"Characters/List.json", "[1,2,3]"},
-        {"Characters/Escape.json", R"({"dataType":"Character","name":"\u12"})"},
+        // Read as null at its place, the bad escape would lose the name at the next save.
+        {"Characters/Escape.json", CharacterFile(R"(Ann\u00zzie)")},
+        {"Theme/Escape.json", ThemeFile(R"(Dusk\uD83)")},
         {"Characters/Shape.json",
          R"({"dataType":"Character","characterType":"Kindred","name":"S","kAttributes":"none"})"},
         {"Characters/Rating.json",
          R"({"dataType":"Character","characterType":"Kindred","name":"R","kAttributes":{"WITS":"lots"}})"},
+        // Defaults in place of the missing ratings would be saved over the sheet.
+        {"Characters/NoRatings.json", R"({"dataType":"Character","characterType":"Kindred","name":"N"})"},
+        {"Characters/NullRatings.json",
+         R"({"dataType":"Character","characterType":"Kindred","name":"N","kAttributes":null,"kSkills":null,)"
+         R"("kDisciplines":{},"backgrounds":{}})"},
+        {"Characters/StatRoll.json",
+         R"({"dataType":"Character","characterType":"Kindred","name":"S","kAttributes":{},"kSkills":{},)"
+         R"("kDisciplines":{},"backgrounds":{},"favRollDatas":{"Punch":{"favRollType":"CharacterStats"}}})"},
         {"Theme/BadColour.json", R"({"dataType":"Theme","applicationThemeType":"AppTheme","name":"B","errors":["a","b","c","d"]})"},
     };
     for (const auto& [file, text] : damaged) Put(file, text);
@@ -133,10 +144,45 @@ TEST_F(GameDataManagerTest, AnUnreadableFileIsSkippedAndKeptWhileTheOthersLoad) 
     EXPECT_TRUE(Exists("Characters/Cut2.json"));
 }
 
+// A record file over 16 MB is skipped unread, with its size in the error; one of
+// exactly 16 MB still loads.
+TEST_F(GameDataManagerTest, RecordFilesOverSixteenMegabytesAreSkippedUnread) {
+    constexpr size_t LIMIT = 16 * 1024 * 1024;
+    auto padded = [](std::string text, size_t size) {
+        text.resize(size, ' ');  // white space after the root value is not read
+        return text;
+    };
+    Put("Characters/Edge.json", padded(CharacterFile("Edge"), LIMIT));
+    Put("Characters/Over.json", padded(CharacterFile("Over"), LIMIT + 1));
+    Put("Application/applicationData.json", padded(SettingsFile("RedAndBlack.json"), LIMIT + 1));
+    Put("Theme/Huge.json", "");
+    std::filesystem::resize_file(Path("Theme/Huge.json"), uint64_t{1} << 30);  // sparse
+
+    const auto store = Load();
+    ASSERT_EQ(store->GenerateCharacterDataList().size(), 1u);
+    EXPECT_EQ(store->GenerateCharacterDataList()[0]->name, "Edge");
+    EXPECT_EQ(store->GenerateThemeDataList().size(), 4u);
+    EXPECT_EQ(ErrorCount(Path("Characters/Over.json").string() + " (it holds 16777217 bytes, over the limit of 16777216)"),
+              1u);
+    EXPECT_EQ(ErrorCount(Path("Theme/Huge.json").string() + " (it holds 1073741824 bytes, over the limit of 16777216)"),
+              1u);
+    EXPECT_EQ(std::filesystem::file_size(Path("Characters/Over.json")), LIMIT + 1);
+    EXPECT_EQ(std::filesystem::file_size(Path("Theme/Huge.json")), uint64_t{1} << 30);
+    // The settings are kept aside whole, as any settings that cannot be read.
+    EXPECT_EQ(ErrorCount("it holds 16777217 bytes"), 2u);
+    bool keptAside = false;
+    for (const auto& name : Tree())
+        if (name.starts_with("Application/applicationData.json.damaged-"))
+            keptAside = std::filesystem::file_size(Path(name)) == LIMIT + 1;
+    EXPECT_TRUE(keptAside);
+    EXPECT_EQ(ErrorCount(), 3u);
+}
+
 TEST_F(GameDataManagerTest, NullValuesThatWouldCrashAReaderTakeDefaults) {
     Put("Theme/NoName.json", R"({"dataType":"Theme","applicationThemeType":"AppTheme","name":null})");
     Put("Characters/Nulls.json",
-        R"({"dataType":"Character","characterType":"Kindred","name":null,"kAttributes":null,"kSkills":null,)"
+        R"({"dataType":"Character","characterType":"Kindred","name":null,"kAttributes":{},"kSkills":{},)"
+        R"("kDisciplines":{},"backgrounds":{},"health":null,)"
         R"("characterColor":{"colorName":"CUSTOM","colors":null},"favRollDatas":{"x":null}})");
     Put("Application/applicationData.json",
         R"({"dataType":"Application","applicationType":"NoctavisTools","activeTheme":null})");
@@ -163,6 +209,70 @@ TEST_F(GameDataManagerTest, DamagedSettingsAreMovedAsideBeforeDefaultsAreWritten
     ASSERT_TRUE(store->SetUsePlayerDiceSlider(true, true));
     EXPECT_EQ(Get(kept[0]), damaged);
     EXPECT_NE(Get("Application/applicationData.json").find(R"("usePlayerDiceSlider":true)"), std::string::npos);
+}
+
+// Settings that are there but cannot be read must not pass for missing ones, which
+// the next save would replace with defaults.
+TEST_F(GameDataManagerTest, SettingsThatCannotBeReadAreMovedAside) {
+    RUN_AS_NON_ROOT();
+    Put("Theme/Mine.json", ThemeFile("Mine"));
+    const std::string saved = SettingsFile("Mine.json");
+    Put("Application/applicationData.json", saved);
+    ASSERT_EQ(::chmod(Path("Application/applicationData.json").c_str(), 0), 0);
+    const auto store = Load();
+    EXPECT_EQ(store->GetApplicationTheme(), "RedAndBlack.json");
+    std::string kept;
+    for (const auto& name : Tree())
+        if (name.starts_with("Application/applicationData.json.damaged-")) kept = name;
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(ErrorCount("Could not read file : " + Path("Application/applicationData.json").string() +
+                         " (cannot open it: Permission denied); default settings used, the file was kept as : " +
+                         Path(kept).string()),
+              1u);
+    ASSERT_TRUE(store->SetUsePlayerDiceSlider(true, true));
+    ASSERT_EQ(::chmod(Path(kept).c_str(), 0600), 0);
+    EXPECT_EQ(Get(kept), saved);
+    EXPECT_EQ(ErrorCount(), 1u);
+}
+
+// Where they cannot even be moved aside, no settings write happens for the rest of the
+// run, even once the folder can be written again.
+TEST_F(GameDataManagerTest, SettingsThatCannotBeReadOrMovedAreNeverWrittenOver) {
+    RUN_AS_NON_ROOT();
+    const std::string saved = SettingsFile("Gone.json");  // would be repaired and written
+    Put("Application/applicationData.json", saved);
+    ASSERT_EQ(::chmod(Path("Application/applicationData.json").c_str(), 0), 0);
+    ASSERT_EQ(::chmod(Path("Application").c_str(), 0500), 0);
+    const auto store = Load();
+    EXPECT_EQ(ErrorCount("it could not be moved aside (Permission denied) and will not be written over"), 1u);
+    ASSERT_EQ(::chmod(Path("Application").c_str(), 0700), 0);
+    EXPECT_FALSE(store->SetUsePlayerDiceSlider(true, true));
+    EXPECT_FALSE(store->AddOrEditFavRollData("Six", std::make_unique<FavFixedRollData>(6), false, true));
+    EXPECT_FALSE(store->SetApplicationTheme(*store->GetThemeData("BlueAndYellow"), true));
+    EXPECT_EQ(ErrorCount("Could not write file : " + Path("Application/applicationData.json").string() +
+                         " (it holds settings that could not be read)"),
+              3u);
+    EXPECT_FALSE(_log.Contains("updated with path"));
+    ASSERT_EQ(::chmod(Path("Application/applicationData.json").c_str(), 0600), 0);
+    EXPECT_EQ(Get("Application/applicationData.json"), saved);
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Application", "Application/applicationData.json", "Characters",
+                                                "Theme"}));
+}
+
+// A record file that cannot be read is skipped with one error, kept, and keeps its name.
+TEST_F(GameDataManagerTest, ARecordFileThatCannotBeReadIsSkippedAndKept) {
+    RUN_AS_NON_ROOT();
+    Put("Characters/Ann.json", CharacterFile("Ann"));
+    ASSERT_EQ(::chmod(Path("Characters/Ann.json").c_str(), 0), 0);
+    const auto store = Load();
+    EXPECT_TRUE(store->GenerateCharacterDataList().empty());
+    EXPECT_EQ(ErrorCount("Could not read file : " + Path("Characters/Ann.json").string() +
+                         " (cannot open it: Permission denied), file skipped"),
+              1u);
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Ann"), true));
+    EXPECT_TRUE(Exists("Characters/Ann2.json"));
+    ASSERT_EQ(::chmod(Path("Characters/Ann.json").c_str(), 0600), 0);
+    EXPECT_EQ(Get("Characters/Ann.json"), CharacterFile("Ann"));
 }
 
 TEST_F(GameDataManagerTest, SettingsOfAnotherKindAreKeptToo) {
@@ -193,6 +303,83 @@ TEST_F(GameDataManagerTest, CharactersAreNumberedPastStoredAndListedNames) {
                                                   "/Ann3.json"));
     EXPECT_EQ(Get("Characters/Ann.json"),
               VyrSpace::VyrJson::Serialize(store->GetCharacterData("Ann.json")->ToDictionary(), false));
+}
+
+// Whatever stands under a name in the folder takes it: a folder, a dangling link, a pipe.
+TEST_F(GameDataManagerTest, NumberingCountsEveryEntryOfTheFolderAsTaken) {
+    std::filesystem::create_directories(Path("Characters/Ann.json/inside"));
+    std::filesystem::create_directories(Path("Theme"));
+    std::filesystem::create_symlink(Path("Characters/Gone.json"), Path("Characters/Ann2.json"));
+    ASSERT_EQ(::mkfifo(Path("Characters/Ann3.json").c_str(), 0600), 0);
+    std::filesystem::create_directory_symlink(Path("Characters/Ann.json"), Path("Theme/Mine.json"));
+    const auto store = Load();
+    EXPECT_TRUE(store->GenerateCharacterDataList().empty());
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Ann"), true));
+    EXPECT_NE(store->GetCharacterData("Ann4.json"), nullptr);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("Characters/Ann4.json")));
+    auto mine = std::make_shared<ThemeData>(ThemeData::BlueAndYellowTheme());
+    mine->name = "Mine";
+    ASSERT_TRUE(store->AddThemeData(mine, true));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("Theme/Mine2.json")));
+    // Nothing that stood in the way was touched.
+    EXPECT_TRUE(std::filesystem::is_directory(Path("Characters/Ann.json/inside")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("Characters/Ann2.json")));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("Characters/Ann3.json")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("Theme/Mine.json")));
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+// New names get a space for a tab or a line break; files stored under such names keep
+// loading and saving under their own names.
+TEST_F(GameDataManagerTest, WhiteSpaceInNamesBecomesASpaceAndStoredNamesStay) {
+    Put("Characters/Old\tTab.json", CharacterFile(R"(Old\tTab)"));
+    Put("Theme/Dusk\nNight.json", ThemeFile(R"(Dusk\nNight)"));
+    const auto store = Load();
+    const auto old = store->GetCharacterData("Old\tTab.json");
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->name, "Old\tTab");
+    old->title = "Kept";
+    ASSERT_TRUE(store->EditKindredData(*old, true));
+    EXPECT_NE(Get("Characters/Old\tTab.json").find(R"("title":"Kept")"), std::string::npos);
+    EXPECT_TRUE(store->ExistThemeWithFileName("Dusk\nNight.json"));
+
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Old\tTab"), true));
+    ASSERT_TRUE(store->AddKindredData(NewCharacter("Ann\nMarie\t"), true));
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Application", "Characters", "Characters/Ann Marie .json",
+                                                "Characters/Old\tTab.json", "Characters/Old Tab.json", "Theme",
+                                                "Theme/Dusk\nNight.json"}));
+}
+
+// Names up to the file system's limit, made by an older numbering or by hand, load and save.
+TEST_F(GameDataManagerTest, AFileUnderTheLongestNameLoadsAndSavesAgain) {
+    const std::string file = "Characters/" + std::string(250, 'L') + ".json";
+    Put(file, CharacterFile("Long"));
+    const auto store = Load();
+    ASSERT_EQ(store->GenerateCharacterDataList().size(), 1u);
+    const auto character = store->GenerateCharacterDataList()[0];
+    character->title = "Saved";
+    ASSERT_TRUE(store->EditKindredData(*character, true));
+    EXPECT_NE(Get(file).find(R"("title":"Saved")"), std::string::npos);
+    EXPECT_EQ(ErrorCount(), 0u);
+}
+
+TEST_F(GameDataManagerTest, LoadingRemovesTheTemporaryFilesOfInterruptedWritesOnly) {
+    Put("Characters/Ann.json", CharacterFile("Ann"));
+    Put("Characters/.noctavis-41-0.tmp", CharacterFile("An"));
+    Put("Theme/.noctavis-41-1.tmp", ThemeFile("Mi"));
+    Put("Application/.noctavis-41-2.tmp", SettingsFile("RedAndBl"));
+    Put("Characters/.noctavis-41-0.tmp.json", CharacterFile("Hidden"));
+    Put("Characters/.hidden", "a user's own file");
+    const auto store = Load();
+    EXPECT_EQ(Tree(), (std::vector<std::string>{"Application", "Characters", "Characters/.hidden",
+                                                "Characters/.noctavis-41-0.tmp.json", "Characters/Ann.json",
+                                                "Theme"}));
+    const LogLevel info = LogLevel::Info;
+    for (const char* file : {"Characters/.noctavis-41-0.tmp", "Theme/.noctavis-41-1.tmp", "Application/.noctavis-41-2.tmp"})
+        EXPECT_EQ(_log.Count("Removed temporary file of an interrupted write : " + Path(file).string(), &info), 1u) << file;
+    EXPECT_EQ(_log.Count("Removed temporary file"), 3u);
+    EXPECT_EQ(store->GenerateCharacterDataList().size(), 2u);
+    EXPECT_EQ(ErrorCount(), 0u);
 }
 
 TEST_F(GameDataManagerTest, HostileNamesStayInsideTheirFolder) {

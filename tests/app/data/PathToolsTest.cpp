@@ -31,6 +31,12 @@ TEST(PathToolsTest, FileNamesKeepLettersDigitsSpacesHyphensAndUnderscores) {
         {"\xE2\x80\x8F" "abc\xE2\x80\x8E", "abc.json"},  // right-to-left and left-to-right marks
         {"bad\xFF\xFEutf8", "badutf8.json"},
         {"?!.,;", ".json"},
+        // Any other white space becomes the ordinary space.
+        {"Ann\tMarie", "Ann Marie.json"},
+        {"Ann\nMarie\r\n", "Ann Marie  .json"},
+        {"\v\fAnn", "  Ann.json"},
+        {"Ann\xC2\xA0Marie\xC2\x85", "Ann Marie .json"},        // no-break space, next line
+        {"Ann\xE2\x80\xA8Marie\xE3\x80\x80", "Ann Marie .json"},  // line separator, ideographic space
     };
     for (const Case& c : cases) EXPECT_EQ(PathTools::GetFileNameAndExtentionFromString(c.name), c.file) << c.name;
 }

@@ -106,8 +106,11 @@ TEST(FavRollDataTest, UnknownTypesReadAsNoDiceAndNameTheType) {
 }
 
 TEST(FavRollDataTest, RollsOfTheWrongShapeAreRefused) {
-    EXPECT_THROW(FavRollData::FromDicitionary(Read(R"({"favRollType":"CharacterStats","stats":"BRAWL"})")),
-                 std::exception);
+    // A stat roll without its stats would be saved back as a roll of nothing.
+    for (const char* json : {R"({"favRollType":"CharacterStats","stats":"BRAWL"})",
+                             R"({"favRollType":"CharacterStats","stats":null})", R"({"favRollType":"CharacterStats"})",
+                             R"({"favRollType":"2","nbDices":3})"})
+        EXPECT_THROW(FavRollData::FromDicitionary(Read(json)), std::exception) << json;
     EXPECT_THROW(FavRollData::FromDicitionary(Read(R"({"favRollType":"Dices","nbDices":"many"})")), std::exception);
     const VyrSpace::Value rolls = VyrJson::Deserialize(R"({"A":3})");
     EXPECT_THROW(FavRollDataExtentions::FromValue(&rolls), std::exception);
@@ -143,10 +146,41 @@ TEST(CharacterDataTest, ANewRecordWritesNullsAndZeros) {
               std::string::npos);
 }
 
-TEST(CharacterDataTest, RatingsOfTheWrongShapeAreRefused) {
-    for (const char* json : {R"({"kAttributes":[1,2]})", R"({"kSkills":{"BRAWL":3}})",
-                             R"({"kDisciplines":{"AUSPEX":"high"}})", R"({"backgrounds":"Herd"})"})
-        EXPECT_THROW(CharacterData::FromDicitionary(Read(json)), std::exception) << json;
+// Defaults in place of a sheet's ratings would be saved over what the file held, so a
+// sheet without one of its four rating dictionaries, or with one of another kind, is refused.
+TEST(CharacterDataTest, RatingsThatAreMissingOrOfTheWrongShapeAreRefused) {
+    const std::string complete = R"({"kAttributes":{"WITS":2},"kSkills":{"BRAWL":{"Main":3}},"kDisciplines":{},"backgrounds":{}})";
+    ASSERT_EQ(CharacterData::FromDicitionary(Read(complete)).kSkills.size(), 1u);
+    struct Case {
+        const char* key;
+        VyrSpace::Value value;  // null Value with `remove` set: the entry is left out
+        bool remove;
+        const char* reason;
+    };
+    const VyrSpace::Value text("Herd");
+    for (const Case& c : {Case{"kAttributes", {}, true, "\"kAttributes\" is missing"},
+                          Case{"kAttributes", {}, false, "\"kAttributes\" is not a dictionary"},
+                          Case{"kAttributes", VyrJson::Deserialize("[1,2]"), false, "\"kAttributes\" is not"},
+                          Case{"kSkills", {}, true, "\"kSkills\" is missing"},
+                          Case{"kSkills", {}, false, "\"kSkills\" is not"},
+                          Case{"kSkills", VyrJson::Deserialize(R"({"BRAWL":3})"), false, "\"BRAWL\" is not"},
+                          Case{"kSkills", VyrJson::Deserialize(R"({"BRAWL":null})"), false, "\"BRAWL\" is not"},
+                          Case{"kDisciplines", {}, true, "\"kDisciplines\" is missing"},
+                          Case{"kDisciplines", VyrJson::Deserialize(R"({"AUSPEX":"high"})"), false, ""},
+                          Case{"backgrounds", {}, true, "\"backgrounds\" is missing"},
+                          Case{"backgrounds", text, false, "\"backgrounds\" is not"}}) {
+        VyrSpace::Dictionary sheet = Read(complete);
+        if (c.remove)
+            sheet.Remove(c.key);
+        else
+            sheet.Set(c.key, c.value);
+        try {
+            CharacterData::FromDicitionary(sheet);
+            ADD_FAILURE() << Write(sheet) << " was read";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << Write(sheet) << ": " << e.what();
+        }
+    }
 }
 
 TEST(ApplicationDataTest, DefaultsWithoutAStore) {

@@ -164,6 +164,19 @@ TEST_F(SoundManagerTest, RollPlaysOneClipPerFourDiceAndOneForTheRest) {
     }
 }
 
+// However fast rolls come, the pool stops at its bound and is reused once clips end.
+TEST_F(SoundManagerTest, ThePoolNeverHoldsMoreThanItsBound) {
+    auto& manager = MakeManager();
+    for (int roll = 0; roll < 10; ++roll) manager.PlaySoundFor(21, 0.2f);  // five clips each
+    EXPECT_EQ(Sources().size(), SoundManager::MAX_SOURCES);
+    EXPECT_EQ(Playing().size(), SoundManager::MAX_SOURCES);
+    backend.RunSeconds(FOUR_DICE_SECONDS + 0.2);
+    EXPECT_TRUE(Playing().empty());
+    manager.PlaySoundFor(21, 0.2f);
+    EXPECT_EQ(Playing().size(), 5u);
+    EXPECT_EQ(Sources().size(), SoundManager::MAX_SOURCES);
+}
+
 TEST_F(SoundManagerTest, SmallerSetThanAskedPlaysAllItsClips) {
     auto& manager = MakeManager(2);
     manager.PlaySoundFor(12, 0.2f);

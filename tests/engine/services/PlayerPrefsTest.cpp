@@ -1,9 +1,11 @@
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Storage.h"
+#include "tests/engine/services/NonRootRun.h"
 #include "tests/engine/services/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using Engine::LogCapture;
 using Engine::LogLevel;
@@ -47,10 +49,10 @@ TEST_F(PlayerPrefsTest, ValuesSurviveAReload) {
 
 TEST_F(PlayerPrefsTest, EveryChangeIsOnDiskAtOnceWithNoTemporaryFileLeft) {
     PlayerPrefs::SetInt("USE_SOUND", 1);
-    auto before = Engine::Storage::ReadFile(file());
+    auto before = FileText(file());
     ASSERT_TRUE(before);
     PlayerPrefs::SetInt("USE_SOUND", 0);
-    auto after = Engine::Storage::ReadFile(file());
+    auto after = FileText(file());
     ASSERT_TRUE(after);
     EXPECT_NE(*before, *after);
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{PlayerPrefs::FILE_NAME}));
@@ -70,7 +72,7 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideAndReported) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0], PlayerPrefs::FILE_NAME);
     EXPECT_TRUE(entries[1].starts_with("preferences.txt.damaged-")) << entries[1];
-    EXPECT_EQ(Engine::Storage::ReadFile(folder / entries[1]), damaged) << "the damaged content is kept as it was";
+    EXPECT_EQ(FileText(folder / entries[1]), damaged) << "the damaged content is kept as it was";
     Reload();
     EXPECT_EQ(PlayerPrefs::GetString("SAVED_LANGUAGE"), "English (en)");
 }
@@ -82,6 +84,45 @@ TEST_F(PlayerPrefsTest, FileOfAnotherKindIsNotOverwritten) {
     PlayerPrefs::SetInt("USE_SOUND", 1);
     EXPECT_EQ(folder.Entries().size(), 2u);
     EXPECT_EQ(log.Count("Damaged preferences file kept as"), 1u);
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsMovedAsideOrNeverWrittenOver) {
+    RUN_AS_NON_ROOT();
+    const std::string saved = "NoctavisTools preferences 1\ns\tSAVED_LANGUAGE\tFrench (fr)\n";
+    ASSERT_TRUE(Engine::Storage::WriteFileAtomic(file(), saved));
+    ASSERT_EQ(::chmod(file().c_str(), 0), 0);
+    {
+        LogCapture log;
+        Reload();
+        EXPECT_FALSE(PlayerPrefs::HasKey("SAVED_LANGUAGE"));
+        EXPECT_EQ(log.Count("Could not read the preferences file : " + file().string() +
+                            " (cannot open it: Permission denied)"),
+                  1u);
+        EXPECT_EQ(log.Count("Damaged preferences file kept as"), 1u);
+        PlayerPrefs::SetInt("USE_SOUND", 1);
+        const auto entries = folder.Entries();
+        ASSERT_EQ(entries.size(), 2u);
+        ASSERT_EQ(::chmod((folder / entries[1]).c_str(), 0600), 0);
+        EXPECT_EQ(FileText(folder / entries[1]), saved);
+        std::filesystem::remove(folder / entries[1]);
+    }
+    // Where it cannot be moved either, it is never replaced for the rest of the run,
+    // even once the folder can be written again.
+    ASSERT_TRUE(Engine::Storage::WriteFileAtomic(file(), saved));
+    ASSERT_EQ(::chmod(file().c_str(), 0), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+    LogCapture log;
+    Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("SAVED_LANGUAGE"));
+    EXPECT_EQ(log.Count("Could not move the damaged preferences file aside"), 1u);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0700), 0);
+    PlayerPrefs::SetInt("USE_SOUND", 0);
+    PlayerPrefs::SetString("SAVED_LANGUAGE", "English (en)");
+    EXPECT_EQ(log.Count("Could not write file : " + file().string() + " (it holds preferences that could not be read)"),
+              2u);
+    ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
+    EXPECT_EQ(FileText(file()), saved);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{PlayerPrefs::FILE_NAME});
 }
 
 TEST(PlayerPrefsFolder, FollowsTheEnvironment) {

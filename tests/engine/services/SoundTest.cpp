@@ -175,7 +175,7 @@ TEST(AudioDevice, MixesPlayingSourcesIntoTheOutputAtTheMasterVolume) {
     std::vector<float> samples;
     for (int attempt = 0; attempt < 300; ++attempt) {
         ::usleep(10000);
-        auto bytes = Storage::ReadFile(output).value_or("");
+        auto bytes = FileText(output).value_or("");
         samples.resize(bytes.size() / sizeof(float));
         std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
         auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0.f; });

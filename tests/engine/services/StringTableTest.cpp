@@ -1,8 +1,12 @@
 #include "engine/services/Log.h"
 #include "engine/services/StringTable.h"
+#include "engine/services/Storage.h"
 #include "engine/services/TextEscape.h"
+#include "tests/engine/services/NonRootRun.h"
+#include "tests/engine/services/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using Engine::LogCapture;
 using Engine::LogLevel;
@@ -38,6 +42,19 @@ TEST(StringTable, LinesWithoutKeyAreSkippedWithAWarning) {
     EXPECT_EQ(table.Find("GOOD"), "yes");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "broken.txt line 1"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "broken.txt line 2"));
+}
+
+TEST(StringTable, AFileThatCannotBeReadIsNotReportedAsMissing) {
+    RUN_AS_NON_ROOT();
+    TempFolder folder;
+    ASSERT_TRUE(Engine::Storage::WriteFileAtomic(folder / "en.txt", "key\tvalue\n"));
+    ASSERT_EQ(::chmod((folder / "en.txt").c_str(), 0), 0);
+    LogCapture log;
+    EXPECT_EQ(StringTable::Load(folder / "en.txt").size(), 0u);
+    EXPECT_EQ(log.Count("Could not read string table : " + (folder / "en.txt").string() +
+                        " (cannot open it: Permission denied)"),
+              1u);
+    EXPECT_EQ(log.Count("String table not found"), 0u);
 }
 
 TEST(StringTable, MissingFileGivesAnEmptyTableAndOneError) {

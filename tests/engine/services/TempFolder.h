@@ -7,6 +7,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,16 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// The whole content of a file, read on its own road (not through Storage); none when
+// it cannot be opened.
+inline std::optional<std::string> FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
 
 // Sets or clears an environment variable for a scope and restores it after.
 class ScopedEnv {
