@@ -98,9 +98,11 @@ void SaveAndPaint(benchmark::State& state, bool switching) {
     bool flip = false;
     for (auto _ : state) {
         state.PauseTiming();
-        // Choosing an entry raises the section's listener, as a confirmed popup does.
+        // Choosing an entry raises the section's listener, as a confirmed popup does; the
+        // form then shows it in a frame of its own, as it would before the user saves.
         selection->SetDropdownActiveValue(VyrUI::VyrObject(themes[switching && flip ? 3 : 0]));
         flip = !flip;
+        app.backend.CaptureFrame();
         state.ResumeTiming();
         scene->OnApplicationDataValidate();
         app.backend.CaptureFrame();
