@@ -1,7 +1,7 @@
 // Opening the character list over 200 stored characters, in the whole app on the
 // headless backend at 540×960: from the view's request to its first frame painted
-// (goal ≤ 30 ms). Its peers, in the same run: the plainest view switch there is (to a
-// placeholder view, painted the same way) and the store's load of the same 200 files.
+// (goal ≤ 30 ms). Its peers, in the same run: the plainest view switch there is (to the
+// about screen, painted the same way) and the store's load of the same 200 files.
 //
 // The characters are the generator's (run it from /work/shared/bench, writing into a
 // temporary folder):
@@ -23,16 +23,11 @@
 
 #include "app/characters/CharacterSelectionScene.h"
 #include "app/data/GameDataManager.h"
-#include "app/main/views/NoctavisViews.h"
-#include "app/shell/ApplicationScreen.h"
 #include "app/shell/BaseSceneSelection.h"
 #include "bench/RatioReporter.h"
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/World.h"
-#include "engine/services/Log.h"
+#include "bench/ViewBench.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Storage.h"
-#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -61,56 +56,27 @@ struct Folders {
     }
 };
 
-// The whole app with its views, started on the about screen.
-struct App {
-    App() {
-        Engine::Log::SetEcho(false);
-        ApplicationScreenOptions options;
-        options.startView = View::About;
-        options.views = NoctavisViewPrefabs();
-        BuildApplicationScreen(world, options);
-        backend.RunUntil([] { return BaseSceneSelection::instance() && BaseSceneSelection::instance()->activeView(); },
-                         30);
-        backend.RunFrames(2);
-    }
-    BaseSceneSelection& selection() { return *BaseSceneSelection::instance(); }
-
-    Folders folders;
-    Engine::World world;
-    Engine::HeadlessBackend backend{world, 540.f, 960.f};
-    Engine::UISystem ui{world};
-};
+using App = ViewBench::App<Folders>;
 
 App& TheApp() {
     static App app;
     return app;
 }
 
-// Requests `view` and paints its first frame; the timing pauses while the about screen
-// is put back in between.
+// Opens `view`; the list's tiles are counted outside the timing, on the list left shown.
 void OpenAndPaint(benchmark::State& state, View view) {
     App& app = TheApp();
-    size_t tiles = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        app.selection().SetActiveScene(View::About);
-        app.backend.CaptureFrame();
-        state.ResumeTiming();
-        app.selection().SetActiveScene(view);
-        app.backend.CaptureFrame();
-        state.PauseTiming();
-        if (auto* list = dynamic_cast<CharacterSelectionScene*>(app.selection().activeView()))
-            tiles = list->characterPanelParentViews().size();
-        state.ResumeTiming();
-    }
-    if (view == View::CharacterList) state.counters["tiles"] = static_cast<double>(tiles);
+    ViewBench::OpenAndPaint(state, app, view);
+    if (auto* list = dynamic_cast<CharacterSelectionScene*>(app.selection().activeView()))
+        state.counters["tiles"] = static_cast<double>(list->characterPanelParentViews().size());
 }
 
 void BM_OpenCharacterList(benchmark::State& state) { OpenAndPaint(state, View::CharacterList); }
 BENCHMARK(BM_OpenCharacterList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PeerOpenPlaceholderView(benchmark::State& state) { OpenAndPaint(state, View::ApplicationData); }
-BENCHMARK(BM_PeerOpenPlaceholderView)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The settings view that was the placeholder is a screen now: the about screen is the plain one.
+void BM_PeerOpenAbout(benchmark::State& state) { ViewBench::OpenAndPaint(state, TheApp(), View::About, View::V5Roll2D); }
+BENCHMARK(BM_PeerOpenAbout)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PeerStoreLoad(benchmark::State& state) {
     TheApp();  // the same copy of the files
@@ -150,7 +116,7 @@ int main(int argc, char** argv) {
     const auto list = reporter.Medians("BM_OpenCharacterList");
     std::printf("\nOpening the list, medians (wall / CPU time):\n");
     if (list) std::printf("  %.2f ms / %.2f ms (goal 30 ms)\n", list->first, list->second);
-    for (const char* peer : {"BM_PeerOpenPlaceholderView", "BM_PeerStoreLoad"})
+    for (const char* peer : {"BM_PeerOpenAbout", "BM_PeerStoreLoad"})
         if (const auto floor = reporter.Medians(peer); list && floor)
             std::printf("  over %-28s %.2fx / %.2fx (%.2f ms / %.2f ms)\n", peer, list->first / floor->first,
                         list->second / floor->second, floor->first, floor->second);

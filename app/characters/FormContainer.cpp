@@ -71,12 +71,12 @@ void FormContainer::OnExtendButton(bool state) {
     ComputeElementHeight();
     if (!_currentScrollRect || !state) return;
     StopRoutine(_scrollRoutine);
-    _scrollRoutine = StartRoutine(SetVerticalPos(PartSizes(_foldableLayoutElement).preferredHeight));
+    _scrollRoutine = StartRoutine(SetVerticalPos(_currentScrollRect, PartSizes(_foldableLayoutElement).preferredHeight));
 }
 
-Engine::Routine FormContainer::SetVerticalPos(float distance) {
+Engine::Routine FormContainer::SetVerticalPos(Engine::Handle<Engine::ScrollRect> scrollView, float distance) {
     co_await Engine::NextFrame{};
-    Engine::ScrollRect* scroll = _currentScrollRect.get();
+    Engine::ScrollRect* scroll = scrollView.get();
     if (!scroll || !scroll->content()) co_return;
     const float scrollable = scroll->content()->rect().height - scroll->viewport()->rect().height;
     // Content no taller than its viewport cannot move.
@@ -89,7 +89,7 @@ Engine::Routine FormContainer::SetVerticalPos(float distance) {
         scroll->SetVerticalNormalizedPosition(start + (target - start) * static_cast<float>(std::clamp(eased, 0.0, 1.0)));
         co_await Engine::NextFrame{};
         // The scroll view may go before the form does.
-        if (!(scroll = _currentScrollRect.get())) co_return;
+        if (!(scroll = scrollView.get())) co_return;
     }
     scroll->SetVerticalNormalizedPosition(target);
 }

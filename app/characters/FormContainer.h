@@ -43,12 +43,12 @@ public:
     void ComputeElementHeight();
     // Where the section's content goes.
     Engine::Element* foldableTransform() const;
+    // Glides the scroll view down by `distance` units of content, once the layout has
+    // taken the new height; for every part that unfolds in a scroll view.
+    static Engine::Routine SetVerticalPos(Engine::Handle<Engine::ScrollRect> scrollView, float distance);
 
 private:
     void OnExtendButton(bool state);
-    // Glides the scroll view down by `distance` units of content, once the layout has
-    // taken the new height.
-    Engine::Routine SetVerticalPos(float distance);
 
     Engine::RoutineHandle _scrollRoutine;
 };

@@ -375,13 +375,18 @@ bool GameDataManager::ExistThemeWithName(std::string_view name) const {
 
 bool GameDataManager::ExistThemeWithFileName(std::string_view name) const { return _themes.Contains(name); }
 
-GameDataManager::ThemeEntry* GameDataManager::FindTheme(const ThemeData& themeData) {
+std::optional<std::string> GameDataManager::GetThemeKey(const ThemeData& themeData) const {
+    const std::string* key = KeyOf(_themes, themeData);
+    return key ? std::optional<std::string>(*key) : std::nullopt;
+}
+
+GameDataManager::ThemeEntry* GameDataManager::FindTheme(const ThemeData& themeData, bool takeValues) {
     for (auto& entry : _themes)
         if (entry.second.get() == &themeData) return &entry;
     const std::string key = PathTools::GetFileNameAndExtentionFromString(themeData.name);
     for (auto& entry : _themes) {
         if (entry.first != key) continue;
-        entry.second->GetValuesFrom(themeData);
+        if (takeValues) entry.second->GetValuesFrom(themeData);
         return &entry;
     }
     Log::Error("Could not find theme '" + themeData.name + "' to edit !");
@@ -411,29 +416,38 @@ bool GameDataManager::AddThemeData(const std::shared_ptr<ThemeData>& themeData, 
 }
 
 bool GameDataManager::EditThemeData(const ThemeData& themeData, bool writeOnDisk) {
-    if (ThemeData::isDefault(themeData.name)) {
+    // The values are taken only once written, by the edit itself.
+    const ThemeEntry* entry = FindTheme(themeData, false);
+    return entry && EditThemeData(entry->first, themeData, writeOnDisk);
+}
+
+bool GameDataManager::EditThemeData(std::string_view key, const ThemeData& values, bool writeOnDisk) {
+    auto* stored = _themes.Find(key);
+    if (!stored) {
+        Log::Error("Could not find theme '" + values.name + "' to edit !");
+        return false;
+    }
+    if (ThemeData::isDefaultWithExtention(key)) {
         Log::Error("Can't Edit default Theme ! ");
         return false;
     }
-    ThemeEntry* entry = FindTheme(themeData);
-    if (!entry) return false;
-    bool written = true;
-    if (writeOnDisk) {
-        const std::string directory = GetApplicationThemeDirectory();
-        written = WriteRecord(directory, entry->first, entry->second->ToDictionary());
-        if (written) Log::Info("Theme " + entry->first + " updated with path : " + directory + entry->first);
-    }
-    if (_activeTheme && _activeTheme->name == entry->second->name) ActivateTheme(entry->second);
-    return written;
+    const std::string directory = GetApplicationThemeDirectory();
+    const std::string file(key);
+    if (writeOnDisk && !WriteRecord(directory, file, values.ToDictionary())) return false;
+    const std::shared_ptr<ThemeData> theme = *stored;
+    if (theme.get() != &values) theme->GetValuesFrom(values);
+    if (writeOnDisk) Log::Info("Theme " + file + " updated with path : " + directory + file);
+    if (_activeTheme == theme) ActivateTheme(theme);
+    return true;
 }
 
 bool GameDataManager::DeleteThemeData(const ThemeData& themeData, bool writeOnDisk) {
-    if (ThemeData::isDefault(themeData.name)) {
+    ThemeEntry* entry = FindTheme(themeData, false);
+    if (!entry) return false;
+    if (ThemeData::isDefaultWithExtention(entry->first)) {
         Log::Error("Can't Delete default Theme ! ");
         return false;
     }
-    ThemeEntry* entry = FindTheme(themeData);
-    if (!entry) return false;
     const std::string key = entry->first;
     if (writeOnDisk) {
         const std::string directory = GetApplicationThemeDirectory();
@@ -446,7 +460,7 @@ bool GameDataManager::DeleteThemeData(const ThemeData& themeData, bool writeOnDi
 }
 
 bool GameDataManager::SetApplicationTheme(const ThemeData& themeData, bool writeOnDisk) {
-    ThemeEntry* entry = FindTheme(themeData);
+    ThemeEntry* entry = FindTheme(themeData, true);
     if (!entry) return false;
     const std::shared_ptr<ThemeData> theme = entry->second;
     _applicationData.activeTheme = entry->first;

@@ -77,10 +77,16 @@ public:
     std::shared_ptr<ThemeData> GetThemeData(std::string_view filename) const;  // null when absent
     bool ExistThemeWithName(std::string_view name) const;
     bool ExistThemeWithFileName(std::string_view name) const;
+    // The key (file name) this very record is stored under; none for a record the store
+    // does not hold. A theme is built-in by its key, whatever its name.
+    std::optional<std::string> GetThemeKey(const ThemeData& themeData) const;
     bool AddThemeData(const std::shared_ptr<ThemeData>& themeData, bool writeOnDisk);  // as AddKindredData
     // Edit, delete and activation find the stored theme by identity, else by the file-name
     // rule of its name (the stored theme then takes every value of the one passed).
     bool EditThemeData(const ThemeData& themeData, bool writeOnDisk);
+    // The theme stored under `key` takes `values`; with writeOnDisk only once its file
+    // holds them, so a failed write leaves record and file as they were.
+    bool EditThemeData(std::string_view key, const ThemeData& values, bool writeOnDisk);
     bool DeleteThemeData(const ThemeData& themeData, bool writeOnDisk);
     bool SetApplicationTheme(const ThemeData& themeData, bool writeOnDisk);
 
@@ -103,8 +109,9 @@ private:
     using ThemeEntry = OrderedDictionary<std::shared_ptr<ThemeData>>::Entry;
 
     // The entry of this very theme, else the one named by the file-name rule of its name
-    // (which then takes the passed values); logs and gives nullptr when neither exists.
-    ThemeEntry* FindTheme(const ThemeData& themeData);
+    // (which then takes the passed values when `takeValues`); logs and gives nullptr when
+    // neither exists.
+    ThemeEntry* FindTheme(const ThemeData& themeData, bool takeValues);
     std::string NewFileName(std::string_view recordName, std::string_view fallback, const std::string& directory,
                             const std::function<bool(const std::string&)>& isKey) const;
     void ActivateTheme(const std::shared_ptr<ThemeData>& theme);

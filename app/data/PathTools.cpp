@@ -69,9 +69,13 @@ std::string PathTools::GetFileNameFromString(std::string_view name) {
     return kept;
 }
 
-std::string PathTools::GetFileNameAndExtentionFromString(std::string_view name) {
+std::string PathTools::GetFileNameBase(std::string_view name) {
     if (EndsWith(name, JSON_EXTENSION)) name.remove_suffix(JSON_EXTENSION.size());
-    return GetFileNameFromString(name) + std::string(JSON_EXTENSION);
+    return std::string(TruncateUtf8(GetFileNameFromString(name), MAX_BASE_BYTES));
+}
+
+std::string PathTools::GetFileNameAndExtentionFromString(std::string_view name) {
+    return GetFileNameBase(name) + std::string(JSON_EXTENSION);
 }
 
 bool PathTools::ExistFileNameInList(const std::vector<std::filesystem::path>& files,
@@ -105,9 +109,8 @@ std::string_view PathTools::TruncateUtf8(std::string_view text, size_t maxBytes)
 
 std::string PathTools::NumberedFileName(std::string_view recordName, std::string_view fallback,
                                         const std::function<bool(const std::string&)>& isTaken) {
-    std::string base = GetFileNameFromString(recordName);
-    if (IsBlank(base)) base = std::string(fallback);
-    base = std::string(TruncateUtf8(base, MAX_BASE_BYTES));
+    std::string base = GetFileNameBase(recordName);
+    if (IsBlank(base)) base = std::string(TruncateUtf8(fallback, MAX_BASE_BYTES));
 
     // Names near the length limit are numbered by shortening the text before the number;
     // the seen set stops the one case where that would repeat a name forever.

@@ -23,7 +23,10 @@ public:
     // space; drops the rest, so the result can never leave its folder. Invalid UTF-8 is
     // dropped too.
     static std::string GetFileNameFromString(std::string_view name);
-    // A trailing ".json" removed, the rest filtered, ".json" appended.
+    // The base of a record's file name, shared by numbering and lookups so that both
+    // agree: a trailing ".json" removed, the rest filtered and cut to MAX_BASE_BYTES.
+    static std::string GetFileNameBase(std::string_view name);
+    // GetFileNameBase with ".json" appended.
     static std::string GetFileNameAndExtentionFromString(std::string_view name);
     static bool ExistFileNameInList(const std::vector<std::filesystem::path>& files,
                                     std::string_view fileNameAndExtension);
@@ -31,7 +34,7 @@ public:
     // empty when there is no run or it does not read (another numeral, too large).
     static std::optional<int32_t> ExtractIntEndname(std::string_view name);
 
-    // The numbering rule: the filtered name (or the fallback when it is blank), numbered
+    // The numbering rule: the name's base (or the fallback when it is blank), numbered
     // past every name isTaken refuses (Ann, Ann2, Ann3; Ann9 to Ann10; Ann007 to Ann008).
     // Returns the file name with ".json"; it always fits in MAX_FILE_NAME_BYTES.
     static std::string NumberedFileName(std::string_view recordName, std::string_view fallback,

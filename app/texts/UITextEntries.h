@@ -216,6 +216,23 @@ NOCTAVIS_UI_TEXT(roll)
 NOCTAVIS_UI_TEXT(hunger)
 NOCTAVIS_UI_TEXT(aboutText)
 
+// The settings screen's theme editor: a saved theme that shares another's name, the
+// preview card and its contrast marks ({0} and {1} are the ratio's whole and tenths),
+// and what a failed write did not save
+NOCTAVIS_UI_TEXT(themeCopyName)
+NOCTAVIS_UI_TEXT(themePreview)
+NOCTAVIS_UI_TEXT(previewTitle)
+NOCTAVIS_UI_TEXT(previewBody)
+NOCTAVIS_UI_TEXT(previewButton)
+NOCTAVIS_UI_TEXT(previewError)
+NOCTAVIS_UI_TEXT(contrastErrorOnSecondary)
+NOCTAVIS_UI_TEXT(contrastRatio)
+NOCTAVIS_UI_TEXT(contrastHint)
+NOCTAVIS_UI_TEXT(notSaved)
+NOCTAVIS_UI_TEXT(errorThemeNotSaved)
+NOCTAVIS_UI_TEXT(errorThemeNotRemoved)
+NOCTAVIS_UI_TEXT(errorSettingsNotSaved)
+
 // A second running copy on the same data folder: the popup's title and text, also
 // written on the console
 NOCTAVIS_UI_TEXT(dataFolderInUseTitle)

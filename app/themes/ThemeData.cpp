@@ -16,29 +16,37 @@ namespace {
 
 using Slot = ThemeData::ThemeDataColor;
 
-// Every colour slot with its key, in file order.
+// Every colour slot with its key and field, in file order.
 struct SlotField {
     const char* key;
+    Slot slot;
     Engine::Color ThemeData::*field;
 };
 constexpr SlotField SLOTS[] = {
-    {"primaryColor", &ThemeData::primaryColor},
-    {"primaryColorDark", &ThemeData::primaryColorDark},
-    {"primaryColorLight", &ThemeData::primaryColorLight},
-    {"primaryColorUltraLight", &ThemeData::primaryColorUltraLight},
-    {"primaryOnColorText", &ThemeData::primaryOnColorText},
-    {"secondaryColor", &ThemeData::secondaryColor},
-    {"secondaryColorDark", &ThemeData::secondaryColorDark},
-    {"secondaryColorLight", &ThemeData::secondaryColorLight},
-    {"secondaryColorUltraLight", &ThemeData::secondaryColorUltraLight},
-    {"secondaryOnColorText", &ThemeData::secondaryOnColorText},
-    {"success", &ThemeData::success},
-    {"neutral", &ThemeData::neutral},
-    {"warning", &ThemeData::warning},
-    {"errors", &ThemeData::errors},
-    {"typeSecondaryColor", &ThemeData::typeSecondaryColor},
-    {"typeSecondaryOnColor", &ThemeData::typeSecondaryOnColor},
+    {"primaryColor", Slot::primaryColor, &ThemeData::primaryColor},
+    {"primaryColorDark", Slot::primaryColorDark, &ThemeData::primaryColorDark},
+    {"primaryColorLight", Slot::primaryColorLight, &ThemeData::primaryColorLight},
+    {"primaryColorUltraLight", Slot::primaryColorUltraLight, &ThemeData::primaryColorUltraLight},
+    {"primaryOnColorText", Slot::primaryOnColorText, &ThemeData::primaryOnColorText},
+    {"secondaryColor", Slot::secondaryColor, &ThemeData::secondaryColor},
+    {"secondaryColorDark", Slot::secondaryColorDark, &ThemeData::secondaryColorDark},
+    {"secondaryColorLight", Slot::secondaryColorLight, &ThemeData::secondaryColorLight},
+    {"secondaryColorUltraLight", Slot::secondaryColorUltraLight, &ThemeData::secondaryColorUltraLight},
+    {"secondaryOnColorText", Slot::secondaryOnColorText, &ThemeData::secondaryOnColorText},
+    {"success", Slot::success, &ThemeData::success},
+    {"neutral", Slot::neutral, &ThemeData::neutral},
+    {"warning", Slot::warning, &ThemeData::warning},
+    {"errors", Slot::errors, &ThemeData::errors},
+    {"typeSecondaryColor", Slot::typeSecondaryColor, &ThemeData::typeSecondaryColor},
+    {"typeSecondaryOnColor", Slot::typeSecondaryOnColor, &ThemeData::typeSecondaryOnColor},
 };
+
+// The field of a slot; none for a value outside the table.
+Engine::Color ThemeData::*FieldOf(Slot slot) {
+    for (const auto& entry : SLOTS)
+        if (entry.slot == slot) return entry.field;
+    return nullptr;
+}
 
 // A built-in theme from its fonts and its hex colours in slot order; the last two
 // slots keep their defaults when only fourteen are given.
@@ -60,26 +68,14 @@ const std::vector<std::string> ThemeData::DEFAULT_NAMES_WITH_EXTENTIONS =
     ThemeData::GENERATE_DEFAULT_NAMES_WITH_EXTENTION(ThemeData::DEFAULT_NAMES);
 
 Engine::Color ThemeData::GetColor(ThemeDataColor slot) const {
-    switch (slot) {
-        case Slot::primaryColor: return primaryColor;
-        case Slot::primaryColorDark: return primaryColorDark;
-        case Slot::primaryColorLight: return primaryColorLight;
-        case Slot::primaryColorUltraLight: return primaryColorUltraLight;
-        case Slot::primaryOnColorText: return primaryOnColorText;
-        case Slot::secondaryColor: return secondaryColor;
-        case Slot::secondaryColorDark: return secondaryColorDark;
-        case Slot::secondaryColorLight: return secondaryColorLight;
-        case Slot::secondaryColorUltraLight: return secondaryColorUltraLight;
-        case Slot::secondaryOnColorText: return secondaryOnColorText;
-        case Slot::success: return success;
-        case Slot::neutral: return neutral;
-        case Slot::warning: return warning;
-        case Slot::errors: return errors;
-        case Slot::typeSecondaryColor: return typeSecondaryColor;
-        case Slot::typeSecondaryOnColor: return typeSecondaryOnColor;
-    }
+    if (const auto field = FieldOf(slot)) return this->*field;
     Engine::Log::Error("Case '" + VyrSpace::EnumName(slot) + "' Not handled in GetColor()");
     return Engine::Color::Black();
+}
+
+void ThemeData::SetColor(ThemeDataColor slot, const Engine::Color& color) {
+    if (const auto field = FieldOf(slot)) this->*field = color;
+    else Engine::Log::Error("Case '" + VyrSpace::EnumName(slot) + "' Not handled in SetColor()");
 }
 
 FontAsset ThemeData::GetFont(ThemeDataPolice police) const {

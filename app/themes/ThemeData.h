@@ -67,6 +67,8 @@ public:
 
     // An unknown slot logs an error and gives black.
     Engine::Color GetColor(ThemeDataColor slot) const;
+    // An unknown slot logs an error and changes nothing.
+    void SetColor(ThemeDataColor slot, const Engine::Color& color);
     // The font of the role from the root service object's font table; an unknown role
     // logs an error and gives the Default font; none without a root object.
     FontAsset GetFont(ThemeDataPolice police) const;
