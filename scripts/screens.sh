@@ -19,8 +19,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# shot NAME LOCALE THEME [x y | key:NAME]... : starts the app, taps each point or presses
-# each key (xdotool's key names: Next is Page Down), captures the window.
+# shot NAME LOCALE THEME [x y | key:NAME | text:WORDS | wheel:N]... : starts the app, taps
+# each point, presses each key (xdotool's key names: Next is Page Down), types each text or
+# turns the wheel N steps down, then captures the window.
 # Options for the app go in $extra; $prepare runs on the fresh data folder first; $seed
 # fixes the dice (NOCTAVIS_DICE_SEED); $settle waits that long after the last tap.
 only=("$@")
@@ -46,6 +47,12 @@ shot() {
   while (($# >= 1)); do
     if [[ $1 == key:* ]]; then
       xdotool key "${1#key:}"
+      shift 1
+    elif [[ $1 == text:* ]]; then
+      xdotool type "${1#text:}"
+      shift 1
+    elif [[ $1 == wheel:* ]]; then
+      xdotool click --repeat "${1#wheel:}" --delay 60 5
       shift 1
     else
       xdotool mousemove "$1" "$2" click 1
@@ -165,4 +172,32 @@ prepare=wounded
 first_tile=(270 288)
 shot editor_track_damage en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${characters[@]}" "${first_tile[@]}" "${to_end[@]}"
 prepare=:
+# The settings screen: its top, the theme form unfolded, the error popup of a bad colour
+# code in a new theme, and a saved theme of the player's with its preview card.
+settings=(160 272)
+unfold_theme=(270 566)
+theme_field=(270 516)
+new_theme=(270 559)
+select_theme=(168 617)
+primary_code=(414 326)
+confirm_settings=(270 923)
+shot settings_top_en en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${settings[@]}"
+shot settings_top_fr fr_FR.UTF-8 BlueAndYellow.json "${menu[@]}" "${settings[@]}"
+settle=1
+shot settings_theme_form_en en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${settings[@]}" "${unfold_theme[@]}"
+shot settings_theme_form_fr fr_FR.UTF-8 WhiteAndBlack.json "${menu[@]}" "${settings[@]}" "${unfold_theme[@]}"
+shot settings_error_popup en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${settings[@]}" "${theme_field[@]}" \
+  "${new_theme[@]}" "${select_theme[@]}" "${primary_code[@]}" text:x key:Return "${confirm_settings[@]}"
+nocturne() {
+  mkdir -p "$1/Theme" "$1/Application"
+  cat >"$1/Theme/Nocturne.json" <<'JSON'
+{"dataType":"Theme","applicationThemeType":"AppTheme","name":"Nocturne","mainFont":"V5Text","titleFont":"V5Title","primaryColor":[0.42,0.18,0.62,1],"primaryColorDark":[0.26,0.1,0.4,1],"primaryColorLight":[0.62,0.42,0.8,1],"primaryColorUltraLight":[0.85,0.76,0.93,1],"primaryOnColorText":[1,1,1,1],"secondaryColor":[0.09,0.08,0.13,1],"secondaryColorDark":[0.05,0.04,0.08,1],"secondaryColorLight":[0.2,0.18,0.27,1],"secondaryColorUltraLight":[0.32,0.3,0.4,1],"secondaryOnColorText":[0.93,0.91,0.97,1],"success":[0.3,0.8,0.45,1],"neutral":[0.3,0.28,0.38,1],"warning":[0.95,0.75,0.2,1],"errors":[0.95,0.35,0.4,1],"typeSecondaryColor":[0.6,0.58,0.68,1],"typeSecondaryOnColor":[0,0,0,1]}
+JSON
+  printf '{"saveVersion":1,"dataType":"Application","applicationType":"NoctavisTools","activeTheme":"Nocturne.json"}' \
+    >"$1/Application/applicationData.json"
+}
+prepare=nocturne
+shot settings_user_theme_preview en_GB.UTF-8 Nocturne.json "${menu[@]}" "${settings[@]}" "${unfold_theme[@]}" wheel:25
+prepare=:
+settle=0
 echo "screens written to $out"
