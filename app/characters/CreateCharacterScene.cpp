@@ -17,6 +17,7 @@
 #include "app/data/KeyTypes.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/shell/BaseSceneSelection.h"
+#include "app/shell/FormPopups.h"
 #include "app/themes/ApplicationThemeData.h"
 #include "app/themes/ThemeLocalizedValidateVyrInputField.h"
 #include "engine/core/Element.h"
@@ -38,7 +39,6 @@ namespace {
 using VyrUI::VyrObject;
 using VyrUI::Popup::VyrButtonData;
 using VyrUI::Popup::VyrPopupBase;
-using VyrUI::Popup::Localized::LocalizedVyrButtonData;
 using VyrUI::Popup::Localized::LocalizedVyrPopupManager;
 using Dropdown = VyrUI::UIElements::LocalizedVyrDropDownPopup;
 
@@ -90,10 +90,6 @@ DamageableStat Bounded(DamageableStat stat) {
     return stat;
 }
 
-VyrUI::Popup::VyrButtonDataPtr Answer(VyrButtonData::ButtonType type, const Engine::LocalizedText& caption,
-                                      VyrButtonData::Callback callback, bool enter, bool escape) {
-    return std::make_shared<LocalizedVyrButtonData>(type, caption, std::move(callback), enter, escape);
-}
 
 }  // namespace
 
@@ -501,7 +497,7 @@ std::shared_ptr<CharacterData> CreateCharacterScene::GetCharacterData(std::share
 void CreateCharacterScene::OnCharacterValidate() {
     auto [valid, errors] = ValidData();
     if (!valid) {
-        ShowFormErrors(errors);
+        ShowErrorList(*this, ApplicationManager::txt().formError(), errors);
         return;
     }
     GameDataManager* store = Store();
@@ -549,22 +545,6 @@ void CreateCharacterScene::OnCharacterDeleteValidate(const VyrObject&) {
 void CreateCharacterScene::Leave() {
     if (BaseSceneSelection* selection = BaseSceneSelection::instance())
         selection->SetActiveScene(NoctavisView::CharacterList);
-}
-
-void CreateCharacterScene::ShowFormErrors(const Errors& errors) {
-    const auto& txt = ApplicationManager::txt();
-    Engine::Localization& localization = Engine::LocalizeStringEvent::localization();
-    std::string body;
-    for (const Engine::LocalizedText& error : errors) {
-        if (!body.empty()) body += "\n";
-        body += "- " + localization.GetString(error);
-    }
-    auto* popups = VyrUI::Popup::VyrPopupManager::Instance();
-    if (!popups) return;
-    if (auto* popup =
-            popups->ShowInfoPopup(VyrPopupBase::Skin::Error, localization.GetString(txt.formError()), body,
-                                  {Answer(VyrButtonData::ButtonType::Confirm, txt.okay(), nullptr, true, true)}))
-        popup->SetOwner(*this);
 }
 
 void CreateCharacterScene::ShowWriteFailure(WriteFailure failure) {

@@ -156,7 +156,6 @@ private:
     std::string FieldText(const Field& field) const;
     // The clan field's key; none while nothing is selected.
     std::optional<std::string> ClanValue() const;
-    void ShowFormErrors(const Errors& errors);
     void ShowWriteFailure(WriteFailure failure);
     void Leave();
 

@@ -12,7 +12,7 @@
 #include "app/shell/ApplicationManager.h"
 #include "app/themes/ApplicationThemeData.h"
 #include "app/themes/SelectTheme.h"
-#include "app/themes/SettingsPopups.h"
+#include "app/shell/FormPopups.h"
 #include "engine/core/Element.h"
 #include "engine/services/Log.h"
 #include "vyrui/UIElements/SimpleButtonView.h"

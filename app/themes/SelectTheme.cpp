@@ -1,19 +1,17 @@
 #include "app/themes/SelectTheme.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/characters/CreateCharacterScene.h"
 #include "app/characters/ExtendButton.h"
 #include "app/characters/FormContainer.h"
 #include "app/data/GameDataManager.h"
 #include "app/shell/ApplicationManager.h"
-#include "app/themes/SettingsPopups.h"
+#include "app/shell/FormPopups.h"
 #include "app/themes/StackHeight.h"
 #include "app/themes/ThemeDataForm.h"
 #include "engine/core/Element.h"
@@ -30,20 +28,6 @@ namespace NoctavisTools {
 namespace {
 
 using VyrUI::VyrObject;
-
-// Letters and decimal digits of any script, and the ordinary space; not blank.
-bool ValidSimpleText(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    bool blank = true;
-    for (int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0 || !(c == ' ' || u_isalpha(c) || u_isdigit(c))) return false;
-        blank = blank && c == ' ';
-    }
-    return !blank;
-}
 
 }  // namespace
 
@@ -100,7 +84,7 @@ void SelectTheme::SetScrollRect(Engine::ScrollRect* scrollRect) { _currentScroll
 
 bool SelectTheme::TestThemeNameValidity(const std::string& text) const {
     if (_selectedTheme && text == _selectedTheme->name) return true;
-    if (!ValidSimpleText(text)) return false;
+    if (!CreateCharacterScene::ValidSimpleText(text)) return false;
     const auto* selection = _themeSelection.get();
     if (!selection) return true;
     for (const VyrObject& value : selection->dropdownValues()) {

@@ -4,7 +4,7 @@
 
 #include "app/characters/ColorDataForm.h"
 #include "app/shell/ApplicationManager.h"
-#include "app/themes/SettingsPopups.h"
+#include "app/shell/FormPopups.h"
 #include "app/themes/StackHeight.h"
 #include "app/themes/ThemePreview.h"
 #include "engine/core/Element.h"

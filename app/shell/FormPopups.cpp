@@ -1,4 +1,4 @@
-#include "app/themes/SettingsPopups.h"
+#include "app/shell/FormPopups.h"
 
 #include <memory>
 #include <string>

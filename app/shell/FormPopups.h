@@ -1,7 +1,6 @@
 #pragma once
-// The popups the settings screen and its theme section show: answers with localised
-// captions, and the error list (one line "- " + wording per error, one OK answering
-// Enter and Escape).
+// What the app's forms share in their popups: answers with localised captions, and the
+// error list (one line "- " + wording per error, one OK answering Enter and Escape).
 
 #include <vector>
 
