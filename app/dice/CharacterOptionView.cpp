@@ -8,7 +8,8 @@
 
 #include "app/dice/SliderOptionView.h"
 #include "app/shell/ApplicationManager.h"
-#include "engine/services/Localization.h"
+#include "app/texts/Wordings.h"
+#include "engine/ui/LocalizeStringEvent.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Slider.h"
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
@@ -62,7 +63,7 @@ void CharacterOptionView::Initialize(IRollDataProvider::RollDataCallback callbac
         button->Initialize(Engine::Guarded(*this, [this](bool favorite) { OnResetFavButton(favorite); }));
     if (CharacterStatSelection* selection = _characterStatSelection.get())
         selection->Initialize(Engine::Guarded(*this, [this](const StatChoice& choice) { UpdateValues(choice); }));
-    _localeSubscription = Engine::Localization::Instance().AddSelectedLocaleChangedListener(
+    _localeSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
         Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowTitles(); }));
     ShowTitles();
 }
@@ -261,7 +262,7 @@ void CharacterOptionView::SetDiceNumberTitle() {
     const int64_t base = static_cast<int64_t>(_diceNumber) - s.value_or(0);
     const char* sign = s.value_or(0) >= 0 ? "+" : "-";
     const int64_t amount = std::abs(static_cast<int64_t>(s.value_or(0)));
-    std::string text = Engine::Localization::Instance().GetString(ApplicationManager::txt().diceNumber());
+    std::string text = Wording(ApplicationManager::txt().diceNumber());
     if (outOfRange) text += "<color=#ff0000>";
     text += " (" + std::to_string(base) + " " + sign + " " + std::to_string(amount) + ")";
     if (outOfRange) text += "</color>";

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/services/Localization.h"
+#include "app/texts/Wordings.h"
 
 namespace NoctavisTools {
 
@@ -27,7 +27,7 @@ int32_t RoundSliderValue(float value) {
 }
 
 std::string CountTitle(const Engine::LocalizedText& wording, int32_t count) {
-    return Engine::Localization::Instance().GetString(wording) + " : " + std::to_string(count);
+    return TitleWithValue(wording, std::to_string(count));
 }
 
 }  // namespace NoctavisTools

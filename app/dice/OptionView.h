@@ -34,7 +34,7 @@ protected:
 // A slider value as a count: rounded to the nearest integer, halves to even.
 int32_t RoundSliderValue(float value);
 
-// A count slider's title: the wording in the current language, then " : " and the count.
+// A count slider's title: the wording and the count, punctuated in the current language.
 std::string CountTitle(const Engine::LocalizedText& wording, int32_t count);
 
 }  // namespace NoctavisTools

@@ -5,13 +5,13 @@
 
 #include "app/dice/DiceSeed.h"
 #include "app/shell/ApplicationManager.h"
+#include "app/texts/Wordings.h"
 #include "engine/services/Log.h"
+#include "engine/ui/LocalizeStringEvent.h"
 
 namespace NoctavisTools {
 
 namespace {
-std::string Wording(const Engine::LocalizedText& text) { return Engine::Localization::Instance().GetString(text); }
-
 // Destroys the dice past `count` (from the end) and gives the others the pool's colours.
 template <class Dice>
 void KeepAndRecolour(std::vector<Dice*>& dices, int32_t count, const DiceData& diceData,
@@ -22,20 +22,14 @@ void KeepAndRecolour(std::vector<Dice*>& dices, int32_t count, const DiceData& d
     }
     for (Dice* dice : dices) dice->UpdateTheme(diceData, sprites);
 }
-
-std::string ReplaceCount(std::string text, int32_t count) {
-    const auto at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(count));
-    return text;
-}
 }  // namespace
 
 std::string RollReading(const V5DiceResultData& result) {
     const auto& txt = ApplicationManager::txt();
     std::string text;
     if (result.nbTotalSucess <= 0) text = Wording(txt.rollNoSuccess());
-    else text = ReplaceCount(Wording(result.nbTotalSucess == 1 ? txt.rollSuccess() : txt.rollSuccesses()),
-                             result.nbTotalSucess);
+    else text = Wording(result.nbTotalSucess == 1 ? txt.rollSuccess() : txt.rollSuccesses(),
+                        {std::to_string(result.nbTotalSucess)});
     if (result.nbMessyCrit > 0) text += " · " + Wording(txt.rollMessyCritical());
     else if (result.nbCrit >= 2) text += " · " + Wording(txt.rollCritical());
     if (result.nbBestial > 0) text += " · " + Wording(txt.rollBestialFailure());
@@ -62,7 +56,7 @@ void Simple2DDiceScene::SceneStart() {
     SetAvalableStrategy({});
     if (Engine::Button* button = _rollDices.get())
         _rollListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { RollDice(); }));
-    _localeSubscription = Engine::Localization::Instance().AddSelectedLocaleChangedListener(
+    _localeSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
         Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowReading(); }));
     ShowReading();
     if (OptionPanel* panel = _optionPanel.get()) {

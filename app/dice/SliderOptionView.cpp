@@ -1,6 +1,7 @@
 #include "app/dice/SliderOptionView.h"
 
 #include "app/shell/ApplicationManager.h"
+#include "engine/ui/LocalizeStringEvent.h"
 
 namespace NoctavisTools {
 
@@ -24,7 +25,7 @@ void SliderOptionView::Initialize(IRollDataProvider::RollDataCallback callback) 
         _hungerListener =
             slider->AddListener(Engine::Guarded(*this, [this](float v) { OnSliderChanged(_hungerNumber, v); }));
     }
-    _localeSubscription = Engine::Localization::Instance().AddSelectedLocaleChangedListener(
+    _localeSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
         Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowCounts(); }));
     ShowCounts();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The free-roll view: one slider for the pool size and one for the hunger dice, each
-// titled with its wording and its count ("Number of dice : 5") in the current language.
+// titled with its wording and its count ("Number of dice: 5") in the current language.
 
 #include "app/dice/OptionView.h"
 #include "engine/core/Handle.h"

@@ -209,3 +209,7 @@ NOCTAVIS_UI_TEXT(rollNoSuccess)
 NOCTAVIS_UI_TEXT(roll)
 NOCTAVIS_UI_TEXT(hunger)
 NOCTAVIS_UI_TEXT(aboutText)
+
+// A title followed by its value ({0} the title, {1} the value): French puts a space
+// before the colon, English does not
+NOCTAVIS_UI_TEXT(titleWithValue)

@@ -4,7 +4,9 @@ namespace NoctavisTools {
 
 void ApplyThemeFont(Engine::Label& label, const ThemeData& td, ThemeData::ThemeDataPolice police) {
     const FontAsset font = td.GetFont(police);
-    if (!font.IsNone()) label.SetFontFamily(font.family);
+    if (font.IsNone()) return;
+    label.SetFontFamily(font.family);
+    label.SetFontFeatures(font.features);
 }
 
 void ApplyThemeToText::FindTarget() {

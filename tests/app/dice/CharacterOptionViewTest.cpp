@@ -264,8 +264,8 @@ TEST_F(CharacterOptionViewTest, HungerTitleShowsItsCount) {
     StartView();
     CharacterOptionView& view = Open();
     auto& hunger = Must(view._hungerSlider);
-    EXPECT_EQ(hunger.title(), "Hunger dice : 1");
+    EXPECT_EQ(hunger.title(), "Hunger dice: 1");
     TapSliderAt(hunger, 4.f);
-    EXPECT_EQ(hunger.title(), "Hunger dice : 4");
+    EXPECT_EQ(hunger.title(), "Hunger dice: 4");
     EXPECT_EQ(Pool(), 0u);  // no stat chosen: a pool of 0, whatever the hunger
 }

@@ -106,6 +106,16 @@ TEST_P(UiTextWordingsTest, CountWordingsHoldTheNumberOnce) {
     }
 }
 
+// English sets a colon right after its word ("Number of dice: 5"); French keeps a space
+// before it ("Nombre de dés : 5").
+TEST(UiTextWordingsTest, OnlyFrenchPutsASpaceBeforeAColon) {
+    for (const auto& [name, text] : ReadTable("en").wordings)
+        EXPECT_EQ(text.find(" :"), std::string::npos) << "en: " << name << ": " << text;
+    const auto french = ReadTable("fr").wordings;
+    ASSERT_TRUE(french.count("titleWithValue"));
+    EXPECT_NE(french.at("titleWithValue").find(" :"), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, UiTextWordingsTest, ::testing::Values("en", "fr"));
 
 // The two languages really differ where a player would notice.
