@@ -1,8 +1,13 @@
 #include "app/dice/CharacterStatSelection.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/shell/ApplicationManager.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Log.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LocalizeStringEvent.h"
 
 namespace NoctavisTools {
 
@@ -24,6 +29,36 @@ std::vector<std::string> KeysOfType(std::string_view type) {
     return app ? app->GetKeysOfType(type) : std::vector<std::string>{};
 }
 }  // namespace
+
+void CharacterStatSelection::PlaceInColumn(Engine::Element& e, int column, int columns, float top, float height) {
+    // 10 from the sides, 12 between columns.
+    constexpr float OUTER = 10.f, INNER = 6.f;
+    const float share = 1.f / static_cast<float>(columns);
+    const float left = column == 0 ? OUTER : INNER;
+    const float right = column == columns - 1 ? OUTER : INNER;
+    e.SetAnchors({share * static_cast<float>(column), 0.f}, {share * static_cast<float>(column + 1), 0.f});
+    e.SetPivot({0.f, 0.f});
+    e.SetAnchoredPosition({left, top});
+    e.SetSizeDelta({-(left + right), height});
+}
+
+float CharacterStatSelection::ArrangeFields(int columns) {
+    columns = std::max(columns, 1);
+    const Dropdown* fields[] = {_attributesDropdown.get(), _skillsDropdown.get(), _disciplinesDropdown.get(),
+                                _backgroundsDropdown.get(), _situationalDropdown.get()};
+    constexpr int COUNT = static_cast<int>(std::size(fields));
+    for (int i = 0; i < COUNT; ++i)
+        if (const Dropdown* field = fields[i])
+            PlaceInColumn(field->element(), i % columns, columns, FIELDS_TOP + FIELD_ROW * static_cast<float>(i / columns),
+                          field->element().sizeDelta().y);
+    const float height = FIELDS_TOP + FIELD_ROW * static_cast<float>((COUNT + columns - 1) / columns);
+    element().SetSizeDelta({element().sizeDelta().x, height});
+    if (auto* layout = GetComponent<Engine::LayoutElement>()) {
+        layout->SetMinHeight(height);
+        layout->SetPreferredHeight(height);
+    }
+    return height;
+}
 
 void CharacterStatSelection::Initialize(ValueChangeCallback onValueChange) {
     _onValueChange = std::move(onValueChange);
@@ -67,42 +102,72 @@ StatChoice CharacterStatSelection::GetDropdownValues() const {
 }
 
 void CharacterStatSelection::SetDropdownValues(const CharacterData* character) {
-    DetachListeners();
+    SetAttributesDropdownValues();
+    SetSkillsDropdownValues();
+    SetDisciplinesDropdownValues(character);
+    SetbackgroundsDropdownValues(character);
+    SetSituationsDropdownValues();
+}
+
+void CharacterStatSelection::SetAttributesDropdownValues() {
     const auto& txt = ApplicationManager::txt();
-    if (Dropdown* dropdown = _attributesDropdown.get()) {
-        std::vector<LocalizedVyrDropdownPair> values{{txt.none(), VyrObject(std::string())}};
-        for (const char* list : {"ATTRIBUTES_PHYSICAL", "ATTRIBUTES_SOCIAL", "ATTRIBUTES_MENTAL"})
-            for (const std::string& key : KeysOfType(list))
-                values.emplace_back(txt.GetAttribute(key), VyrObject(key));
-        dropdown->SetDropdownValues(values);
+    KeyOptions values{{txt.none(), VyrObject(std::string())}};
+    for (const char* list : {"ATTRIBUTES_PHYSICAL", "ATTRIBUTES_SOCIAL", "ATTRIBUTES_MENTAL"})
+        for (const std::string& key : KeysOfType(list)) values.emplace_back(txt.GetAttribute(key), VyrObject(key));
+    SetAttributesDropdownValues(values);
+}
+
+void CharacterStatSelection::SetAttributesDropdownValues(const KeyOptions& values) {
+    ReplaceOptions(_attributesDropdown.get(), values, VyrObject(std::string()));
+}
+
+void CharacterStatSelection::SetSkillsDropdownValues() {
+    const auto& txt = ApplicationManager::txt();
+    KeyOptions values{{txt.none(), VyrObject(std::string())}};
+    for (const std::string& key : KeysOfType("SKILLS")) values.emplace_back(txt.GetSkill(key), VyrObject(key));
+    SetSkillsDropdownValues(values);
+}
+
+void CharacterStatSelection::SetSkillsDropdownValues(const KeyOptions& values) {
+    ReplaceOptions(_skillsDropdown.get(), values, VyrObject(std::string()));
+}
+
+void CharacterStatSelection::SetDisciplinesDropdownValues(const CharacterData* character) {
+    const auto& txt = ApplicationManager::txt();
+    KeyOptions values{{txt.none(), VyrObject(std::string())}};
+    for (const std::string& key : KeysOfType("DISCIPLINES")) {
+        const int32_t* rating = character ? character->kDisciplines.Find(key) : nullptr;
+        if (!character || (rating && *rating > 0)) values.emplace_back(txt.GetDiscipline(key), VyrObject(key));
     }
-    if (Dropdown* dropdown = _skillsDropdown.get()) {
-        std::vector<LocalizedVyrDropdownPair> values{{txt.none(), VyrObject(std::string())}};
-        for (const std::string& key : KeysOfType("SKILLS")) values.emplace_back(txt.GetSkill(key), VyrObject(key));
-        dropdown->SetDropdownValues(values);
-    }
-    if (Dropdown* dropdown = _disciplinesDropdown.get()) {
-        std::vector<LocalizedVyrDropdownPair> values{{txt.none(), VyrObject(std::string())}};
-        for (const std::string& key : KeysOfType("DISCIPLINES")) {
-            const int32_t* rating = character ? character->kDisciplines.Find(key) : nullptr;
-            if (!character || (rating && *rating > 0)) values.emplace_back(txt.GetDiscipline(key), VyrObject(key));
-        }
-        dropdown->SetDropdownValues(values);
-    }
-    if (Dropdown* dropdown = _backgroundsDropdown.get()) {
-        // Advantage names are typed by the user: shown as they are.
-        std::vector<VyrDropdownPair> values{{Engine::Localization::Instance().GetString(txt.none()), VyrObject(std::string())}};
-        if (character)
-            for (const auto& entry : character->backgrounds) values.emplace_back(entry.first, VyrObject(entry.first));
-        dropdown->SetDropdownValues(values);
-    }
-    if (Dropdown* dropdown = _situationalDropdown.get()) {
-        std::vector<VyrDropdownPair> values;
-        for (int32_t i = situationalMin; i <= situationalMax; ++i)
-            values.emplace_back(std::to_string(i), VyrObject::Box<int32_t>(i));
-        dropdown->SetDropdownValues(values);
-    }
-    AttachListeners();
+    SetDisciplinesDropdownValues(values);
+}
+
+void CharacterStatSelection::SetDisciplinesDropdownValues(const KeyOptions& values) {
+    ReplaceOptions(_disciplinesDropdown.get(), values, VyrObject(std::string()));
+}
+
+void CharacterStatSelection::SetbackgroundsDropdownValues(const CharacterData* character) {
+    // Advantage names are typed by the user: shown as they are.
+    NameOptions values{
+        {Engine::LocalizeStringEvent::localization().GetString(ApplicationManager::txt().none()), VyrObject(std::string())}};
+    if (character)
+        for (const auto& entry : character->backgrounds) values.emplace_back(entry.first, VyrObject(entry.first));
+    SetbackgroundsDropdownValues(values);
+}
+
+void CharacterStatSelection::SetbackgroundsDropdownValues(const NameOptions& values) {
+    ReplaceOptions(_backgroundsDropdown.get(), values, VyrObject(std::string()));
+}
+
+void CharacterStatSelection::SetSituationsDropdownValues() {
+    NameOptions values;
+    for (int32_t i = situationalMin; i <= situationalMax; ++i)
+        values.emplace_back(std::to_string(i), VyrObject::Box<int32_t>(i));
+    SetSituationsDropdownValues(values);
+}
+
+void CharacterStatSelection::SetSituationsDropdownValues(const NameOptions& values) {
+    ReplaceOptions(_situationalDropdown.get(), values, VyrObject::Box<int32_t>(0));
 }
 
 void CharacterStatSelection::SetAttribute(const std::string& value) {
@@ -111,11 +176,11 @@ void CharacterStatSelection::SetAttribute(const std::string& value) {
 void CharacterStatSelection::SetSkill(const std::string& value) {
     SetWithoutNotify(_skillsDropdown.get(), VyrObject(value), VyrObject(std::string()));
 }
-void CharacterStatSelection::SetDiscipline(const std::string& value) {
-    SetWithoutNotify(_disciplinesDropdown.get(), VyrObject(value), VyrObject(std::string()));
+void CharacterStatSelection::SetDiscipline(const std::string& value, bool safe) {
+    SetWithoutNotify(_disciplinesDropdown.get(), VyrObject(value), safe ? VyrObject(std::string()) : VyrObject());
 }
-void CharacterStatSelection::SetBackground(const std::string& value) {
-    SetWithoutNotify(_backgroundsDropdown.get(), VyrObject(value), VyrObject(std::string()));
+void CharacterStatSelection::SetBackground(const std::string& value, bool safe) {
+    SetWithoutNotify(_backgroundsDropdown.get(), VyrObject(value), safe ? VyrObject(std::string()) : VyrObject());
 }
 void CharacterStatSelection::SetSituational(int32_t value) {
     SetWithoutNotify(_situationalDropdown.get(), VyrObject::Box<int32_t>(value), VyrObject::Box<int32_t>(0));
@@ -161,7 +226,8 @@ void CharacterStatSelection::DetachListeners() {
 void CharacterStatSelection::SetWithoutNotify(Dropdown* dropdown, const VyrObject& value, const VyrObject& cleared) {
     if (!dropdown) return;
     DetachListeners();
-    if (dropdown->ExistDropdownValue(value)) {
+    if (dropdown->ExistDropdownValue(value) || cleared.isNull()) {
+        // Without a fallback the field itself logs a value it does not offer and keeps its choice.
         dropdown->SetDropdownActiveValue(value);
     } else {
         // Keeping the previous choice would roll a pool the player did not ask for.
@@ -169,6 +235,19 @@ void CharacterStatSelection::SetWithoutNotify(Dropdown* dropdown, const VyrObjec
                              ", cleared");
         dropdown->SetDropdownActiveValue(cleared);
     }
+    AttachListeners();
+}
+
+template <class Options>
+void CharacterStatSelection::ReplaceOptions(Dropdown* dropdown, const Options& values, const VyrObject& cleared) {
+    if (!dropdown) return;
+    DetachListeners();
+    // The field's choice is an index into its list: it is put back on its value, or it
+    // would silently name another entry of the new list.
+    const VyrObject current = dropdown->dropdownValue();
+    dropdown->SetDropdownValues(values);
+    const VyrObject& kept = !current.isNull() && dropdown->ExistDropdownValue(current) ? current : cleared;
+    if (dropdown->ExistDropdownValue(kept)) dropdown->SetDropdownActiveValue(kept);
     AttachListeners();
 }
 

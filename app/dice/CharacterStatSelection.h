@@ -32,6 +32,17 @@ public:
 
     static constexpr int32_t situationalMin = -10;
     static constexpr int32_t situationalMax = 20;
+    // The fields' rows: a field (title and box) and the space after it, below a margin.
+    static constexpr float FIELD_ROW = 72.f;
+    static constexpr float FIELDS_TOP = 4.f;
+
+    // Places `e` in column `column` of `columns` across its parent, `top` below its top
+    // edge: the fields' columns, for the parts that line up with them.
+    static void PlaceInColumn(Engine::Element& e, int column, int columns, float top, float height);
+    // The five fields in reading order over `columns` columns (the character tab's two:
+    // attribute and skill, discipline and advantage, situational); the element takes their
+    // height, which is returned.
+    float ArrangeFields(int columns);
 
     // Titles and popup answers; any change of a field calls back with the five values.
     void Initialize(ValueChangeCallback onValueChange);
@@ -40,15 +51,38 @@ public:
     void ResetAllDropdown();
     bool IsDefaultValues() const;
     StatChoice GetDropdownValues() const;
-    // Fills the five lists from the character's sheet (every discipline without one).
+    // Fills the five lists from the character's sheet (every discipline and no advantage
+    // without one).
     void SetDropdownValues(const CharacterData* character);
 
-    // Each sets one field without calling back. A key or modifier the field does not offer
-    // clears that choice (none, or a modifier of 0), with a warning.
+    // Each fills one list without calling back: the first form builds it (see
+    // SetDropdownValues), the second takes a ready one. The field keeps its choice when
+    // the new list offers that value, and falls back to none (a modifier of 0) otherwise,
+    // so a replaced advantage list keeps the current advantage while it is still offered.
+    using KeyOptions = std::vector<VyrUI::UIElements::LocalizedVyrDropdownPair>;
+    using NameOptions = std::vector<VyrUI::UIElements::VyrDropdownPair>;
+    void SetAttributesDropdownValues();
+    void SetAttributesDropdownValues(const KeyOptions& values);
+    void SetSkillsDropdownValues();
+    void SetSkillsDropdownValues(const KeyOptions& values);
+    // Only the disciplines the character rates above 0; every one without a character.
+    void SetDisciplinesDropdownValues(const CharacterData* character);
+    void SetDisciplinesDropdownValues(const KeyOptions& values);
+    // None, then the character's advantage names as typed.
+    void SetbackgroundsDropdownValues(const CharacterData* character);
+    void SetbackgroundsDropdownValues(const NameOptions& values);
+    // Every modifier from situationalMin to situationalMax.
+    void SetSituationsDropdownValues();
+    void SetSituationsDropdownValues(const NameOptions& values);
+
+    // Each sets one field without calling back. Attributes, skills and modifiers the field
+    // does not offer clear that choice (none, or a modifier of 0), with a warning; so do
+    // disciplines and advantages when `safe`, while without it the field logs the miss and
+    // keeps its choice.
     void SetAttribute(const std::string& value);
     void SetSkill(const std::string& value);
-    void SetDiscipline(const std::string& value);
-    void SetBackground(const std::string& value);
+    void SetDiscipline(const std::string& value, bool safe = true);
+    void SetBackground(const std::string& value, bool safe = true);
     void SetSituational(int32_t value);
 
     std::string attributeValue() const;
@@ -72,6 +106,9 @@ private:
     void AttachListeners();
     void DetachListeners();
     void SetWithoutNotify(Dropdown* dropdown, const VyrUI::VyrObject& value, const VyrUI::VyrObject& cleared);
+    // Replaces a field's list, keeping its choice when still offered, else `cleared`.
+    template <class Options>
+    void ReplaceOptions(Dropdown* dropdown, const Options& values, const VyrUI::VyrObject& cleared);
     void NotifyValueChange();
 
     bool _isLocked = false;

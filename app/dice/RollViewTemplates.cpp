@@ -35,8 +35,8 @@ using Slot = ThemeData::ThemeDataColor;
 
 constexpr float DICE_CELL = 54.f;
 constexpr float DICE_SPACING = 6.f;
-// The option views' rows: a field (title and box) and the space after it.
-constexpr float FIELD_ROW = 72.f;
+constexpr float FIELD_ROW = CharacterStatSelection::FIELD_ROW;
+constexpr float FIELDS_TOP = CharacterStatSelection::FIELDS_TOP;
 
 // Top-left corner at (x, y) of the parent, w × h.
 void Place(Element& e, float x, float y, float w, float h) {
@@ -52,17 +52,6 @@ void Row(Element& e, float top, float height, float inset) {
     e.SetPivot({0.5f, 0.f});
     e.SetAnchoredPosition({0.f, top});
     e.SetSizeDelta({-2.f * inset, height});
-}
-
-// The widget library's field and slider titles in the view's text colour, the slider's
-// fill and knob in the theme's accent.
-void ThemeWidget(Element& widget) {
-    if (Element* title = widget.Find("Title")) {
-        auto& theme = title->AddComponent<ApplyThemeToText>();
-        theme._color = Slot::secondaryOnColorText;
-    }
-    for (const char* accent : {"Slider/Track/Fill", "Slider/Handle Area/Handle"})
-        if (Element* e = widget.Find(accent)) e->AddComponent<ApplyColorToImage>()._color = Slot::primaryColor;
 }
 
 Engine::LocalizeStringEvent& AddBinder(Engine::Label& label, const Engine::LocalizedText& text) {
@@ -84,17 +73,6 @@ Engine::ColorBlock TabColors(bool active) {
     colors.disabledColor = active ? Color{1.f, 1.f, 1.f, 0.5f} : shown;
     colors.fadeDuration = 0.f;
     return colors;
-}
-
-// A rounded button with a centred caption.
-Engine::Button& AddTextButton(Element& e, Engine::Label*& caption) {
-    ThemedImage(e, Slot::primaryColor).SetCornerRadius(8.f);
-    auto& button = e.AddComponent<Engine::Button>();
-    Element& text = e.AddChild("Text");
-    text.Stretch();
-    caption = &ThemedLabel(text, 18.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Center);
-    caption->SetFontWeight(Engine::FontWeight::SemiBold);
-    return button;
 }
 
 // A titled slider of the widget library at (x, y), w wide, with its range and value; a
@@ -235,15 +213,10 @@ Engine::Element& BuildSliderOptionPanel(Element& parent) {
     });
 }
 
-// Places a child in one of the two columns of an option view, `top` below its top edge.
+// Places a child in one of the two columns of an option view, `top` below its top edge,
+// lined up with the choice fields.
 std::function<void(Element&)> InColumn(int column, float top, float height) {
-    return [column, top, height](Element& e) {
-        const float left = column == 0 ? 0.f : 0.5f;
-        e.SetAnchors({left, 0.f}, {left + 0.5f, 0.f});
-        e.SetPivot({0.5f, 0.f});
-        e.SetAnchoredPosition({column == 0 ? 2.f : -2.f, top});
-        e.SetSizeDelta({-16.f, height});
-    };
+    return [column, top, height](Element& e) { CharacterStatSelection::PlaceInColumn(e, column, 2, top, height); };
 }
 }  // namespace
 
@@ -319,34 +292,41 @@ Element& BuildSliderOptionView(Element& parent) {
     });
 }
 
+Element& BuildCharacterStatSelection(Element& parent) {
+    return Engine::Instantiate(parent, "CharacterStatSelection", [](Element& root) {
+        Row(root, 0.f, 0.f, 0.f);
+        root.AddComponent<Engine::LayoutElement>().SetFlexibleWidth(1.f);
+        auto& selection = root.AddComponent<CharacterStatSelection>();
+        auto field = [&](const char* name) {
+            Element& made = VyrUI::UIElements::BuildLocalizedVyrDropDownPopup(root, name);
+            ThemeWidget(made);
+            return made.GetComponent<CharacterStatSelection::Dropdown>();
+        };
+        selection._attributesDropdown = field("Attribute");
+        selection._skillsDropdown = field("Skill");
+        selection._disciplinesDropdown = field("Discipline");
+        selection._backgroundsDropdown = field("Advantage");
+        selection._situationalDropdown = field("Situational");
+        selection.ArrangeFields(2);
+    });
+}
+
 Element& BuildCharacterOptionView(Element& parent) {
     return Engine::Instantiate(parent, "CharacterOptionView", [](Element& root) {
         root.Stretch();
-        using Dropdown = CharacterStatSelection::Dropdown;
         const auto& txt = ApplicationManager::txt();
-        auto& selection = root.AddComponent<CharacterStatSelection>();
-        auto field = [&](const char* name, int column, float top) {
-            Element& made = VyrUI::UIElements::BuildLocalizedVyrDropDownPopup(root, name);
-            InColumn(column, top, made.sizeDelta().y)(made);
-            ThemeWidget(made);
-            return made.GetComponent<Dropdown>();
-        };
-        selection._attributesDropdown = field("Attribute", 0, 4.f);
-        selection._skillsDropdown = field("Skill", 1, 4.f);
-        selection._disciplinesDropdown = field("Discipline", 0, 4.f + FIELD_ROW);
-        selection._backgroundsDropdown = field("Advantage", 1, 4.f + FIELD_ROW);
-        selection._situationalDropdown = field("Situational", 0, 4.f + 2.f * FIELD_ROW);
+        auto* selection = BuildCharacterStatSelection(root).GetComponent<CharacterStatSelection>();
 
         // Level with the situational field's box.
         Element& resetElement = root.AddChild("ResetAndFavorite");
-        InColumn(1, 4.f + 2.f * FIELD_ROW + 24.f, 44.f)(resetElement);
+        InColumn(1, FIELDS_TOP + 2.f * FIELD_ROW + 24.f, 44.f)(resetElement);
         Engine::Label* caption = nullptr;
-        Engine::Button& resetButton = AddTextButton(resetElement, caption);
+        Engine::Button& resetButton = ThemedTextButton(resetElement, caption);
         auto& reset = resetElement.AddComponent<ResetAndFavoriteRollButton>();
         reset._resetButton = &resetButton;
         reset._resetButtonText = &AddBinder(*caption, txt.resetAllValues());
 
-        const float slidersTop = 4.f + 3.f * FIELD_ROW;
+        const float slidersTop = FIELDS_TOP + 3.f * FIELD_ROW;
         auto* hunger = AddTitledSlider<VyrUI::UIElements::LocalizedVyrSlider>(
             root, "Hunger", [&](Element& e) { InColumn(0, slidersTop, e.sizeDelta().y)(e); }, 0.f, 5.f, 1.f,
             txt.hungerDice());
@@ -354,7 +334,7 @@ Element& BuildCharacterOptionView(Element& parent) {
             root, "Dice", [&](Element& e) { InColumn(1, slidersTop, e.sizeDelta().y)(e); }, 0.f, 30.f, 0.f);
 
         auto& view = root.AddComponent<CharacterOptionView>();
-        view._characterStatSelection = &selection;
+        view._characterStatSelection = selection;
         view._resetAndFavorite = &reset;
         view._hungerSlider = hunger;
         view._normalSlider = dice;
@@ -395,7 +375,7 @@ Element& BuildSimple2DDiceScene(Element& parent) {
 
         Element& rollElement = root.AddChild("Roll");
         Engine::Label* caption = nullptr;
-        Engine::Button& rollButton = AddTextButton(rollElement, caption);
+        Engine::Button& rollButton = ThemedTextButton(rollElement, caption);
         AddBinder(*caption, ApplicationManager::txt().roll());
 
         auto& layout = root.AddComponent<RollViewLayout>();

@@ -21,5 +21,9 @@ Engine::Element& BuildLocalizedDeletableTabView(Engine::Element& parent);
 Engine::Element& BuildAddTabButton(Engine::Element& parent);
 Engine::Element& BuildSliderOptionView(Engine::Element& parent);
 Engine::Element& BuildCharacterOptionView(Engine::Element& parent);
+// The five choice fields of a character tab (CharacterStatSelection on its root) in two
+// columns, the full width of `parent` from its top; the second column's third row is free.
+// Its root's LayoutElement gives its height to a vertical layout.
+Engine::Element& BuildCharacterStatSelection(Engine::Element& parent);
 
 }  // namespace NoctavisTools

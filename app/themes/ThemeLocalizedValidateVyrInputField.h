@@ -4,23 +4,13 @@
 
 #include <string>
 
-#include "app/themes/ApplyThemeToText.h"
-#include "engine/core/Handle.h"
-#include "vyrui/UIElements/ValidateVyrInputField.h"
+#include "app/themes/ThemedValidField.h"
 
 namespace NoctavisTools {
 
-class ThemeLocalizedValidateVyrInputField : public VyrUI::UIElements::LocalizedValidateVyrInputField {
+class ThemeLocalizedValidateVyrInputField : public ThemedValidField<VyrUI::UIElements::LocalizedValidateVyrInputField> {
 public:
     using LocalizedValidateVyrInputField::SetValidText;  // the predicate forms
-
-    // Editor fields.
-    Engine::Handle<ApplyThemeToText> _titleTheme;
-    ThemeData::ThemeDataColor _defaultColorTheme = ThemeData::ThemeDataColor::primaryOnColorText;
-    ThemeData::ThemeDataColor _errorColorTheme = ThemeData::ThemeDataColor::errors;
-
-protected:
-    void SetValidText(bool valid) override;
 };
 
 // The field's template, its title lettered by the theme.

@@ -513,3 +513,42 @@ TEST_F(DropdownPopupTest, PlainLinesShowNamesLiterally) {
 }
 
 }  // namespace
+
+namespace {
+
+struct NarrowCase {
+    float screenWidth;
+    std::vector<std::string> captions;
+    bool stacked;
+};
+
+TEST_F(PopupTest, APopupStaysOnANarrowScreenAndStacksAnswersThatDoNotFitSideBySide) {
+    for (const NarrowCase& c : {NarrowCase{540.f, {"Yes", "No"}, false}, NarrowCase{360.f, {"Yes", "No"}, false},
+                                NarrowCase{540.f, {"Attribute", "Situational", "Cancel"}, false},
+                                NarrowCase{360.f, {"Attribut", "Situationnel", "Annuler"}, true}}) {
+        const std::string label = std::to_string(static_cast<int>(c.screenWidth)) + " " + c.captions[1];
+        backend.SetScreenSize(c.screenWidth, 640.f);
+        VyrButtonDataList answers;
+        for (const std::string& caption : c.captions) answers.push_back(Answer(caption));
+        VyrPopupText& popup = Show(answers);
+        backend.RunFrame();
+        const Engine::Rect card = popup.element().screenRect();
+        EXPECT_GE(card.x, 0.f) << label;
+        EXPECT_LE(card.xMax(), c.screenWidth) << label;
+        for (int i = 0; i < static_cast<int>(c.captions.size()); ++i) {
+            Engine::Element& answer = Must(popup.GetButton(i), "answer").element();
+            const Engine::Rect r = answer.screenRect();
+            EXPECT_TRUE(r.x >= card.x && r.xMax() <= card.xMax() && r.yMax() <= card.yMax()) << label << " " << i;
+            const Engine::Label& caption = Must(ComponentOf<VyrButton>(answer)._text);
+            EXPECT_LE(caption.layout().PreferredWidth(), caption.element().screenRect().width + 0.5f)
+                << label << ": \"" << caption.text() << "\" is cut short";
+            if (i == 0) continue;
+            const Engine::Rect before = Must(popup.GetButton(i - 1), "answer").element().screenRect();
+            EXPECT_EQ(before.yMax() <= r.y, c.stacked) << label << " " << i;
+        }
+        TapAnswer(popup, 0);
+        EXPECT_EQ(answered.back(), c.captions[0]) << label;
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "vyrui/Popup/PopupTemplates.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,11 @@ using UIElements::WidgetLook;
 using ButtonType = VyrButtonData::ButtonType;
 
 constexpr float POPUP_WIDTH = 440.f;
+// What a popup keeps free on each side of a narrow screen.
+constexpr float SCREEN_MARGIN = 12.f;
+constexpr float ANSWER_SPACING = 12.f;
+// An answer's caption and the room around it (the caption is inset 8 on each side).
+constexpr float CAPTION_ROOM = 16.f + 8.f;
 constexpr float ANSWER_HEIGHT = 46.f;
 constexpr float LINE_HEIGHT = 40.f;
 constexpr float FIELD_HEIGHT = 44.f;
@@ -91,6 +97,64 @@ private:
     float _height = 0.f;
 };
 
+// Makes its element POPUP_WIDTH wide, or as wide as its parent less the margins when that
+// is narrower: a popup never reaches past a small screen.
+class FitToScreenWidth : public Engine::Component, public Engine::ILayoutSelfController {
+public:
+    void SetLayoutHorizontal() override {
+        const Element* parent = element().parent();
+        const float room = parent ? parent->rect().width - 2.f * SCREEN_MARGIN : POPUP_WIDTH;
+        element().SetSizeWithCurrentAnchors(Engine::Axis::Horizontal, std::clamp(room, 0.f, POPUP_WIDTH));
+    }
+    void SetLayoutVertical() override {}
+};
+
+// The answers side by side, or one under the other when their captions do not fit so.
+class AnswerRow : public Engine::Component, public Engine::ILayoutElement, public Engine::ILayoutController {
+public:
+    void CalculateLayoutInputVertical() override {
+        const std::vector<Element*> answers = Answers();
+        float needed = ANSWER_SPACING * static_cast<float>(answers.size() > 0 ? answers.size() - 1 : 0);
+        for (const Element* answer : answers) {
+            const auto* caption = answer->GetComponentInChildren<Engine::Label>();
+            needed += (caption ? caption->layout().PreferredWidth() : 0.f) + CAPTION_ROOM;
+        }
+        _stacked = answers.size() > 1 && needed > element().rect().width;
+        const float rows = _stacked ? static_cast<float>(answers.size()) : 1.f;
+        _height = rows * ANSWER_HEIGHT + (rows - 1.f) * ANSWER_SPACING;
+    }
+    float minHeight() const override { return _height; }
+    float preferredHeight() const override { return _height; }
+    void SetLayoutHorizontal() override {}
+    // Both axes here, once CalculateLayoutInputVertical has chosen.
+    void SetLayoutVertical() override {
+        const std::vector<Element*> answers = Answers();
+        if (answers.empty()) return;
+        const float width = element().rect().width;
+        const float count = static_cast<float>(answers.size());
+        const float each = _stacked ? width : (width - ANSWER_SPACING * (count - 1.f)) / count;
+        for (size_t i = 0; i < answers.size(); ++i) {
+            const float at = static_cast<float>(i);
+            answers[i]->SetInsetAndSizeFromParentEdge(Engine::Edge::Left, _stacked ? 0.f : at * (each + ANSWER_SPACING),
+                                                      each);
+            answers[i]->SetInsetAndSizeFromParentEdge(Engine::Edge::Top, _stacked ? at * (ANSWER_HEIGHT + ANSWER_SPACING) : 0.f,
+                                                      ANSWER_HEIGHT);
+        }
+    }
+
+private:
+    std::vector<Element*> Answers() const {
+        std::vector<Element*> answers;
+        for (int i = 0; i < element().childCount(); ++i)
+            if (Element* child = element().GetChild(i); child && child->activeSelf() && child->alive())
+                answers.push_back(child);
+        return answers;
+    }
+
+    bool _stacked = false;
+    float _height = ANSWER_HEIGHT;
+};
+
 // A clipped, scrolling column of lines; returns the column.
 Element& AddLineList(Element& card) {
     Element& viewport = card.AddChild("LineViewport");
@@ -118,6 +182,7 @@ Engine::ColorBlock LineColors(const Color& normal, const Color& highlighted, con
 Element& BuildPopup(Element& parent, std::string name, const AddPopupComponent<VyrPopupBase>& addComponent) {
     return Engine::Instantiate(parent, std::move(name), [&](Element& root) {
         root.SetSizeDelta({POPUP_WIDTH, 200.f});
+        root.AddComponent<FitToScreenWidth>();
         auto& card = root.AddComponent<Engine::Image>();
         card.SetColor(WidgetLook::PANEL);
         card.SetCornerRadius(14.f);
@@ -144,11 +209,7 @@ Element& BuildPopup(Element& parent, std::string name, const AddPopupComponent<V
         if (auto* input = dynamic_cast<VyrPopupInput*>(&popup)) input->_inputField = &AddInputField(root);
         if (auto* dropdown = dynamic_cast<VyrPopupDropdown*>(&popup)) dropdown->_lineParent = &AddLineList(root);
         Element& buttons = root.AddChild("Buttons");
-        FixHeight(buttons, ANSWER_HEIGHT);
-        auto& row = buttons.AddComponent<Engine::HorizontalLayoutGroup>();
-        row.SetSpacing(12.f);
-        row.SetChildControlSize(true, true);
-        row.SetChildForceExpand(true, true);
+        buttons.AddComponent<AnswerRow>();
 
         popup._topPanel = &bandImage;
         popup._titleText = &titleLabel;

@@ -23,6 +23,7 @@
 #include "engine/services/Random.h"
 #include "engine/services/Storage.h"
 #include "engine/ui/UISystem.h"
+#include "tests/app/PopupQueries.h"
 #include "tests/engine/services/TempFolder.h"
 #include "vyrui/Popup/PopupTemplates.h"
 #include "vyrui/Popup/VyrPopupBase.h"
@@ -141,27 +142,13 @@ protected:
         VyrUI::Popup::BuildLocalizedVyrPopupManager(world.CreateRoot("Popups"));
         backend.RunFrame();
     }
-    static int OpenPopups() { return VyrUI::Popup::VyrPopupManager::currentlyShownPopupNumber(); }
-    static VyrUI::Popup::VyrPopupBase* TopPopup() {
-        auto* manager = VyrUI::Popup::VyrPopupManager::Instance();
-        if (!manager || manager->GetCurrentPopups().empty()) return nullptr;
-        return dynamic_cast<VyrUI::Popup::VyrPopupBase*>(manager->GetCurrentPopups().back());
-    }
+    static int OpenPopups() { return PopupQueries::OpenPopups(); }
+    static VyrUI::Popup::VyrPopupBase* TopPopup() { return PopupQueries::TopPopup(); }
     static std::string TopTitle() {
         auto* popup = TopPopup();
         return popup && popup->_titleText ? popup->_titleText->text() : "<no popup>";
     }
-    // The texts of the top dropdown popup's lines.
-    static std::vector<std::string> TopLines() {
-        std::vector<std::string> texts;
-        auto* popup = dynamic_cast<VyrUI::Popup::VyrPopupDropdown*>(TopPopup());
-        for (int i = 0; popup && i < 100; ++i) {
-            auto* line = dynamic_cast<VyrUI::Popup::VyrPopupDropdownValueText*>(popup->GetLine(i));
-            if (!line) break;
-            texts.push_back(line->_text ? line->_text->text() : "");
-        }
-        return texts;
-    }
+    static std::vector<std::string> TopLines() { return PopupQueries::TopLines(); }
     void TapLine(int index) {
         auto* popup = dynamic_cast<VyrUI::Popup::VyrPopupDropdown*>(TopPopup());
         if (auto* line = popup ? popup->GetLine(index) : nullptr) Tap(line->element());
