@@ -33,6 +33,10 @@ using Engine::Element;
 
 using Slot = ThemeData::ThemeDataColor;
 
+// The veils of the tabs and strategy buttons in the text colour over the view background.
+constexpr float TAB_VEIL = 0.1f;
+constexpr float STRATEGY_VEIL = 0.12f;
+
 constexpr float DICE_CELL = 54.f;
 constexpr float DICE_SPACING = 6.f;
 constexpr float FIELD_ROW = CharacterStatSelection::FIELD_ROW;
@@ -52,6 +56,11 @@ void Row(Element& e, float top, float height, float inset) {
     e.SetPivot({0.5f, 0.f});
     e.SetAnchoredPosition({0.f, top});
     e.SetSizeDelta({-2.f * inset, height});
+}
+
+// A label in the text colour on a veil of it: kept legible on what the veil lets through.
+void LegibleOnVeil(Engine::Label& label, float alpha) {
+    if (auto* theme = label.GetComponent<ApplyThemeToText>()) theme->SetBehind(OnVeil(Slot::secondaryOnColorText, alpha));
 }
 
 Engine::LocalizeStringEvent& AddBinder(Engine::Label& label, const Engine::LocalizedText& text) {
@@ -138,7 +147,7 @@ void SizeInRow(Element& e, float minWidth, float width, float height) {
 Element& BuildTab(Element& parent, const char* name, bool deletable) {
     return Engine::Instantiate(parent, name, [&](Element& root) {
         SizeInRow(root, deletable ? 72.f : 64.f, deletable ? 150.f : 120.f, 44.f);
-        Veil(root, Slot::secondaryOnColorText, 0.1f, 6.f);
+        Veil(root, Slot::secondaryOnColorText, TAB_VEIL, 6.f);
         Element& bar = root.AddChild("Accent");
         bar.SetAnchors({0.f, 1.f}, {1.f, 1.f});
         bar.SetPivot({0.5f, 1.f});
@@ -154,6 +163,7 @@ Element& BuildTab(Element& parent, const char* name, bool deletable) {
         text.SetAnchoredPosition({8.f, 0.f});
         text.SetSizeDelta({deletable ? -44.f : -16.f, 0.f});
         Engine::Label& title = ThemedLabel(text, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+        LegibleOnVeil(title, TAB_VEIL);
         title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         binder.SetTarget(&title);
@@ -234,7 +244,7 @@ Element& BuildRectangularStrategyView(Element& parent) {
     return Engine::Instantiate(parent, "RectangularStrategyView", [](Element& root) {
         // Three share the row; they narrow down to 96 on a small screen.
         SizeInRow(root, 96.f, 172.f, 56.f);
-        auto& background = Veil(root, Slot::secondaryOnColorText, 0.12f, 8.f);
+        auto& background = Veil(root, Slot::secondaryOnColorText, STRATEGY_VEIL, 8.f);
         auto& button = root.AddComponent<Engine::Button>();
         button.SetTargetGraphic(&background);
         Element& iconElement = root.AddChild("Icon");
@@ -248,6 +258,7 @@ Element& BuildRectangularStrategyView(Element& parent) {
         text.SetAnchoredPosition({42.f, 0.f});
         text.SetSizeDelta({-46.f, 0.f});
         Engine::Label& title = ThemedLabel(text, 13.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
+        LegibleOnVeil(title, STRATEGY_VEIL);
         title.SetWrap(Engine::TextWrap::Wrap);
         title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
