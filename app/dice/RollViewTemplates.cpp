@@ -20,6 +20,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LocalizeStringEvent.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "vyrui/UIElements/VyrSlider.h"
 #include "vyrui/UIElements/WidgetTemplates.h"
@@ -112,9 +114,11 @@ Element& BuildDice(Element& parent, const char* name, const char* body, float sy
         auto& background = root.AddComponent<Engine::Image>();
         background.SetPicture(body);
         background.SetPreserveAspect(true);
+        // A share of the die, raised by a share of it: the symbol grows and shrinks with the cell.
         Element& symbolElement = root.AddChild("Symbol");
-        symbolElement.SetSizeDelta({DICE_CELL * symbolScale, DICE_CELL * symbolScale});
-        symbolElement.SetAnchoredPosition({0.f, -DICE_CELL * symbolRaise});
+        const float half = symbolScale / 2.f;
+        symbolElement.SetAnchors({0.5f - half, 0.5f - half - symbolRaise}, {0.5f + half, 0.5f + half - symbolRaise});
+        symbolElement.SetSizeDelta({0.f, 0.f});
         auto& symbol = symbolElement.AddComponent<Engine::Image>();
         symbol.SetPicture("pictures/dice/results/blank.svg");
         symbol.SetPreserveAspect(true);
@@ -189,23 +193,34 @@ Element& BuildTab(Element& parent, const char* name, bool deletable) {
     });
 }
 
-// The tab row over a card holding the option views; the view container's last child is
-// a rule in the accent colour along the card's foot.
+// A vertical scroll view on `viewport` moving `content`, which stops at its edges.
+void ScrollingContent(Element& viewport, Element& content) {
+    auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
+    scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    scroll.SetContent(&content);
+}
+
+// The tab row over a card holding the option views, which scroll inside it when the card
+// is given less room than they take; the views' container ends with a rule in the accent
+// colour along the card's foot.
 Engine::Element& BuildSliderOptionPanel(Element& parent) {
     return Engine::Instantiate(parent, "OptionPanel", [](Element& root) {
-        Place(root, 0.f, 0.f, 0.f, RollViewLayout::PANEL_HEIGHT);
+        Place(root, 0.f, 0.f, 0.f, RollViewLayout::PANEL_FRAME);
         Element& tabs = root.AddChild("Tabs");
         Row(tabs, 4.f, 44.f, 8.f);
         auto& row = tabs.AddComponent<Engine::HorizontalLayoutGroup>();
         row.SetSpacing(4.f);
         row.SetChildForceExpand(false, false);
         row.SetChildControlSize(true, true);
-        Element& views = root.AddChild("Views");
-        views.Stretch();
-        views.SetPivot({0.5f, 1.f});
-        views.SetAnchoredPosition({0.f, -4.f});
-        views.SetSizeDelta({-16.f, -56.f});
-        Veil(views, Slot::secondaryOnColorText, 0.06f, 10.f);
+        Element& card = root.AddChild("Views");
+        card.Stretch();
+        card.SetPivot({0.5f, 1.f});
+        card.SetAnchoredPosition({0.f, -4.f});
+        card.SetSizeDelta({-16.f, -RollViewLayout::PANEL_FRAME});
+        Veil(card, Slot::secondaryOnColorText, 0.06f, 10.f);
+        card.AddComponent<Engine::RectMask>();
+        Element& views = card.AddChild("Content");
+        ScrollingContent(card, views);
         Element& rule = views.AddChild("Rule");
         rule.SetAnchors({0.f, 1.f}, {1.f, 1.f});
         rule.SetPivot({0.5f, 1.f});
@@ -359,7 +374,12 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         root.Stretch();
         Element& panelElement = BuildSliderOptionPanel(root);
 
-        Element& dice = root.AddChild("Dices");
+        // The dice scroll inside their area when even the smallest cells do not fit it.
+        Element& diceArea = root.AddChild("DiceArea");
+        diceArea.AddComponent<Engine::Image>().SetColor(Color::Clear());
+        diceArea.AddComponent<Engine::RectMask>();
+        Element& dice = diceArea.AddChild("Dices");
+        ScrollingContent(diceArea, dice);
         auto& grid = dice.AddComponent<Engine::GridLayoutGroup>();
         grid.SetCellSize({DICE_CELL, DICE_CELL});
         grid.SetSpacing({DICE_SPACING, DICE_SPACING});
@@ -372,10 +392,12 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         pool.SetActive(false);
 
         Element& reading = root.AddChild("Reading");
-        // The outcome in the main font: display faces are hard to read at this size.
+        // The outcome in the main font: display faces are hard to read at this size. A long
+        // one takes a second line.
         Engine::Label& readingLabel =
             ThemedLabel(reading, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         readingLabel.SetFontWeight(Engine::FontWeight::Bold);
+        readingLabel.SetWrap(Engine::TextWrap::Wrap);
 
         Element& strategies = root.AddChild("Strategies");
         auto& row = strategies.AddComponent<Engine::HorizontalLayoutGroup>();
@@ -384,19 +406,28 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         row.SetChildControlSize(true, true);
         row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
 
-        Element& rollElement = root.AddChild("Roll");
+        Element& rollRow = root.AddChild("RollRow");
+        auto& rollRowLayout = rollRow.AddComponent<Engine::HorizontalLayoutGroup>();
+        rollRowLayout.SetSpacing(8.f);
+        rollRowLayout.SetChildForceExpand(false, true);
+        rollRowLayout.SetChildControlSize(true, true);
+        rollRowLayout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+        Element& rollElement = rollRow.AddChild("Roll");
+        SizeInRow(rollElement, 120.f, 300.f, 52.f);
         Engine::Label* caption = nullptr;
         Engine::Button& rollButton = ThemedTextButton(rollElement, caption);
         AddBinder(*caption, ApplicationManager::txt().roll());
 
         auto& layout = root.AddComponent<RollViewLayout>();
-        layout._optionPanel = &panelElement;
+        layout._optionPanel = panelElement.GetComponent<SliderOptionPanel>();
+        layout._optionContent = panelElement.Find("Views/Content");
+        layout._diceArea = &diceArea;
         layout._dice = &dice;
         layout._diceGrid = &grid;
         layout._poolLabel = &pool;
-        layout._reading = &reading;
+        layout._reading = &readingLabel;
         layout._strategies = &strategies;
-        layout._roll = &rollElement;
+        layout._roll = &rollRow;
         layout.Fit(root.rect().size(), 0);
 
         auto& roller = root.AddComponent<Simple2DDiceRoller>();
@@ -408,6 +439,7 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         scene._rollDices = &rollButton;
         scene._resultText = &readingLabel;
         scene._poolLabel = &poolLabel;
+        scene._layout = &layout;
         scene._simple2DV5NormalDicePrefab = BuildSimple2DV5NormalDice;
         scene._simple2DV5HungerDicePrefab = BuildSimple2DV5HungerDice;
         scene._v5StrategyButtonPrefab = BuildRectangularStrategyView;

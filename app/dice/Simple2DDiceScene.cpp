@@ -36,6 +36,14 @@ std::string RollReading(const V5DiceResultData& result) {
     return text;
 }
 
+std::string LongestRollReading() {
+    V5DiceResultData longest({}, 0, 0, 0, 0, 0, 0, 0);
+    longest.nbTotalSucess = 88;
+    longest.nbMessyCrit = 1;
+    longest.nbBestial = 1;
+    return RollReading(longest);
+}
+
 void Simple2DDiceScene::SceneStart() {
     BaseView::SceneStart();
     DiceSeed::ApplyFromEnvironment();
@@ -57,8 +65,8 @@ void Simple2DDiceScene::SceneStart() {
     if (Engine::Button* button = _rollDices.get())
         _rollListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { RollDice(); }));
     _localeSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
-        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowReading(); }));
-    ShowReading();
+        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowTexts(); }));
+    ShowTexts();
     if (OptionPanel* panel = _optionPanel.get()) {
         panel->Initialize(Engine::Guarded(*this, [this](const RollData& data) { UpdateDiceNumber(data); }));
         UpdateDiceNumber(panel->GetRollData());
@@ -254,6 +262,11 @@ void Simple2DDiceScene::OnDestroy() {
 
 void Simple2DDiceScene::ShowReading() {
     if (Engine::Label* label = _resultText.get()) label->SetText(_lastResult ? RollReading(*_lastResult) : std::string());
+}
+
+void Simple2DDiceScene::ShowTexts() {
+    ShowReading();
+    if (RollViewLayout* layout = _layout.get()) layout->SetLongestReading(LongestRollReading());
 }
 
 void Simple2DDiceScene::ShowPoolCut(int32_t requested) {

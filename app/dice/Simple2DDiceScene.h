@@ -10,6 +10,7 @@
 
 #include "app/dice/OptionPanel.h"
 #include "app/dice/RectangularStrategyView.h"
+#include "app/dice/RollViewLayout.h"
 #include "app/dice/Simple2DDiceRoller.h"
 #include "app/dice/Simple2DV5HungerDice.h"
 #include "app/dice/Simple2DV5NormalDice.h"
@@ -72,6 +73,7 @@ public:
     Engine::Handle<Engine::Button> _rollDices;
     Engine::Handle<Engine::Label> _resultText;  // the reading in words
     Engine::Handle<Engine::Label> _poolLabel;   // shown when a request is cut
+    Engine::Handle<RollViewLayout> _layout;     // told the longest reading, to keep room for it
     Engine::Template _simple2DV5NormalDicePrefab;
     Engine::Template _simple2DV5HungerDicePrefab;
     Engine::Template _v5StrategyButtonPrefab;
@@ -81,6 +83,8 @@ protected:
 
 private:
     void ShowReading();
+    // The reading and the room the layout keeps for the longest one, in the current language.
+    void ShowTexts();
     void ShowPoolCut(int32_t requested);
 
     std::vector<Simple2DV5HungerDice*> _hungerDices;
@@ -101,5 +105,7 @@ private:
 // The reading in words of a roll in the current language: the successes, then a messy
 // critical, a critical and a bestial failure when the roll holds them.
 std::string RollReading(const V5DiceResultData& result);
+// The longest reading there can be: two-figure successes, a messy critical, a bestial failure.
+std::string LongestRollReading();
 
 }  // namespace NoctavisTools
