@@ -130,10 +130,34 @@ Element& BuildDice(Element& parent, const char* name, const char* body, float sy
             button.SetTransition(Engine::Transition::None);
             normal->_visualBackground = &background;
             normal->_visualAsButton = &button;
+            // The reroll mark: a badge on the upper right corner, in the view's colours.
+            Element& mark = root.AddChild("Rerolled");
+            mark.SetAnchors({0.6f, 0.f}, {1.f, 0.4f});
+            mark.SetSizeDelta({0.f, 0.f});
+            auto& disc = ThemedImage(mark, Slot::secondaryColor);
+            disc.SetCornerRadius(DICE_CELL);
+            disc.SetRaycastTarget(false);
+            Element& icon = mark.AddChild("Icon");
+            icon.Stretch();
+            auto& iconImage = ThemedImage(icon, Slot::secondaryOnColorText);
+            iconImage.SetPicture("pictures/icons/reroll.svg");
+            iconImage.SetPreserveAspect(true);
+            iconImage.SetRaycastTarget(false);
+            mark.SetActive(false);
+            normal->_rerolledMark = &mark;
         } else if (auto* hunger = dynamic_cast<Simple2DV5HungerDice*>(&dice)) {
             hunger->_visualBackground = &background;
         }
     });
+}
+
+// A row that sizes its children from their layout sizes, `spacing` apart.
+void AddRow(Element& e, float spacing, Engine::TextAnchor alignment) {
+    auto& row = e.AddComponent<Engine::HorizontalLayoutGroup>();
+    row.SetSpacing(spacing);
+    row.SetChildForceExpand(false, false);
+    row.SetChildControlSize(true, true);
+    row.SetChildAlignment(alignment);
 }
 
 // A fixed size for the tab row, which shrinks tabs down to `minWidth` when space runs out.
@@ -208,10 +232,7 @@ Engine::Element& BuildSliderOptionPanel(Element& parent) {
         Place(root, 0.f, 0.f, 0.f, RollViewLayout::PANEL_FRAME);
         Element& tabs = root.AddChild("Tabs");
         Row(tabs, 4.f, 44.f, 8.f);
-        auto& row = tabs.AddComponent<Engine::HorizontalLayoutGroup>();
-        row.SetSpacing(4.f);
-        row.SetChildForceExpand(false, false);
-        row.SetChildControlSize(true, true);
+        AddRow(tabs, 4.f, Engine::TextAnchor::UpperLeft);
         Element& card = root.AddChild("Views");
         card.Stretch();
         card.SetPivot({0.5f, 1.f});
@@ -400,23 +421,27 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         readingLabel.SetWrap(Engine::TextWrap::Wrap);
 
         Element& strategies = root.AddChild("Strategies");
-        auto& row = strategies.AddComponent<Engine::HorizontalLayoutGroup>();
-        row.SetSpacing(6.f);
-        row.SetChildForceExpand(false, false);
-        row.SetChildControlSize(true, true);
-        row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+        AddRow(strategies, 6.f, Engine::TextAnchor::MiddleCenter);
 
         Element& rollRow = root.AddChild("RollRow");
-        auto& rollRowLayout = rollRow.AddComponent<Engine::HorizontalLayoutGroup>();
-        rollRowLayout.SetSpacing(8.f);
-        rollRowLayout.SetChildForceExpand(false, true);
-        rollRowLayout.SetChildControlSize(true, true);
-        rollRowLayout.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+        AddRow(rollRow, 8.f, Engine::TextAnchor::MiddleCenter);
         Element& rollElement = rollRow.AddChild("Roll");
         SizeInRow(rollElement, 120.f, 300.f, 52.f);
         Engine::Label* caption = nullptr;
         Engine::Button& rollButton = ThemedTextButton(rollElement, caption);
-        AddBinder(*caption, ApplicationManager::txt().roll());
+        // Beside the roll button while dice are picked for a reroll.
+        Element& clearElement = rollRow.AddChild("Clear");
+        SizeInRow(clearElement, 80.f, 120.f, 52.f);
+        auto& clearBackground = Veil(clearElement, Slot::secondaryOnColorText, STRATEGY_VEIL, 8.f);
+        auto& clearButton = clearElement.AddComponent<Engine::Button>();
+        clearButton.SetTargetGraphic(&clearBackground);
+        Element& clearText = clearElement.AddChild("Text");
+        clearText.Stretch();
+        Engine::Label& clearCaption =
+            ThemedLabel(clearText, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+        LegibleOnVeil(clearCaption, STRATEGY_VEIL);
+        AddBinder(clearCaption, ApplicationManager::txt().clearSelection());
+        clearElement.SetActive(false);
 
         auto& layout = root.AddComponent<RollViewLayout>();
         layout._optionPanel = panelElement.GetComponent<SliderOptionPanel>();
@@ -437,6 +462,8 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         scene._diceParent = &dice;
         scene._strategyParent = &strategies;
         scene._rollDices = &rollButton;
+        scene._rollCaption = caption;
+        scene._clearSelection = &clearButton;
         scene._resultText = &readingLabel;
         scene._poolLabel = &poolLabel;
         scene._layout = &layout;

@@ -24,7 +24,7 @@ void KeepAndRecolour(std::vector<Dice*>& dices, int32_t count, const DiceData& d
 }
 }  // namespace
 
-std::string RollReading(const V5DiceResultData& result) {
+std::string RollReading(const V5DiceResultData& result, int32_t rerolls) {
     const auto& txt = ApplicationManager::txt();
     std::string text;
     if (result.nbTotalSucess <= 0) text = Wording(txt.rollNoSuccess());
@@ -33,6 +33,8 @@ std::string RollReading(const V5DiceResultData& result) {
     if (result.nbMessyCrit > 0) text += " · " + Wording(txt.rollMessyCritical());
     else if (result.nbCrit >= 2) text += " · " + Wording(txt.rollCritical());
     if (result.nbBestial > 0) text += " · " + Wording(txt.rollBestialFailure());
+    if (rerolls > 0)
+        text += " · " + Wording(rerolls == 1 ? txt.rollReroll() : txt.rollRerolls(), {std::to_string(rerolls)});
     return text;
 }
 
@@ -41,7 +43,7 @@ std::string LongestRollReading() {
     longest.nbTotalSucess = 88;
     longest.nbMessyCrit = 1;
     longest.nbBestial = 1;
-    return RollReading(longest);
+    return RollReading(longest, 9);
 }
 
 void Simple2DDiceScene::SceneStart() {
@@ -64,6 +66,8 @@ void Simple2DDiceScene::SceneStart() {
     SetAvalableStrategy({});
     if (Engine::Button* button = _rollDices.get())
         _rollListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { RollDice(); }));
+    if (Engine::Button* button = _clearSelection.get())
+        _clearListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { UnselectAllSimpleDices(); }));
     _localeSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
         Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowTexts(); }));
     ShowTexts();
@@ -105,6 +109,8 @@ void Simple2DDiceScene::UpdateDiceNumber(const RollData& rollData) {
     _sceneDices.assign(_hungerDices.begin(), _hungerDices.end());
     _sceneDices.insert(_sceneDices.end(), _simpleDices.begin(), _simpleDices.end());
     ResetDices(_sceneDices);
+    _rerollCount = 0;
+    MarkRerolled({});
     SetShowingAResult(false);
 }
 
@@ -118,11 +124,14 @@ void Simple2DDiceScene::RollDice() {
         ResetDices(_sceneDices);
         _currentlyRollingDice = GetProgressiveIntArray(static_cast<int32_t>(_sceneDices.size()));
         rolling = _sceneDices;
+        _rerollCount = 0;
     } else {
+        ++_rerollCount;
         rolling.assign(selected.begin(), selected.end());
         ResetDices(rolling);
         _currentlyRollingDice = GetDicesIndex(rolling);
     }
+    MarkRerolled(selected);
     auto done = Engine::Guarded(*this, [this](const std::vector<int32_t>& values) { DiceRolled(values); });
     if (!roller) {
         Engine::Log::Error("The roll screen has no roller");
@@ -216,6 +225,12 @@ void Simple2DDiceScene::SetAllSimpleDiceInteractible(bool interactible) {
 void Simple2DDiceScene::UnselectAllSimpleDices() {
     for (Simple2DV5NormalDice* dice : _simpleDices)
         if (dice->selected()) dice->SetSelected(false);
+    ShowSelection();
+}
+
+void Simple2DDiceScene::MarkRerolled(const std::vector<Simple2DV5NormalDice*>& rerolled) {
+    for (Simple2DV5NormalDice* dice : _simpleDices)
+        dice->SetRerolled(std::find(rerolled.begin(), rerolled.end(), dice) != rerolled.end());
 }
 
 void Simple2DDiceScene::ResetAllDices() { ResetDices(_sceneDices); }
@@ -227,6 +242,7 @@ void Simple2DDiceScene::ResetDices(const std::vector<Simple2DV5Dice*>& dices) {
 void Simple2DDiceScene::OnSimple2DV5NormalDiceClicked(Simple2DV5NormalDice& dice) {
     if (dice.selected()) dice.SetSelected(false);
     else if (CountSelectedDices() < MAX_DICE_FOR_REROLL) dice.SetSelected(true);
+    ShowSelection();
 }
 
 void Simple2DDiceScene::SetAvalableStrategy(const std::vector<V5WillPowerStrategy>& strategies) {
@@ -257,15 +273,28 @@ RectangularStrategyView* Simple2DDiceScene::strategyButton(V5WillPowerStrategy s
 
 void Simple2DDiceScene::OnDestroy() {
     if (Engine::Button* button = _rollDices.get()) button->onClick.RemoveListener(_rollListener);
+    if (Engine::Button* button = _clearSelection.get()) button->onClick.RemoveListener(_clearListener);
     _localeSubscription = {};
 }
 
 void Simple2DDiceScene::ShowReading() {
-    if (Engine::Label* label = _resultText.get()) label->SetText(_lastResult ? RollReading(*_lastResult) : std::string());
+    if (Engine::Label* label = _resultText.get())
+        label->SetText(_lastResult ? RollReading(*_lastResult, _rerollCount) : std::string());
+}
+
+void Simple2DDiceScene::ShowSelection() {
+    const int selected = CountSelectedDices();
+    const auto& txt = ApplicationManager::txt();
+    if (Engine::Label* caption = _rollCaption.get())
+        caption->SetText(selected == 0 ? Wording(txt.roll())
+                                       : Wording(selected == 1 ? txt.rerollDie() : txt.rerollDice(),
+                                                 {std::to_string(selected)}));
+    if (Engine::Button* clear = _clearSelection.get()) clear->element().SetActive(selected > 0);
 }
 
 void Simple2DDiceScene::ShowTexts() {
     ShowReading();
+    ShowSelection();
     if (RollViewLayout* layout = _layout.get()) layout->SetLongestReading(LongestRollReading());
 }
 

@@ -210,6 +210,14 @@ NOCTAVIS_UI_TEXT(roll)
 NOCTAVIS_UI_TEXT(hunger)
 NOCTAVIS_UI_TEXT(aboutText)
 
+// The roll button while normal dice are picked for a reroll ({0} their count, one or
+// more), the control that unpicks them, and the reading's count of rerolls ({0})
+NOCTAVIS_UI_TEXT(rerollDie)
+NOCTAVIS_UI_TEXT(rerollDice)
+NOCTAVIS_UI_TEXT(clearSelection)
+NOCTAVIS_UI_TEXT(rollReroll)
+NOCTAVIS_UI_TEXT(rollRerolls)
+
 // A title followed by its value ({0} the title, {1} the value): French puts a space
 // before the colon, English does not
 NOCTAVIS_UI_TEXT(titleWithValue)

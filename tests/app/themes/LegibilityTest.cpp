@@ -195,12 +195,23 @@ TEST_F(LegibilityScreenTest, TheRollScreensButtonsAreLegibleInEveryTheme) {
     Engine::ScopedRandomSource random([&](int min, int) { return next < values.size() ? values[next++] : min; });
     TapOn(Must(scene._rollDices.get()).element());
     ASSERT_TRUE(backend().RunUntil([&] { return scene.showingAResult(); }, 300));
+    // A die picked: the roll button says it rerolls it, and the clear control shows.
+    for (Simple2DV5Dice* die : scene.sceneDices())
+        if (dynamic_cast<Simple2DV5NormalDice*>(die)) {
+            TapOn(die->element());
+            break;
+        }
+    ASSERT_EQ(scene.CountSelectedDices(), 1);
     backend().RunSeconds(0.2);  // the roll button's fade back from its locked look
     for (const char* file : THEMES) {
         UseTheme(file);
         const Engine::Canvas frame = Frame();
         const Engine::Label& roll = Must(Must(scene._rollDices.get()).element().GetComponentInChildren<Engine::Label>());
         ExpectLegible(frame, roll, Police::MainFont, std::string(file) + " roll");
+        const Engine::Element& clear = Must(scene._clearSelection.get()).element();
+        ASSERT_TRUE(clear.activeInHierarchy());
+        ExpectLegible(frame, Must(clear.GetComponentInChildren<Engine::Label>()), Police::MainFont,
+                      std::string(file) + " clear");
         int strategies = 0;
         for (auto s : {V5WillPowerStrategy::MaximiseSucess, V5WillPowerStrategy::SeekCritical,
                        V5WillPowerStrategy::AvoidMessy}) {
