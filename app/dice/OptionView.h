@@ -36,5 +36,8 @@ int32_t RoundSliderValue(float value);
 
 // A count slider's title: the wording and the count, punctuated in the current language.
 std::string CountTitle(const Engine::LocalizedText& wording, int32_t count);
+// The hunger slider's title; it says how many hunger dice the pool holds when there are
+// more than the pool's dice ("Hunger dice: 5 (3 in the pool)").
+std::string HungerTitle(int32_t hunger, int32_t pool);
 
 }  // namespace NoctavisTools

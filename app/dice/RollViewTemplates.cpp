@@ -43,6 +43,7 @@ constexpr float DICE_CELL = 54.f;
 constexpr float DICE_SPACING = 6.f;
 constexpr float FIELD_ROW = CharacterStatSelection::FIELD_ROW;
 constexpr float FIELDS_TOP = CharacterStatSelection::FIELDS_TOP;
+constexpr float POOL_SUM_HEIGHT = 40.f;
 
 // Top-left corner at (x, y) of the parent, w × h.
 void Place(Element& e, float x, float y, float w, float h) {
@@ -369,11 +370,21 @@ Element& BuildCharacterOptionView(Element& parent) {
         InColumn(1, FIELDS_TOP + 2.f * FIELD_ROW + 24.f, 44.f)(resetElement);
         Engine::Label* caption = nullptr;
         Engine::Button& resetButton = ThemedTextButton(resetElement, caption);
+        // "Tout remettre à zéro" takes two lines in a narrow column.
+        caption->SetFontSize(16.f);
+        caption->SetWrap(Engine::TextWrap::Wrap);
         auto& reset = resetElement.AddComponent<ResetAndFavoriteRollButton>();
         reset._resetButton = &resetButton;
         reset._resetButtonText = &AddBinder(*caption, txt.resetAllValues());
 
-        const float slidersTop = FIELDS_TOP + 3.f * FIELD_ROW;
+        // The pool as a sum, under the fields, in two lines at the most.
+        const float sumTop = FIELDS_TOP + 3.f * FIELD_ROW;
+        Element& sum = root.AddChild("PoolSum");
+        Row(sum, sumTop, POOL_SUM_HEIGHT, 12.f);
+        Engine::Label& sumLabel = ThemedLabel(sum, 15.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
+        sumLabel.SetWrap(Engine::TextWrap::Wrap);
+
+        const float slidersTop = sumTop + POOL_SUM_HEIGHT + 6.f;
         auto* hunger = AddTitledSlider<VyrUI::UIElements::LocalizedVyrSlider>(
             root, "Hunger", [&](Element& e) { InColumn(0, slidersTop, e.sizeDelta().y)(e); }, 0.f, 5.f, 1.f,
             txt.hungerDice());
@@ -385,6 +396,7 @@ Element& BuildCharacterOptionView(Element& parent) {
         view._resetAndFavorite = &reset;
         view._hungerSlider = hunger;
         view._normalSlider = dice;
+        view._poolSum = &sumLabel;
         if (dice) view._diceNumberTitle = dice->_title;
     });
 }

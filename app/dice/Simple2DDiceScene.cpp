@@ -111,6 +111,7 @@ void Simple2DDiceScene::UpdateDiceNumber(const RollData& rollData) {
     ResetDices(_sceneDices);
     _rerollCount = 0;
     MarkRerolled({});
+    RefreshRollButton();
     SetShowingAResult(false);
 }
 
@@ -174,7 +175,11 @@ void Simple2DDiceScene::DiceRolled(const std::vector<int32_t>& values) {
 void Simple2DDiceScene::SetInARoll(bool value) {
     _inARoll = value;
     if (OptionPanel* panel = _optionPanel.get()) panel->SetLockState(value);
-    if (Engine::Button* button = _rollDices.get()) button->SetInteractable(!value);
+    RefreshRollButton();
+}
+
+void Simple2DDiceScene::RefreshRollButton() {
+    if (Engine::Button* button = _rollDices.get()) button->SetInteractable(!_inARoll && !_sceneDices.empty());
 }
 
 void Simple2DDiceScene::SetShowingAResult(bool value) {

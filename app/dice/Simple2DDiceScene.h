@@ -94,6 +94,8 @@ private:
     // The roll button's caption for the dice picked, and the clear control while any is.
     void ShowSelection();
     void MarkRerolled(const std::vector<Simple2DV5NormalDice*>& rerolled);
+    // The roll button is usable while no roll runs and the pool holds dice.
+    void RefreshRollButton();
     // The reading and the room the layout keeps for the longest one, in the current language.
     void ShowTexts();
     void ShowPoolCut(int32_t requested);

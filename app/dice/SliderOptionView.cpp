@@ -38,7 +38,7 @@ void SliderOptionView::OnSliderChanged(int32_t& count, float value) {
 void SliderOptionView::ShowCounts() {
     const auto& txt = ApplicationManager::txt();
     if (auto* slider = _diceSlider.get()) slider->SetTitle(CountTitle(txt.diceNumber(), _diceNumber));
-    if (auto* slider = _hungerSlider.get()) slider->SetTitle(CountTitle(txt.hungerDice(), _hungerNumber));
+    if (auto* slider = _hungerSlider.get()) slider->SetTitle(HungerTitle(_hungerNumber, _diceNumber));
 }
 
 void SliderOptionView::SetLockState(bool locked) {

@@ -218,6 +218,14 @@ NOCTAVIS_UI_TEXT(clearSelection)
 NOCTAVIS_UI_TEXT(rollReroll)
 NOCTAVIS_UI_TEXT(rollRerolls)
 
+// A character tab's pool as a sum ({0} the pool, {1} its terms), one term ({0} a name,
+// {1} its rating), a name with its rating in the lists ({0}, {1}), and a hunger title when
+// the hunger dice exceed the pool ({0} the title, {1} the hunger dice the pool holds)
+NOCTAVIS_UI_TEXT(poolSum)
+NOCTAVIS_UI_TEXT(poolTerm)
+NOCTAVIS_UI_TEXT(ratedName)
+NOCTAVIS_UI_TEXT(hungerBeyondPool)
+
 // A title followed by its value ({0} the title, {1} the value): French puts a space
 // before the colon, English does not
 NOCTAVIS_UI_TEXT(titleWithValue)

@@ -182,9 +182,9 @@ protected:
         auto& view = Must(dynamic_cast<CharacterOptionView*>(panel.activeView()));
         TapSliderAt(Must(view._hungerSlider.get()), 0.f);
         CharacterStatSelection& fields = Must(view._characterStatSelection.get());
-        ChooseInField(Must(fields._attributesDropdown.get()), "Strength");
-        ChooseInField(Must(fields._skillsDropdown.get()), "Brawl");
-        ChooseInField(Must(fields._disciplinesDropdown.get()), "Celerity");
+        ChooseInField(Must(fields._attributesDropdown.get()), "Strength (20)");
+        ChooseInField(Must(fields._skillsDropdown.get()), "Brawl (20)");
+        ChooseInField(Must(fields._disciplinesDropdown.get()), "Celerity (10)");
     }
     // Wheels the dice area, a quarter notch at a time, until the die shows in it whole;
     // false when it never does.

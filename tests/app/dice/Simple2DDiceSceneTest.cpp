@@ -162,7 +162,11 @@ TEST_F(Simple2DDiceSceneTest, RerollTouchesOnlyTheSelectionAndReadsTheWholePool)
 TEST_F(Simple2DDiceSceneTest, AnEmptyPoolRollsNothingAndOffersNothing) {
     StartView();
     SetPool(0, 0);
+    // The button is not for an empty pool; the roll itself reads an empty result.
+    EXPECT_FALSE(Must(scene->_rollDices).interactable());
     TapRoll();
+    EXPECT_FALSE(scene->showingAResult());
+    scene->RollDice();
     EXPECT_TRUE(scene->showingAResult());
     EXPECT_TRUE(scene->sceneDicesResults().empty());
     EXPECT_TRUE(VisibleStrategies().empty());

@@ -223,4 +223,13 @@ TEST_F(SliderOptionPanelTest, SliderTitlesShowTheirCountsInTheCurrentLanguage) {
     EXPECT_EQ(hunger.title(), "Dés de Soif : 3");
     localization.SetSelectedLocale(english);
     EXPECT_EQ(dice.title(), "Number of dice: 12");
+
+    // More hunger dice than the pool holds: the title says how many the pool takes.
+    SetPool(3, 5);
+    EXPECT_EQ(hunger.title(), "Hunger dice: 5 (3 in the pool)");
+    localization.SetSelectedLocale(Must(localization.FindLocale("fr")));
+    EXPECT_EQ(hunger.title(), "Dés de Soif : 5 (3 dans la réserve)");
+    localization.SetSelectedLocale(english);
+    SetPool(5, 5);
+    EXPECT_EQ(hunger.title(), "Hunger dice: 5");
 }
