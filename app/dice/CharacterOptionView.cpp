@@ -130,6 +130,23 @@ void CharacterOptionView::NotifyChange() {
     ShowTitles();
 }
 
+OptionViewMemory CharacterOptionView::Memory() const {
+    const CharacterStatSelection* selection = _characterStatSelection.get();
+    return {_character, _diceNumber, _hungerNumber, selection ? selection->GetDropdownValues() : StatChoice{}};
+}
+
+void CharacterOptionView::Restore(const OptionViewMemory& memory) {
+    if (CharacterStatSelection* selection = _characterStatSelection.get()) {
+        selection->SetAttribute(memory.choice.attribute);
+        selection->SetSkill(memory.choice.skill);
+        selection->SetDiscipline(memory.choice.discipline);
+        selection->SetBackground(memory.choice.background);
+        selection->SetSituational(memory.choice.situational.value_or(0));
+    }
+    if (auto* slider = _hungerSlider.get()) slider->SetSliderValue(static_cast<float>(memory.hunger));
+    UpdateValues();
+}
+
 void CharacterOptionView::ShowTitles() {
     if (auto* slider = _hungerSlider.get())
         slider->SetTitle(CountTitle(ApplicationManager::txt().hungerDice(), _hungerNumber));

@@ -41,6 +41,10 @@ public:
     // kept within the 32-bit range; may be negative.
     int32_t DiceValueFrom(const StatChoice& choice) const;
     void NotifyChange() override;
+    OptionViewMemory Memory() const override;
+    // The fields' choices (a discipline or advantage no longer offered becomes none) and
+    // the hunger dice.
+    void Restore(const OptionViewMemory& memory) override;
     // Applies the favourite offered under that display name (nothing for an unknown name).
     void OnFavoriteChoosen(const std::string& displayName);
 

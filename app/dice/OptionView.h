@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/dice/OptionPanel.h"
+#include "app/dice/RollScreenMemory.h"
 #include "engine/services/LocalizedText.h"
 
 namespace NoctavisTools {
@@ -19,6 +20,10 @@ public:
     // Negative counts read as 0.
     virtual RollData GetRollData() const { return RollData(_diceNumber, _hungerNumber); }
     virtual void NotifyChange();
+    // What the view holds, for the run's memory, and the same taken back (the pool is then
+    // reported).
+    virtual OptionViewMemory Memory() const = 0;
+    virtual void Restore(const OptionViewMemory& memory) = 0;
 
 protected:
     // A slider moved: the count takes the rounded value and the pool is reported, unless

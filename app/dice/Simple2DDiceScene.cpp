@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/dice/DiceSeed.h"
+#include "app/dice/RollScreenMemory.h"
+#include "app/dice/SliderOptionPanel.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/texts/Wordings.h"
 #include "engine/services/Log.h"
@@ -74,9 +76,48 @@ void Simple2DDiceScene::SceneStart() {
     if (OptionPanel* panel = _optionPanel.get()) {
         panel->Initialize(Engine::Guarded(*this, [this](const RollData& data) { UpdateDiceNumber(data); }));
         UpdateDiceNumber(panel->GetRollData());
+        Recall();
     } else {
         Engine::Log::Error("The roll screen has no option panel");
     }
+}
+
+void Simple2DDiceScene::SceneEnd() {
+    ApplicationManager* app = ApplicationManager::Instance();
+    const auto* panel = dynamic_cast<const SliderOptionPanel*>(_optionPanel.get());
+    if (!app || !panel) return;
+    RollScreenMemory& memory = app->rollScreenMemory();
+    memory.views = panel->ViewsMemory();
+    memory.activeView = panel->activeViewIndex();
+    // A roll still revealing its dice is not kept: the table comes back blank.
+    const bool result = _showingAResult && !_inARoll;
+    memory.values = result ? _sceneDicesResults : std::vector<int32_t>{};
+    memory.rerollCount = result ? _rerollCount : 0;
+    memory.rerolled.clear();
+    for (size_t i = 0; i < _sceneDices.size() && result; ++i)
+        if (const auto* normal = dynamic_cast<const Simple2DV5NormalDice*>(_sceneDices[i]); normal && normal->rerolled())
+            memory.rerolled.push_back(static_cast<int32_t>(i));
+}
+
+void Simple2DDiceScene::Recall() {
+    ApplicationManager* app = ApplicationManager::Instance();
+    auto* panel = dynamic_cast<SliderOptionPanel*>(_optionPanel.get());
+    if (!app || !panel) return;
+    const RollScreenMemory memory = app->rollScreenMemory();
+    panel->RestoreViews(memory.views, memory.activeView);
+    // The dice come back only onto the same table (a sheet edited since may change the pool).
+    if (memory.values.empty() || memory.values.size() != _sceneDices.size()) return;
+    _sceneDicesResults = memory.values;
+    for (size_t i = 0; i < _sceneDices.size(); ++i) _sceneDices[i]->ApplyVisualResult(_sceneDicesResults[i]);
+    std::vector<Simple2DV5NormalDice*> rerolled;
+    for (int32_t position : memory.rerolled)
+        if (auto* normal = position >= 0 && static_cast<size_t>(position) < _sceneDices.size()
+                               ? dynamic_cast<Simple2DV5NormalDice*>(_sceneDices[static_cast<size_t>(position)])
+                               : nullptr)
+            rerolled.push_back(normal);
+    MarkRerolled(rerolled);
+    _rerollCount = memory.rerollCount;
+    ShowResult();
 }
 
 void Simple2DDiceScene::UpdateDiceNumber(const RollData& rollData) {
@@ -153,12 +194,16 @@ void Simple2DDiceScene::DiceRolled(const std::vector<int32_t>& values) {
             if (positions[i] >= 0 && static_cast<size_t>(positions[i]) < _sceneDicesResults.size())
                 _sceneDicesResults[static_cast<size_t>(positions[i])] = values[i];
     }
+    _currentlyRollingDice.reset();
+    ShowResult();
+}
+
+void Simple2DDiceScene::ShowResult() {
     std::vector<IDice*> dices(_sceneDices.begin(), _sceneDices.end());
     auto reading = _v5ResultAnalyser.CheckResult(dices, _sceneDicesResults);
     auto* v5 = dynamic_cast<V5DiceResultData*>(reading.get());
     SetInARoll(false);
     SetShowingAResult(true);
-    _currentlyRollingDice.reset();
     _strategiesAvalables.clear();
     std::vector<V5WillPowerStrategy> offered;
     if (v5) {

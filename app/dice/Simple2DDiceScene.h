@@ -5,7 +5,7 @@
 // or by a strategy, and rerolled, and the whole pool is read again. While dice are picked
 // the roll button says how many it will reroll and a clear control unpicks them; the dice
 // the last reroll threw keep a mark, and the reading counts the rerolls, until the next
-// full roll.
+// full roll. Left and come back to in the same run, the screen shows again what it showed.
 
 #include <map>
 #include <optional>
@@ -37,6 +37,8 @@ public:
 
     NoctavisView noctavisView() const override { return NoctavisView::V5Roll2D; }
     void SceneStart() override;
+    // Leaves what the screen shows to the run's memory.
+    void SceneEnd() override;
 
     void UpdateDiceNumber(const RollData& rollData);
     // The roll button: a full roll with no selection, else a reroll of the selection.
@@ -94,6 +96,10 @@ private:
     // The roll button's caption for the dice picked, and the clear control while any is.
     void ShowSelection();
     void MarkRerolled(const std::vector<Simple2DV5NormalDice*>& rerolled);
+    // Reads the values on the table and shows the result: reading, strategies, clickable dice.
+    void ShowResult();
+    // Gives the screen back what the run's memory holds of it.
+    void Recall();
     // The roll button is usable while no roll runs and the pool holds dice.
     void RefreshRollButton();
     // The reading and the room the layout keeps for the longest one, in the current language.

@@ -47,6 +47,13 @@ void SliderOptionView::SetLockState(bool locked) {
     if (auto* slider = _hungerSlider.get()) slider->SetSliderInteractible(!locked);
 }
 
+OptionViewMemory SliderOptionView::Memory() const { return {nullptr, _diceNumber, _hungerNumber, {}}; }
+
+void SliderOptionView::Restore(const OptionViewMemory& memory) {
+    if (auto* slider = _diceSlider.get()) slider->SetSliderValue(static_cast<float>(memory.dice));
+    if (auto* slider = _hungerSlider.get()) slider->SetSliderValue(static_cast<float>(memory.hunger));
+}
+
 void SliderOptionView::OnDestroy() {
     _localeSubscription = {};
     if (auto* slider = _diceSlider.get()) slider->RemoveListener(_diceListener);

@@ -16,6 +16,8 @@ public:
     OverridingSprites overridingSprites() const override { return _overridingSprites; }
     void Initialize(IRollDataProvider::RollDataCallback callback) override;
     void SetLockState(bool locked) override;
+    OptionViewMemory Memory() const override;
+    void Restore(const OptionViewMemory& memory) override;
 
     // Editor fields.
     Engine::Handle<VyrUI::UIElements::LocalizedVyrSlider> _diceSlider;

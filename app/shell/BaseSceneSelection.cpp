@@ -30,6 +30,7 @@ BaseView* BaseSceneSelection::SetActiveScene(BaseView::NoctavisView viewType) {
     if (viewType == View::Unknown) return nullptr;
     if (BaseView* active = _activeView.get()) {
         if (active->noctavisView() == viewType) return nullptr;
+        active->SceneEnd();
         // At once, so two views never exist together; its routines stop and callbacks
         // guarded by it do nothing from now on.
         _activeView.Reset();

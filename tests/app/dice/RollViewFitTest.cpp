@@ -17,8 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "tests/app/PopupQueries.h"
-#include "tests/app/shell/AppFixture.h"
+#include "tests/app/dice/RollViewAppFixture.h"
 #include "tests/engine/ui/UITest.h"
 
 namespace NoctavisTools::Testing {
@@ -39,23 +38,10 @@ std::string Show(const Rect& r) {
            std::to_string(r.height) + ")";
 }
 
-class RollViewFitTest : public AppFixture {
+class RollViewFitTest : public RollViewAppFixture {
 protected:
-    Simple2DDiceScene& Scene() { return Must(dynamic_cast<Simple2DDiceScene*>(&activeView())); }
-    SliderOptionView& Sliders() {
-        auto& panel = Must(dynamic_cast<SliderOptionPanel*>(Scene()._optionPanel.get()));
-        return Must(dynamic_cast<SliderOptionView*>(panel.activeView()));
-    }
+    SliderOptionView& Sliders() { return FreeRoll(); }
     Rect Container() { return Find("Screen/Views").screenRect(); }
-
-    // A tap on a slider's track where it reads `value`.
-    void TapSliderAt(VyrUI::UIElements::VyrSlider& titled, float value) {
-        Engine::Slider& slider = Must(titled._slider.get());
-        const Rect r = Must(Must(slider.handleRect()).parent()).screenRect();
-        const float t = (value - slider.minValue()) / (slider.maxValue() - slider.minValue());
-        backend().Tap({r.x + r.width * t, r.y + r.height / 2.f});
-        backend().RunFrame();
-    }
 };
 
 struct FitCase {
@@ -142,30 +128,10 @@ class RollViewSizeTest : public RollViewFitTest {
 protected:
     // A sheet rated far past the usual five, whose choices reach the screen's fifty dice.
     void StoreBigSheet() {
-        auto character = std::make_shared<CharacterData>();
-        character->name = "Goliath";
-        character->kClan = "BRUJAH";
-        character->characterColor = ColorData::GetAppDefault();
-        character->characterDiceColor = DiceData::GetDefaultCustom();
+        auto character = StoreCharacter("Goliath");
         character->kAttributes.Set("STRENGHT", 20);
         character->kSkills.Set("BRAWL", {}).Set(CharacterData::SKILL_MAIN, 20);
         character->kDisciplines.Set("CELERITY", 10);
-        GameDataManager& store = Must(manager().gameDataManager.get());
-        ASSERT_TRUE(store.AddKindredData(character, false));
-        ASSERT_TRUE(store.SetUsePlayerDiceSlider(false, false));
-    }
-    // Opens a field's popup, taps the line that reads `line` and confirms.
-    void ChooseInField(const CharacterStatSelection::Dropdown& field, const std::string& line) {
-        TapOn(Must(field._button.get()).element());
-        backend().RunFrame();
-        auto* popup = dynamic_cast<VyrUI::Popup::VyrPopupDropdown*>(PopupQueries::TopPopup());
-        ASSERT_NE(popup, nullptr) << line;
-        const auto lines = PopupQueries::TopLines();
-        const auto found = std::find(lines.begin(), lines.end(), line);
-        ASSERT_NE(found, lines.end()) << line;
-        TapOn(Must(popup->GetLine(static_cast<int>(found - lines.begin()))).element());
-        TapOn(Must(popup->GetButton(0)).element());
-        backend().RunFrame();
     }
     // The pool: on the free roll tab by its slider, or on a character tab from the sheet.
     void SetPool(int dice) {
