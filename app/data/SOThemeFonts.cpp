@@ -23,7 +23,7 @@ SOThemeFonts::SOThemeFonts(std::vector<ThemeToFont> themeToFonts) : _themeToFont
 SOThemeFonts SOThemeFonts::CreateDefault() {
     return SOThemeFonts({
         {FontKey::Default, {"DejaVu Sans"}},
-        {FontKey::V5Text, {"EB Garamond"}},
+        {FontKey::V5Text, {"EB Garamond", "lnum"}},
         {FontKey::V5Title, {"Blankenburg"}},
     });
 }

@@ -18,7 +18,8 @@ public:
     explicit SOThemeFonts(std::vector<ThemeToFont> themeToFonts);
 
     // "DejaVu Sans" for Default, "EB Garamond" for V5Text, "Blankenburg" for V5Title;
-    // characters a face lacks fall back to fontconfig's "Noto Sans".
+    // characters a face lacks fall back to fontconfig's "Noto Sans". The serif face is
+    // drawn with lining figures: its own old-style "1" and "0" read as "I" and "o".
     static SOThemeFonts CreateDefault();
 
     // The font of the first pair with that key; none and an error when there is none.

@@ -8,7 +8,8 @@
 
 #include "app/dice/SliderOptionView.h"
 #include "app/shell/ApplicationManager.h"
-#include "engine/services/Localization.h"
+#include "app/texts/Wordings.h"
+#include "engine/ui/LocalizeStringEvent.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Slider.h"
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
@@ -16,10 +17,6 @@
 namespace NoctavisTools {
 
 namespace {
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 // A decimal integer and nothing else; none otherwise.
 std::optional<int32_t> ParseInteger(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
@@ -58,8 +55,12 @@ void CharacterOptionView::Initialize(IRollDataProvider::RollDataCallback callbac
         button->Initialize(Engine::Guarded(*this, [this](bool favorite) { OnResetFavButton(favorite); }));
     if (CharacterStatSelection* selection = _characterStatSelection.get())
         selection->Initialize(Engine::Guarded(*this, [this](const StatChoice& choice) { UpdateValues(choice); }));
-    _localeSubscription = Engine::Localization::Instance().AddSelectedLocaleChangedListener(
-        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowTitles(); }));
+    _localeSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
+        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) {
+            if (CharacterStatSelection* selection = _characterStatSelection.get(); selection && _character)
+                selection->SetDropdownValues(_character.get());
+            ShowTitles();
+        }));
     ShowTitles();
 }
 
@@ -108,15 +109,8 @@ int32_t CharacterOptionView::DiceValueFrom(const StatChoice& choice) const {
     // Ratings come from files the user may have edited: a sum of large ones must not wrap.
     int64_t total = 0;
     if (_character) {
-        if (!IsBlank(choice.attribute))
-            if (const int32_t* rating = _character->kAttributes.Find(choice.attribute)) total += *rating;
-        if (!IsBlank(choice.skill))
-            if (const auto* skill = _character->kSkills.Find(choice.skill))
-                if (const int32_t* rating = skill->Find(CharacterData::SKILL_MAIN)) total += *rating;
-        if (!IsBlank(choice.discipline))
-            if (const int32_t* rating = _character->kDisciplines.Find(choice.discipline)) total += *rating;
-        if (!IsBlank(choice.background))
-            if (const int32_t* rating = _character->backgrounds.Find(choice.background)) total += *rating;
+        const ChoiceRatings ratings = CharacterStatSelection::RatingsOf(*_character, choice);
+        total = static_cast<int64_t>(ratings.attribute) + ratings.skill + ratings.discipline + ratings.background;
     }
     if (choice.situational) total += *choice.situational;
     return static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(),
@@ -128,10 +122,52 @@ void CharacterOptionView::NotifyChange() {
     ShowTitles();
 }
 
+OptionViewMemory CharacterOptionView::Memory() const {
+    const CharacterStatSelection* selection = _characterStatSelection.get();
+    return {_character, _diceNumber, _hungerNumber, selection ? selection->GetDropdownValues() : StatChoice{}};
+}
+
+void CharacterOptionView::Restore(const OptionViewMemory& memory) {
+    if (CharacterStatSelection* selection = _characterStatSelection.get()) {
+        selection->SetAttribute(memory.choice.attribute);
+        selection->SetSkill(memory.choice.skill);
+        selection->SetDiscipline(memory.choice.discipline);
+        selection->SetBackground(memory.choice.background);
+        selection->SetSituational(memory.choice.situational.value_or(0));
+    }
+    if (auto* slider = _hungerSlider.get()) slider->SetSliderValue(static_cast<float>(memory.hunger));
+    UpdateValues();
+}
+
 void CharacterOptionView::ShowTitles() {
     if (auto* slider = _hungerSlider.get())
         slider->SetTitle(CountTitle(ApplicationManager::txt().hungerDice(), _hungerNumber));
+    ShowPoolSum();
     SetDiceNumberTitle();
+}
+
+void CharacterOptionView::ShowPoolSum() {
+    Engine::Label* label = _poolSum.get();
+    const CharacterStatSelection* selection = _characterStatSelection.get();
+    if (!label || !selection) return;
+    const StatChoice choice = selection->GetDropdownValues();
+    const ChoiceRatings ratings = _character ? CharacterStatSelection::RatingsOf(*_character, choice) : ChoiceRatings{};
+    const auto& txt = ApplicationManager::txt();
+    std::string terms;
+    auto add = [&](const std::string& name, int32_t rating) {
+        if (!terms.empty()) terms += " + ";
+        terms += Wording(txt.poolTerm(), {name, std::to_string(rating)});
+    };
+    if (!choice.attribute.empty()) add(Wording(txt.GetAttribute(choice.attribute)), ratings.attribute);
+    if (!choice.skill.empty()) add(Wording(txt.GetSkill(choice.skill)), ratings.skill);
+    if (!choice.discipline.empty()) add(Wording(txt.GetDiscipline(choice.discipline)), ratings.discipline);
+    if (!choice.background.empty()) add(choice.background, ratings.background);
+    // The modifier closes the sum with its own sign: "+ 2", "- 3".
+    const int64_t situational = choice.situational.value_or(0);
+    if (terms.empty()) terms = std::to_string(situational);
+    else terms += (situational < 0 ? " - " : " + ") + std::to_string(situational < 0 ? -situational : situational);
+    // Advantage names are typed by the player: shown as typed.
+    label->SetPlainText(Wording(txt.poolSum(), {std::to_string(DiceValueFrom(choice)), terms}));
 }
 
 void CharacterOptionView::OnFavoriteChoosen(const std::string& displayName) {
@@ -253,7 +289,7 @@ void CharacterOptionView::SetDiceNumberTitle() {
     const int64_t base = static_cast<int64_t>(_diceNumber) - s.value_or(0);
     const char* sign = s.value_or(0) >= 0 ? "+" : "-";
     const int64_t amount = std::abs(static_cast<int64_t>(s.value_or(0)));
-    std::string text = Engine::Localization::Instance().GetString(ApplicationManager::txt().diceNumber());
+    std::string text = Wording(ApplicationManager::txt().diceNumber());
     if (outOfRange) text += "<color=#ff0000>";
     text += " (" + std::to_string(base) + " " + sign + " " + std::to_string(amount) + ")";
     if (outOfRange) text += "</color>";

@@ -1,8 +1,9 @@
 #pragma once
 // A character tab: the pool is the sum of the chosen ratings of the sheet plus a
-// situational modifier; it has its own hunger slider, an optional pool-size slider that
-// moves the modifier, the favourite rolls (the character's and the shared ones) and the
-// character's dice colours, with the clan's pictures when the character uses clan dice.
+// situational modifier, shown as that sum under the fields; it has its own hunger slider,
+// an optional pool-size slider that moves the modifier, the favourite rolls (the
+// character's and the shared ones) and the character's dice colours, with the clan's
+// pictures when the character uses clan dice.
 
 #include <cstdint>
 #include <map>
@@ -40,6 +41,10 @@ public:
     // kept within the 32-bit range; may be negative.
     int32_t DiceValueFrom(const StatChoice& choice) const;
     void NotifyChange() override;
+    OptionViewMemory Memory() const override;
+    // The fields' choices (a discipline or advantage no longer offered becomes none) and
+    // the hunger dice.
+    void Restore(const OptionViewMemory& memory) override;
     // Applies the favourite offered under that display name (nothing for an unknown name).
     void OnFavoriteChoosen(const std::string& displayName);
 
@@ -58,6 +63,7 @@ public:
     Engine::Handle<VyrUI::UIElements::VyrSliderWithTitle> _normalSlider;
     Engine::Handle<VyrUI::UIElements::LocalizedVyrSlider> _hungerSlider;
     Engine::Handle<Engine::Label> _diceNumberTitle;
+    Engine::Handle<Engine::Label> _poolSum;  // "6 = Strength 3 + Brawl 3 + 0"
 
 protected:
     void OnDestroy() override;
@@ -66,8 +72,9 @@ private:
     void GenerateFavoriteDropDownValues();
     void OnResetFavButton(bool isFavoriteRoll);
     void OnNormalChanged(float value);
-    // The hunger count and, when shown, the pool-size title.
+    // The hunger count, the pool as a sum and, when shown, the pool-size title.
     void ShowTitles();
+    void ShowPoolSum();
     void SetDiceNumberTitle();
     void SetNormalSliderWithoutNotify(int64_t value);
 
@@ -79,7 +86,8 @@ private:
     bool _showDiceSlider = false;
     Engine::ListenerId _normalListener = 0;
     Engine::ListenerId _hungerListener = 0;
-    Engine::Localization::Subscription _localeSubscription;  // the pool-size title follows the language
+    // The lists (their ratings are worded once) and the titles follow the language.
+    Engine::Localization::Subscription _localeSubscription;
 };
 
 }  // namespace NoctavisTools

@@ -1,13 +1,13 @@
 #include "app/dice/CharacterStatSelection.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 #include "app/shell/ApplicationManager.h"
-#include "engine/services/Localization.h"
+#include "app/texts/Wordings.h"
 #include "engine/services/Log.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/LocalizeStringEvent.h"
 
 namespace NoctavisTools {
 
@@ -23,12 +23,34 @@ std::string KeyOf(const CharacterStatSelection::Dropdown* dropdown) {
     return key ? *key : std::string();
 }
 
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+int32_t RatingIn(const OrderedDictionary<int32_t>& ratings, const std::string& key) {
+    if (IsBlank(key)) return 0;
+    const int32_t* rating = ratings.Find(key);
+    return rating ? *rating : 0;
+}
+
+int32_t SkillRating(const CharacterData& character, const std::string& key) {
+    if (IsBlank(key)) return 0;
+    const auto* skill = character.kSkills.Find(key);
+    const int32_t* rating = skill ? skill->Find(CharacterData::SKILL_MAIN) : nullptr;
+    return rating ? *rating : 0;
+}
+
 // The app's key list of a type; none without the app's root object.
 std::vector<std::string> KeysOfType(std::string_view type) {
     const ApplicationManager* app = ApplicationManager::Instance();
     return app ? app->GetKeysOfType(type) : std::vector<std::string>{};
 }
 }  // namespace
+
+ChoiceRatings CharacterStatSelection::RatingsOf(const CharacterData& character, const StatChoice& choice) {
+    return {RatingIn(character.kAttributes, choice.attribute), SkillRating(character, choice.skill),
+            RatingIn(character.kDisciplines, choice.discipline), RatingIn(character.backgrounds, choice.background)};
+}
 
 void CharacterStatSelection::PlaceInColumn(Engine::Element& e, int column, int columns, float top, float height) {
     // 10 from the sides, 12 between columns.
@@ -102,30 +124,50 @@ StatChoice CharacterStatSelection::GetDropdownValues() const {
 }
 
 void CharacterStatSelection::SetDropdownValues(const CharacterData* character) {
-    SetAttributesDropdownValues();
-    SetSkillsDropdownValues();
+    SetAttributesDropdownValues(character);
+    SetSkillsDropdownValues(character);
     SetDisciplinesDropdownValues(character);
     SetbackgroundsDropdownValues(character);
     SetSituationsDropdownValues();
 }
 
-void CharacterStatSelection::SetAttributesDropdownValues() {
+template <class Name, class Rating>
+void CharacterStatSelection::FillKeyList(Dropdown* dropdown, const std::vector<std::string>& keys,
+                                         const CharacterData* character, Name name, Rating rating) {
     const auto& txt = ApplicationManager::txt();
-    KeyOptions values{{txt.none(), VyrObject(std::string())}};
+    if (!character) {
+        KeyOptions values{{txt.none(), VyrObject(std::string())}};
+        for (const std::string& key : keys) values.emplace_back(name(key), VyrObject(key));
+        ReplaceOptions(dropdown, values, VyrObject(std::string()));
+        return;
+    }
+    // A rated name is worded here and now: the lists are filled again on a language change.
+    NameOptions values{{Wording(txt.none()), VyrObject(std::string())}};
+    for (const std::string& key : keys)
+        values.emplace_back(Wording(txt.ratedName(), {Wording(name(key)), std::to_string(rating(*character, key))}),
+                            VyrObject(key));
+    ReplaceOptions(dropdown, values, VyrObject(std::string()));
+}
+
+void CharacterStatSelection::SetAttributesDropdownValues(const CharacterData* character) {
+    std::vector<std::string> keys;
     for (const char* list : {"ATTRIBUTES_PHYSICAL", "ATTRIBUTES_SOCIAL", "ATTRIBUTES_MENTAL"})
-        for (const std::string& key : KeysOfType(list)) values.emplace_back(txt.GetAttribute(key), VyrObject(key));
-    SetAttributesDropdownValues(values);
+        for (std::string& key : KeysOfType(list)) keys.push_back(std::move(key));
+    const auto& txt = ApplicationManager::txt();
+    FillKeyList(
+        _attributesDropdown.get(), keys, character, [&txt](const std::string& key) { return txt.GetAttribute(key); },
+        [](const CharacterData& c, const std::string& key) { return RatingIn(c.kAttributes, key); });
 }
 
 void CharacterStatSelection::SetAttributesDropdownValues(const KeyOptions& values) {
     ReplaceOptions(_attributesDropdown.get(), values, VyrObject(std::string()));
 }
 
-void CharacterStatSelection::SetSkillsDropdownValues() {
+void CharacterStatSelection::SetSkillsDropdownValues(const CharacterData* character) {
     const auto& txt = ApplicationManager::txt();
-    KeyOptions values{{txt.none(), VyrObject(std::string())}};
-    for (const std::string& key : KeysOfType("SKILLS")) values.emplace_back(txt.GetSkill(key), VyrObject(key));
-    SetSkillsDropdownValues(values);
+    FillKeyList(
+        _skillsDropdown.get(), KeysOfType("SKILLS"), character,
+        [&txt](const std::string& key) { return txt.GetSkill(key); }, SkillRating);
 }
 
 void CharacterStatSelection::SetSkillsDropdownValues(const KeyOptions& values) {
@@ -133,13 +175,13 @@ void CharacterStatSelection::SetSkillsDropdownValues(const KeyOptions& values) {
 }
 
 void CharacterStatSelection::SetDisciplinesDropdownValues(const CharacterData* character) {
+    std::vector<std::string> keys;
+    for (std::string& key : KeysOfType("DISCIPLINES"))
+        if (!character || RatingIn(character->kDisciplines, key) > 0) keys.push_back(std::move(key));
     const auto& txt = ApplicationManager::txt();
-    KeyOptions values{{txt.none(), VyrObject(std::string())}};
-    for (const std::string& key : KeysOfType("DISCIPLINES")) {
-        const int32_t* rating = character ? character->kDisciplines.Find(key) : nullptr;
-        if (!character || (rating && *rating > 0)) values.emplace_back(txt.GetDiscipline(key), VyrObject(key));
-    }
-    SetDisciplinesDropdownValues(values);
+    FillKeyList(
+        _disciplinesDropdown.get(), keys, character, [&txt](const std::string& key) { return txt.GetDiscipline(key); },
+        [](const CharacterData& c, const std::string& key) { return RatingIn(c.kDisciplines, key); });
 }
 
 void CharacterStatSelection::SetDisciplinesDropdownValues(const KeyOptions& values) {
@@ -149,7 +191,7 @@ void CharacterStatSelection::SetDisciplinesDropdownValues(const KeyOptions& valu
 void CharacterStatSelection::SetbackgroundsDropdownValues(const CharacterData* character) {
     // Advantage names are typed by the user: shown as they are.
     NameOptions values{
-        {Engine::LocalizeStringEvent::localization().GetString(ApplicationManager::txt().none()), VyrObject(std::string())}};
+        {Wording(ApplicationManager::txt().none()), VyrObject(std::string())}};
     if (character)
         for (const auto& entry : character->backgrounds) values.emplace_back(entry.first, VyrObject(entry.first));
     SetbackgroundsDropdownValues(values);

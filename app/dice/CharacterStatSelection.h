@@ -25,6 +25,14 @@ struct StatChoice {
     std::optional<int32_t> situational;
 };
 
+// What each choice adds to a pool from a character's sheet.
+struct ChoiceRatings {
+    int32_t attribute = 0;
+    int32_t skill = 0;
+    int32_t discipline = 0;
+    int32_t background = 0;
+};
+
 class CharacterStatSelection : public Engine::Component {
 public:
     using Dropdown = VyrUI::UIElements::LocalizedVyrDropDownPopup;
@@ -35,6 +43,9 @@ public:
     // The fields' rows: a field (title and box) and the space after it, below a margin.
     static constexpr float FIELD_ROW = 72.f;
     static constexpr float FIELDS_TOP = 4.f;
+
+    // The sheet's ratings of the choices: 0 for none, a blank key or a key the sheet lacks.
+    static ChoiceRatings RatingsOf(const CharacterData& character, const StatChoice& choice);
 
     // Places `e` in column `column` of `columns` across its parent, `top` below its top
     // edge: the fields' columns, for the parts that line up with them.
@@ -52,7 +63,9 @@ public:
     bool IsDefaultValues() const;
     StatChoice GetDropdownValues() const;
     // Fills the five lists from the character's sheet (every discipline and no advantage
-    // without one).
+    // without one). With a character, attributes, skills and disciplines show the sheet's
+    // rating beside their names ("Brawl (3)"), in the current language: fill them again
+    // after a language change.
     void SetDropdownValues(const CharacterData* character);
 
     // Each fills one list without calling back: the first form builds it (see
@@ -61,9 +74,9 @@ public:
     // so a replaced advantage list keeps the current advantage while it is still offered.
     using KeyOptions = std::vector<VyrUI::UIElements::LocalizedVyrDropdownPair>;
     using NameOptions = std::vector<VyrUI::UIElements::VyrDropdownPair>;
-    void SetAttributesDropdownValues();
+    void SetAttributesDropdownValues(const CharacterData* character = nullptr);
     void SetAttributesDropdownValues(const KeyOptions& values);
-    void SetSkillsDropdownValues();
+    void SetSkillsDropdownValues(const CharacterData* character = nullptr);
     void SetSkillsDropdownValues(const KeyOptions& values);
     // Only the disciplines the character rates above 0; every one without a character.
     void SetDisciplinesDropdownValues(const CharacterData* character);
@@ -110,6 +123,10 @@ private:
     template <class Options>
     void ReplaceOptions(Dropdown* dropdown, const Options& values, const VyrUI::VyrObject& cleared);
     void NotifyValueChange();
+    // None, then each key as the catalogue names it, rated from the sheet when there is one.
+    template <class Name, class Rating>
+    void FillKeyList(Dropdown* dropdown, const std::vector<std::string>& keys, const CharacterData* character,
+                     Name name, Rating rating);
 
     bool _isLocked = false;
     ValueChangeCallback _onValueChange;

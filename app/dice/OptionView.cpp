@@ -1,9 +1,11 @@
 #include "app/dice/OptionView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/services/Localization.h"
+#include "app/shell/ApplicationManager.h"
+#include "app/texts/Wordings.h"
 
 namespace NoctavisTools {
 
@@ -27,7 +29,14 @@ int32_t RoundSliderValue(float value) {
 }
 
 std::string CountTitle(const Engine::LocalizedText& wording, int32_t count) {
-    return Engine::Localization::Instance().GetString(wording) + " : " + std::to_string(count);
+    return TitleWithValue(wording, std::to_string(count));
+}
+
+std::string HungerTitle(int32_t hunger, int32_t pool) {
+    const auto& txt = ApplicationManager::txt();
+    const std::string title = CountTitle(txt.hungerDice(), hunger);
+    if (hunger <= pool) return title;
+    return Wording(txt.hungerBeyondPool(), {title, std::to_string(std::max(pool, 0))});
 }
 
 }  // namespace NoctavisTools

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/dice/OptionPanel.h"
+#include "app/dice/RollScreenMemory.h"
 #include "engine/services/LocalizedText.h"
 
 namespace NoctavisTools {
@@ -19,6 +20,10 @@ public:
     // Negative counts read as 0.
     virtual RollData GetRollData() const { return RollData(_diceNumber, _hungerNumber); }
     virtual void NotifyChange();
+    // What the view holds, for the run's memory, and the same taken back (the pool is then
+    // reported).
+    virtual OptionViewMemory Memory() const = 0;
+    virtual void Restore(const OptionViewMemory& memory) = 0;
 
 protected:
     // A slider moved: the count takes the rounded value and the pool is reported, unless
@@ -34,7 +39,10 @@ protected:
 // A slider value as a count: rounded to the nearest integer, halves to even.
 int32_t RoundSliderValue(float value);
 
-// A count slider's title: the wording in the current language, then " : " and the count.
+// A count slider's title: the wording and the count, punctuated in the current language.
 std::string CountTitle(const Engine::LocalizedText& wording, int32_t count);
+// The hunger slider's title; it says how many hunger dice the pool holds when there are
+// more than the pool's dice ("Hunger dice: 5 (3 in the pool)").
+std::string HungerTitle(int32_t hunger, int32_t pool);
 
 }  // namespace NoctavisTools

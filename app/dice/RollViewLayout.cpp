@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/dice/SliderOptionPanel.h"
+#include "engine/draw/TextLayout.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Label.h"
 
 namespace NoctavisTools {
 
@@ -12,12 +15,13 @@ namespace {
 constexpr float MARGIN = 8.f;
 constexpr float GAP = 6.f;
 constexpr float ROLL_HEIGHT = 52.f;
-constexpr float ROLL_MAX_WIDTH = 300.f;
 constexpr float STRATEGIES_HEIGHT = 56.f;
-constexpr float READING_HEIGHT = 32.f;
 constexpr float POOL_HEIGHT = 18.f;
-constexpr float FOOT_HEIGHT = MARGIN + ROLL_HEIGHT + GAP + STRATEGIES_HEIGHT + GAP + READING_HEIGHT + POOL_HEIGHT;
-constexpr float PANEL_MAX_WIDTH = 560.f;
+// The space under the lowest part of an option view.
+constexpr float CONTENT_BOTTOM = 12.f;
+// What the option card shows at the least on a short screen (it scrolls for the rest).
+constexpr float MIN_CARD = 96.f;
+constexpr float LANDSCAPE_PANEL_MAX_WIDTH = 480.f;
 
 // Top-left corner at (x, y) of the parent, w × h.
 void Place(Engine::Element* e, float x, float y, float w, float h) {
@@ -28,55 +32,126 @@ void Place(Engine::Element* e, float x, float y, float w, float h) {
     e->SetSizeDelta({std::max(w, 0.f), std::max(h, 0.f)});
 }
 
+// A scrolling content: the width of its viewport, `height` tall, shown from its top.
+void PlaceContent(Engine::Element* e, float height) {
+    if (!e) return;
+    e->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    e->SetPivot({0.5f, 0.f});
+    e->SetAnchoredPosition({0.f, 0.f});
+    e->SetSizeDelta({0.f, height});
+}
+
+int Columns(float width, float cell, float spacing) {
+    return std::max(1, static_cast<int>(std::floor((width + spacing) / (cell + spacing))));
+}
+
+float GridHeight(int count, int columns, float cell, float spacing) {
+    const int rows = (count + columns - 1) / columns;
+    return rows > 0 ? static_cast<float>(rows) * (cell + spacing) - spacing : 0.f;
+}
+
 }  // namespace
 
 float RollViewLayout::DiceCellFor(Engine::Vector2 area, int count, float spacing) {
     if (count <= 0) return MAX_DICE_CELL;
-    for (float cell = MAX_DICE_CELL; cell > MIN_DICE_CELL; cell -= 1.f) {
-        const int columns = std::max(1, static_cast<int>(std::floor((area.x + spacing) / (cell + spacing))));
-        const int rows = (count + columns - 1) / columns;
-        if (rows * (cell + spacing) - spacing <= area.y) return cell;
-    }
+    for (float cell = MAX_DICE_CELL; cell > MIN_DICE_CELL; cell -= 1.f)
+        if (GridHeight(count, Columns(area.x, cell, spacing), cell, spacing) <= area.y) return cell;
     return MIN_DICE_CELL;
+}
+
+void RollViewLayout::SetLongestReading(std::string text) {
+    if (text == _longestReading) return;
+    _longestReading = std::move(text);
+    _fittedSize = {-1.f, -1.f};
 }
 
 void RollViewLayout::Fit(Engine::Vector2 size, int diceCount) {
     const bool landscape = size.x > size.y;
-    // The column the dice and the foot stand in.
-    float columnX = 0.f, columnTop = 0.f;
+    const float width = std::min(size.x, landscape ? MAX_LANDSCAPE_WIDTH : MAX_PORTRAIT_WIDTH);
+    const float left = (size.x - width) / 2.f;
+    const float content = OptionContentHeight();
+    const float wanted = PANEL_FRAME + content;
+    Engine::Element* panel = _optionPanel ? &_optionPanel->element() : nullptr;
+    float panelHeight = 0.f;
     if (landscape) {
-        const float panelWidth = std::min(size.x / 2.f, PANEL_MAX_WIDTH);
-        Place(_optionPanel.get(), 0.f, 0.f, panelWidth, size.y);
-        columnX = panelWidth;
+        const float panelWidth = std::min(width / 2.f, LANDSCAPE_PANEL_MAX_WIDTH);
+        panelHeight = std::min(wanted, size.y);
+        Place(panel, left, 0.f, panelWidth, panelHeight);
+        const float columnX = left + panelWidth;
+        const float footTop = FitFoot(columnX, width - panelWidth, size.y);
+        FitDice(columnX, 0.f, width - panelWidth, footTop, diceCount);
     } else {
-        const float panelHeight = std::min(PANEL_HEIGHT, std::max(size.y - FOOT_HEIGHT - 48.f, 0.f));
-        Place(_optionPanel.get(), 0.f, 0.f, size.x, panelHeight);
-        columnTop = panelHeight;
+        const float footTop = FitFoot(left, width, size.y);
+        // The panel gives way down to a short card (which scrolls), so that two rows of dice
+        // always show.
+        const float spacing = _diceGrid ? _diceGrid->spacing().y : 0.f;
+        const float padding = _diceGrid ? _diceGrid->padding().vertical() : 0.f;
+        const float room = footTop - MARGIN - GAP - 2.f * MIN_DICE_CELL - spacing - padding;
+        panelHeight = std::clamp(wanted, std::min(wanted, PANEL_FRAME + MIN_CARD), std::max(room, 0.f));
+        Place(panel, left, 0.f, width, panelHeight);
+        FitDice(left, panelHeight, width, footTop, diceCount);
     }
-    const float columnWidth = size.x - columnX;
-
-    float y = size.y - MARGIN - ROLL_HEIGHT;
-    const float rollWidth = std::min(ROLL_MAX_WIDTH, columnWidth - 2.f * MARGIN);
-    Place(_roll.get(), columnX + (columnWidth - rollWidth) / 2.f, y, rollWidth, ROLL_HEIGHT);
-    y -= GAP + STRATEGIES_HEIGHT;
-    Place(_strategies.get(), columnX + MARGIN, y, columnWidth - 2.f * MARGIN, STRATEGIES_HEIGHT);
-    y -= GAP + READING_HEIGHT;
-    Place(_reading.get(), columnX + MARGIN, y, columnWidth - 2.f * MARGIN, READING_HEIGHT);
-    y -= POOL_HEIGHT;
-    Place(_poolLabel.get(), columnX + MARGIN, y, columnWidth - 2.f * MARGIN, POOL_HEIGHT);
-
-    const float diceTop = columnTop + MARGIN;
-    const Engine::Vector2 diceArea{columnWidth - 2.f * MARGIN, std::max(y - diceTop, 0.f)};
-    Place(_dice.get(), columnX + MARGIN, diceTop, diceArea.x, diceArea.y);
-    if (Engine::GridLayoutGroup* grid = _diceGrid.get()) {
-        const float spacing = grid->spacing().x;
-        const Engine::RectOffset& padding = grid->padding();
-        const float cell = DiceCellFor({diceArea.x - padding.horizontal(), diceArea.y - padding.vertical()},
-                                       diceCount, spacing);
-        grid->SetCellSize({cell, cell});
-    }
+    PlaceContent(_optionContent.get(), std::max(content, panelHeight - PANEL_FRAME));
     _fittedSize = size;
     _fittedDice = diceCount;
+    _fittedContent = content;
+    _fittedPoolShown = PoolShown();
+}
+
+float RollViewLayout::FitFoot(float columnX, float columnWidth, float bottom) {
+    const float inner = columnWidth - 2.f * MARGIN;
+    float y = bottom - MARGIN - ROLL_HEIGHT;
+    Place(_roll.get(), columnX + MARGIN, y, inner, ROLL_HEIGHT);
+    y -= GAP + STRATEGIES_HEIGHT;
+    Place(_strategies.get(), columnX + MARGIN, y, inner, STRATEGIES_HEIGHT);
+    const float reading = ReadingHeight(inner);
+    y -= GAP + reading;
+    Place(_reading ? &_reading->element() : nullptr, columnX + MARGIN, y, inner, reading);
+    if (PoolShown()) {
+        y -= POOL_HEIGHT;
+        Place(_poolLabel.get(), columnX + MARGIN, y, inner, POOL_HEIGHT);
+    }
+    return y;
+}
+
+void RollViewLayout::FitDice(float x, float top, float width, float bottom, int diceCount) {
+    const Engine::Vector2 area{width - 2.f * MARGIN, std::max(bottom - top - MARGIN - GAP, 0.f)};
+    Place(_diceArea.get(), x + MARGIN, top + MARGIN, area.x, area.y);
+    Engine::GridLayoutGroup* grid = _diceGrid.get();
+    if (!grid) return;
+    const float spacing = grid->spacing().x;
+    const Engine::RectOffset& padding = grid->padding();
+    const Engine::Vector2 inner{area.x - padding.horizontal(), area.y - padding.vertical()};
+    const float cell = DiceCellFor(inner, diceCount, spacing);
+    grid->SetCellSize({cell, cell});
+    // As tall as the area, so that dice that fit stand in its middle; taller, it scrolls.
+    const float needed = GridHeight(diceCount, Columns(inner.x, cell, spacing), cell, spacing) + padding.vertical();
+    PlaceContent(_dice.get(), std::max(area.y, needed));
+}
+
+float RollViewLayout::ReadingHeight(float width) const {
+    const Engine::Label* label = _reading.get();
+    if (!label) return 0.f;
+    Engine::TextLayout layout(label->style());
+    layout.SetRichText(_longestReading.empty() ? std::string("·") : _longestReading);
+    return std::ceil(layout.Measure(width).y) + 4.f;
+}
+
+float RollViewLayout::OptionContentHeight() const {
+    const OptionView* view = _optionPanel ? _optionPanel->activeView() : nullptr;
+    if (!view) return 0.f;
+    const Engine::Element& root = view->element();
+    const float top = root.screenRect().y;
+    float bottom = 0.f;
+    for (int i = 0; i < root.childCount(); ++i)
+        if (const Engine::Element* child = root.GetChild(i); child && child->activeSelf())
+            bottom = std::max(bottom, child->screenRect().yMax() - top);
+    return bottom + CONTENT_BOTTOM;
+}
+
+bool RollViewLayout::PoolShown() const {
+    const Engine::Element* pool = _poolLabel.get();
+    return pool && pool->activeSelf();
 }
 
 int RollViewLayout::DiceCount() const {
@@ -91,7 +166,9 @@ int RollViewLayout::DiceCount() const {
 void RollViewLayout::Update() {
     const Engine::Vector2 size = element().rect().size();
     const int count = DiceCount();
-    if (size == _fittedSize && count == _fittedDice) return;
+    const float content = OptionContentHeight();
+    if (size == _fittedSize && count == _fittedDice && content == _fittedContent && PoolShown() == _fittedPoolShown)
+        return;
     Fit(size, count);
 }
 

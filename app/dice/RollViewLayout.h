@@ -1,8 +1,13 @@
 #pragma once
-// Fits the roll view's parts to the rectangle of its view container: the option panel
-// over the dice on a portrait screen, beside them on a landscape one; the reading, the
-// strategy buttons and the roll button always at the foot; the dice cells shrunk until
-// the whole pool fits the space left to them.
+// Fits the roll view's parts to the rectangle of its view container, from a small phone to
+// a desktop window: the option panel (its tabs over a card as tall as the shown view's
+// content, which scrolls past the room it is given) over the dice on a portrait screen,
+// beside them on a landscape one; the pool label, the reading, the strategy buttons and
+// the roll row at the foot; the dice as large as the room left allows between a readable
+// minimum and a cap, scrolling when even the minimum does not fit. A wide window keeps the
+// content to a comfortable width, centred.
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Element.h"
@@ -11,39 +16,63 @@
 
 namespace Engine {
 class GridLayoutGroup;
-}
+class Label;
+}  // namespace Engine
 
 namespace NoctavisTools {
 
+class SliderOptionPanel;
+
 class RollViewLayout : public Engine::Component {
 public:
-    static constexpr float PANEL_HEIGHT = 338.f;  // tab row and the tallest option view
-    static constexpr float MAX_DICE_CELL = 54.f;
-    static constexpr float MIN_DICE_CELL = 16.f;
+    static constexpr float MIN_DICE_CELL = 36.f;
+    static constexpr float MAX_DICE_CELL = 96.f;
+    // The widest the content grows on a wide window, portrait and landscape.
+    static constexpr float MAX_PORTRAIT_WIDTH = 720.f;
+    static constexpr float MAX_LANDSCAPE_WIDTH = 1280.f;
+    // The tab row and the card's margins around the option views.
+    static constexpr float PANEL_FRAME = 56.f;
 
     // Places the parts for a view of `size`, with `diceCount` dice to show.
     void Fit(Engine::Vector2 size, int diceCount);
-    // The largest cell (up to MAX_DICE_CELL) at which `count` cells fit `area`.
+    // The largest cell from MIN_DICE_CELL to MAX_DICE_CELL at which `count` cells fit
+    // `area`; MIN_DICE_CELL when none does (the dice then scroll).
     static float DiceCellFor(Engine::Vector2 area, int count, float spacing);
+    // The reading keeps room for this text (the longest reading there can be), so that a
+    // result never moves the dice.
+    void SetLongestReading(std::string text);
 
     // Editor fields.
-    Engine::Handle<Engine::Element> _optionPanel;
-    Engine::Handle<Engine::Element> _dice;
+    Engine::Handle<SliderOptionPanel> _optionPanel;
+    Engine::Handle<Engine::Element> _optionContent;  // the card's scrolling content
+    Engine::Handle<Engine::Element> _diceArea;       // the dice's scrolling viewport
+    Engine::Handle<Engine::Element> _dice;           // its content, the dice in a grid
     Engine::Handle<Engine::GridLayoutGroup> _diceGrid;
     Engine::Handle<Engine::Element> _poolLabel;
-    Engine::Handle<Engine::Element> _reading;
+    Engine::Handle<Engine::Label> _reading;
     Engine::Handle<Engine::Element> _strategies;
-    Engine::Handle<Engine::Element> _roll;
+    Engine::Handle<Engine::Element> _roll;  // the roll row
 
 protected:
-    // Refits when the view's size or the number of dice changed.
+    // Refits when the view's size, the number of dice, the shown view's content or the pool
+    // label's presence changed.
     void Update() override;
 
 private:
     int DiceCount() const;
+    bool PoolShown() const;
+    // How tall the shown option view's parts reach.
+    float OptionContentHeight() const;
+    float ReadingHeight(float width) const;
+    // Places the foot in the column from its bottom up; returns the top of what it took.
+    float FitFoot(float columnX, float columnWidth, float bottom);
+    void FitDice(float x, float top, float width, float bottom, int diceCount);
 
+    std::string _longestReading;
     Engine::Vector2 _fittedSize{-1.f, -1.f};
     int _fittedDice = -1;
+    float _fittedContent = -1.f;
+    bool _fittedPoolShown = false;
 };
 
 }  // namespace NoctavisTools

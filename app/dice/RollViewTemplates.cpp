@@ -20,6 +20,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LocalizeStringEvent.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "vyrui/UIElements/VyrSlider.h"
 #include "vyrui/UIElements/WidgetTemplates.h"
@@ -33,10 +35,15 @@ using Engine::Element;
 
 using Slot = ThemeData::ThemeDataColor;
 
+// The veils of the tabs and strategy buttons in the text colour over the view background.
+constexpr float TAB_VEIL = 0.1f;
+constexpr float STRATEGY_VEIL = 0.12f;
+
 constexpr float DICE_CELL = 54.f;
 constexpr float DICE_SPACING = 6.f;
 constexpr float FIELD_ROW = CharacterStatSelection::FIELD_ROW;
 constexpr float FIELDS_TOP = CharacterStatSelection::FIELDS_TOP;
+constexpr float POOL_SUM_HEIGHT = 40.f;
 
 // Top-left corner at (x, y) of the parent, w × h.
 void Place(Element& e, float x, float y, float w, float h) {
@@ -52,6 +59,11 @@ void Row(Element& e, float top, float height, float inset) {
     e.SetPivot({0.5f, 0.f});
     e.SetAnchoredPosition({0.f, top});
     e.SetSizeDelta({-2.f * inset, height});
+}
+
+// A label in the text colour on a veil of it: kept legible on what the veil lets through.
+void LegibleOnVeil(Engine::Label& label, float alpha) {
+    if (auto* theme = label.GetComponent<ApplyThemeToText>()) theme->SetBehind(OnVeil(Slot::secondaryOnColorText, alpha));
 }
 
 Engine::LocalizeStringEvent& AddBinder(Engine::Label& label, const Engine::LocalizedText& text) {
@@ -103,9 +115,11 @@ Element& BuildDice(Element& parent, const char* name, const char* body, float sy
         auto& background = root.AddComponent<Engine::Image>();
         background.SetPicture(body);
         background.SetPreserveAspect(true);
+        // A share of the die, raised by a share of it: the symbol grows and shrinks with the cell.
         Element& symbolElement = root.AddChild("Symbol");
-        symbolElement.SetSizeDelta({DICE_CELL * symbolScale, DICE_CELL * symbolScale});
-        symbolElement.SetAnchoredPosition({0.f, -DICE_CELL * symbolRaise});
+        const float half = symbolScale / 2.f;
+        symbolElement.SetAnchors({0.5f - half, 0.5f - half - symbolRaise}, {0.5f + half, 0.5f + half - symbolRaise});
+        symbolElement.SetSizeDelta({0.f, 0.f});
         auto& symbol = symbolElement.AddComponent<Engine::Image>();
         symbol.SetPicture("pictures/dice/results/blank.svg");
         symbol.SetPreserveAspect(true);
@@ -117,10 +131,34 @@ Element& BuildDice(Element& parent, const char* name, const char* body, float sy
             button.SetTransition(Engine::Transition::None);
             normal->_visualBackground = &background;
             normal->_visualAsButton = &button;
+            // The reroll mark: a badge on the upper right corner, in the view's colours.
+            Element& mark = root.AddChild("Rerolled");
+            mark.SetAnchors({0.6f, 0.f}, {1.f, 0.4f});
+            mark.SetSizeDelta({0.f, 0.f});
+            auto& disc = ThemedImage(mark, Slot::secondaryColor);
+            disc.SetCornerRadius(DICE_CELL);
+            disc.SetRaycastTarget(false);
+            Element& icon = mark.AddChild("Icon");
+            icon.Stretch();
+            auto& iconImage = ThemedImage(icon, Slot::secondaryOnColorText);
+            iconImage.SetPicture("pictures/icons/reroll.svg");
+            iconImage.SetPreserveAspect(true);
+            iconImage.SetRaycastTarget(false);
+            mark.SetActive(false);
+            normal->_rerolledMark = &mark;
         } else if (auto* hunger = dynamic_cast<Simple2DV5HungerDice*>(&dice)) {
             hunger->_visualBackground = &background;
         }
     });
+}
+
+// A row that sizes its children from their layout sizes, `spacing` apart.
+void AddRow(Element& e, float spacing, Engine::TextAnchor alignment) {
+    auto& row = e.AddComponent<Engine::HorizontalLayoutGroup>();
+    row.SetSpacing(spacing);
+    row.SetChildForceExpand(false, false);
+    row.SetChildControlSize(true, true);
+    row.SetChildAlignment(alignment);
 }
 
 // A fixed size for the tab row, which shrinks tabs down to `minWidth` when space runs out.
@@ -138,7 +176,7 @@ void SizeInRow(Element& e, float minWidth, float width, float height) {
 Element& BuildTab(Element& parent, const char* name, bool deletable) {
     return Engine::Instantiate(parent, name, [&](Element& root) {
         SizeInRow(root, deletable ? 72.f : 64.f, deletable ? 150.f : 120.f, 44.f);
-        Veil(root, Slot::secondaryOnColorText, 0.1f, 6.f);
+        Veil(root, Slot::secondaryOnColorText, TAB_VEIL, 6.f);
         Element& bar = root.AddChild("Accent");
         bar.SetAnchors({0.f, 1.f}, {1.f, 1.f});
         bar.SetPivot({0.5f, 1.f});
@@ -154,6 +192,7 @@ Element& BuildTab(Element& parent, const char* name, bool deletable) {
         text.SetAnchoredPosition({8.f, 0.f});
         text.SetSizeDelta({deletable ? -44.f : -16.f, 0.f});
         Engine::Label& title = ThemedLabel(text, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+        LegibleOnVeil(title, TAB_VEIL);
         title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         binder.SetTarget(&title);
@@ -179,23 +218,31 @@ Element& BuildTab(Element& parent, const char* name, bool deletable) {
     });
 }
 
-// The tab row over a card holding the option views; the view container's last child is
-// a rule in the accent colour along the card's foot.
+// A vertical scroll view on `viewport` moving `content`, which stops at its edges.
+void ScrollingContent(Element& viewport, Element& content) {
+    auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
+    scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    scroll.SetContent(&content);
+}
+
+// The tab row over a card holding the option views, which scroll inside it when the card
+// is given less room than they take; the views' container ends with a rule in the accent
+// colour along the card's foot.
 Engine::Element& BuildSliderOptionPanel(Element& parent) {
     return Engine::Instantiate(parent, "OptionPanel", [](Element& root) {
-        Place(root, 0.f, 0.f, 0.f, RollViewLayout::PANEL_HEIGHT);
+        Place(root, 0.f, 0.f, 0.f, RollViewLayout::PANEL_FRAME);
         Element& tabs = root.AddChild("Tabs");
         Row(tabs, 4.f, 44.f, 8.f);
-        auto& row = tabs.AddComponent<Engine::HorizontalLayoutGroup>();
-        row.SetSpacing(4.f);
-        row.SetChildForceExpand(false, false);
-        row.SetChildControlSize(true, true);
-        Element& views = root.AddChild("Views");
-        views.Stretch();
-        views.SetPivot({0.5f, 1.f});
-        views.SetAnchoredPosition({0.f, -4.f});
-        views.SetSizeDelta({-16.f, -56.f});
-        Veil(views, Slot::secondaryOnColorText, 0.06f, 10.f);
+        AddRow(tabs, 4.f, Engine::TextAnchor::UpperLeft);
+        Element& card = root.AddChild("Views");
+        card.Stretch();
+        card.SetPivot({0.5f, 1.f});
+        card.SetAnchoredPosition({0.f, -4.f});
+        card.SetSizeDelta({-16.f, -RollViewLayout::PANEL_FRAME});
+        Veil(card, Slot::secondaryOnColorText, 0.06f, 10.f);
+        card.AddComponent<Engine::RectMask>();
+        Element& views = card.AddChild("Content");
+        ScrollingContent(card, views);
         Element& rule = views.AddChild("Rule");
         rule.SetAnchors({0.f, 1.f}, {1.f, 1.f});
         rule.SetPivot({0.5f, 1.f});
@@ -234,7 +281,7 @@ Element& BuildRectangularStrategyView(Element& parent) {
     return Engine::Instantiate(parent, "RectangularStrategyView", [](Element& root) {
         // Three share the row; they narrow down to 96 on a small screen.
         SizeInRow(root, 96.f, 172.f, 56.f);
-        auto& background = Veil(root, Slot::secondaryOnColorText, 0.12f, 8.f);
+        auto& background = Veil(root, Slot::secondaryOnColorText, STRATEGY_VEIL, 8.f);
         auto& button = root.AddComponent<Engine::Button>();
         button.SetTargetGraphic(&background);
         Element& iconElement = root.AddChild("Icon");
@@ -248,6 +295,7 @@ Element& BuildRectangularStrategyView(Element& parent) {
         text.SetAnchoredPosition({42.f, 0.f});
         text.SetSizeDelta({-46.f, 0.f});
         Engine::Label& title = ThemedLabel(text, 13.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
+        LegibleOnVeil(title, STRATEGY_VEIL);
         title.SetWrap(Engine::TextWrap::Wrap);
         title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
@@ -322,11 +370,21 @@ Element& BuildCharacterOptionView(Element& parent) {
         InColumn(1, FIELDS_TOP + 2.f * FIELD_ROW + 24.f, 44.f)(resetElement);
         Engine::Label* caption = nullptr;
         Engine::Button& resetButton = ThemedTextButton(resetElement, caption);
+        // "Tout remettre à zéro" takes two lines in a narrow column.
+        caption->SetFontSize(16.f);
+        caption->SetWrap(Engine::TextWrap::Wrap);
         auto& reset = resetElement.AddComponent<ResetAndFavoriteRollButton>();
         reset._resetButton = &resetButton;
         reset._resetButtonText = &AddBinder(*caption, txt.resetAllValues());
 
-        const float slidersTop = FIELDS_TOP + 3.f * FIELD_ROW;
+        // The pool as a sum, under the fields, in two lines at the most.
+        const float sumTop = FIELDS_TOP + 3.f * FIELD_ROW;
+        Element& sum = root.AddChild("PoolSum");
+        Row(sum, sumTop, POOL_SUM_HEIGHT, 12.f);
+        Engine::Label& sumLabel = ThemedLabel(sum, 15.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
+        sumLabel.SetWrap(Engine::TextWrap::Wrap);
+
+        const float slidersTop = sumTop + POOL_SUM_HEIGHT + 6.f;
         auto* hunger = AddTitledSlider<VyrUI::UIElements::LocalizedVyrSlider>(
             root, "Hunger", [&](Element& e) { InColumn(0, slidersTop, e.sizeDelta().y)(e); }, 0.f, 5.f, 1.f,
             txt.hungerDice());
@@ -338,6 +396,7 @@ Element& BuildCharacterOptionView(Element& parent) {
         view._resetAndFavorite = &reset;
         view._hungerSlider = hunger;
         view._normalSlider = dice;
+        view._poolSum = &sumLabel;
         if (dice) view._diceNumberTitle = dice->_title;
     });
 }
@@ -348,7 +407,12 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         root.Stretch();
         Element& panelElement = BuildSliderOptionPanel(root);
 
-        Element& dice = root.AddChild("Dices");
+        // The dice scroll inside their area when even the smallest cells do not fit it.
+        Element& diceArea = root.AddChild("DiceArea");
+        diceArea.AddComponent<Engine::Image>().SetColor(Color::Clear());
+        diceArea.AddComponent<Engine::RectMask>();
+        Element& dice = diceArea.AddChild("Dices");
+        ScrollingContent(diceArea, dice);
         auto& grid = dice.AddComponent<Engine::GridLayoutGroup>();
         grid.SetCellSize({DICE_CELL, DICE_CELL});
         grid.SetSpacing({DICE_SPACING, DICE_SPACING});
@@ -361,31 +425,46 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         pool.SetActive(false);
 
         Element& reading = root.AddChild("Reading");
-        // The outcome in the main font: display faces are hard to read at this size.
+        // The outcome in the main font: display faces are hard to read at this size. A long
+        // one takes a second line.
         Engine::Label& readingLabel =
             ThemedLabel(reading, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         readingLabel.SetFontWeight(Engine::FontWeight::Bold);
+        readingLabel.SetWrap(Engine::TextWrap::Wrap);
 
         Element& strategies = root.AddChild("Strategies");
-        auto& row = strategies.AddComponent<Engine::HorizontalLayoutGroup>();
-        row.SetSpacing(6.f);
-        row.SetChildForceExpand(false, false);
-        row.SetChildControlSize(true, true);
-        row.SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+        AddRow(strategies, 6.f, Engine::TextAnchor::MiddleCenter);
 
-        Element& rollElement = root.AddChild("Roll");
+        Element& rollRow = root.AddChild("RollRow");
+        AddRow(rollRow, 8.f, Engine::TextAnchor::MiddleCenter);
+        Element& rollElement = rollRow.AddChild("Roll");
+        SizeInRow(rollElement, 120.f, 300.f, 52.f);
         Engine::Label* caption = nullptr;
         Engine::Button& rollButton = ThemedTextButton(rollElement, caption);
-        AddBinder(*caption, ApplicationManager::txt().roll());
+        // Beside the roll button while dice are picked for a reroll.
+        Element& clearElement = rollRow.AddChild("Clear");
+        SizeInRow(clearElement, 80.f, 120.f, 52.f);
+        auto& clearBackground = Veil(clearElement, Slot::secondaryOnColorText, STRATEGY_VEIL, 8.f);
+        auto& clearButton = clearElement.AddComponent<Engine::Button>();
+        clearButton.SetTargetGraphic(&clearBackground);
+        Element& clearText = clearElement.AddChild("Text");
+        clearText.Stretch();
+        Engine::Label& clearCaption =
+            ThemedLabel(clearText, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+        LegibleOnVeil(clearCaption, STRATEGY_VEIL);
+        AddBinder(clearCaption, ApplicationManager::txt().clearSelection());
+        clearElement.SetActive(false);
 
         auto& layout = root.AddComponent<RollViewLayout>();
-        layout._optionPanel = &panelElement;
+        layout._optionPanel = panelElement.GetComponent<SliderOptionPanel>();
+        layout._optionContent = panelElement.Find("Views/Content");
+        layout._diceArea = &diceArea;
         layout._dice = &dice;
         layout._diceGrid = &grid;
         layout._poolLabel = &pool;
-        layout._reading = &reading;
+        layout._reading = &readingLabel;
         layout._strategies = &strategies;
-        layout._roll = &rollElement;
+        layout._roll = &rollRow;
         layout.Fit(root.rect().size(), 0);
 
         auto& roller = root.AddComponent<Simple2DDiceRoller>();
@@ -395,8 +474,11 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         scene._diceParent = &dice;
         scene._strategyParent = &strategies;
         scene._rollDices = &rollButton;
+        scene._rollCaption = caption;
+        scene._clearSelection = &clearButton;
         scene._resultText = &readingLabel;
         scene._poolLabel = &poolLabel;
+        scene._layout = &layout;
         scene._simple2DV5NormalDicePrefab = BuildSimple2DV5NormalDice;
         scene._simple2DV5HungerDicePrefab = BuildSimple2DV5HungerDice;
         scene._v5StrategyButtonPrefab = BuildRectangularStrategyView;

@@ -4,14 +4,16 @@
 #include <string>
 
 #include "app/dice/DiceSeed.h"
+#include "app/dice/RollScreenMemory.h"
+#include "app/dice/SliderOptionPanel.h"
 #include "app/shell/ApplicationManager.h"
+#include "app/texts/Wordings.h"
 #include "engine/services/Log.h"
+#include "engine/ui/LocalizeStringEvent.h"
 
 namespace NoctavisTools {
 
 namespace {
-std::string Wording(const Engine::LocalizedText& text) { return Engine::Localization::Instance().GetString(text); }
-
 // Destroys the dice past `count` (from the end) and gives the others the pool's colours.
 template <class Dice>
 void KeepAndRecolour(std::vector<Dice*>& dices, int32_t count, const DiceData& diceData,
@@ -22,24 +24,28 @@ void KeepAndRecolour(std::vector<Dice*>& dices, int32_t count, const DiceData& d
     }
     for (Dice* dice : dices) dice->UpdateTheme(diceData, sprites);
 }
-
-std::string ReplaceCount(std::string text, int32_t count) {
-    const auto at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(count));
-    return text;
-}
 }  // namespace
 
-std::string RollReading(const V5DiceResultData& result) {
+std::string RollReading(const V5DiceResultData& result, int32_t rerolls) {
     const auto& txt = ApplicationManager::txt();
     std::string text;
     if (result.nbTotalSucess <= 0) text = Wording(txt.rollNoSuccess());
-    else text = ReplaceCount(Wording(result.nbTotalSucess == 1 ? txt.rollSuccess() : txt.rollSuccesses()),
-                             result.nbTotalSucess);
+    else text = Wording(result.nbTotalSucess == 1 ? txt.rollSuccess() : txt.rollSuccesses(),
+                        {std::to_string(result.nbTotalSucess)});
     if (result.nbMessyCrit > 0) text += " · " + Wording(txt.rollMessyCritical());
     else if (result.nbCrit >= 2) text += " · " + Wording(txt.rollCritical());
     if (result.nbBestial > 0) text += " · " + Wording(txt.rollBestialFailure());
+    if (rerolls > 0)
+        text += " · " + Wording(rerolls == 1 ? txt.rollReroll() : txt.rollRerolls(), {std::to_string(rerolls)});
     return text;
+}
+
+std::string LongestRollReading() {
+    V5DiceResultData longest({}, 0, 0, 0, 0, 0, 0, 0);
+    longest.nbTotalSucess = 88;
+    longest.nbMessyCrit = 1;
+    longest.nbBestial = 1;
+    return RollReading(longest, 9);
 }
 
 void Simple2DDiceScene::SceneStart() {
@@ -62,15 +68,56 @@ void Simple2DDiceScene::SceneStart() {
     SetAvalableStrategy({});
     if (Engine::Button* button = _rollDices.get())
         _rollListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { RollDice(); }));
-    _localeSubscription = Engine::Localization::Instance().AddSelectedLocaleChangedListener(
-        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowReading(); }));
-    ShowReading();
+    if (Engine::Button* button = _clearSelection.get())
+        _clearListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { UnselectAllSimpleDices(); }));
+    _localeSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
+        Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowTexts(); }));
+    ShowTexts();
     if (OptionPanel* panel = _optionPanel.get()) {
         panel->Initialize(Engine::Guarded(*this, [this](const RollData& data) { UpdateDiceNumber(data); }));
         UpdateDiceNumber(panel->GetRollData());
+        Recall();
     } else {
         Engine::Log::Error("The roll screen has no option panel");
     }
+}
+
+void Simple2DDiceScene::SceneEnd() {
+    ApplicationManager* app = ApplicationManager::Instance();
+    const auto* panel = dynamic_cast<const SliderOptionPanel*>(_optionPanel.get());
+    if (!app || !panel) return;
+    RollScreenMemory& memory = app->rollScreenMemory();
+    memory.views = panel->ViewsMemory();
+    memory.activeView = panel->activeViewIndex();
+    // A roll still revealing its dice is not kept: the table comes back blank.
+    const bool result = _showingAResult && !_inARoll;
+    memory.values = result ? _sceneDicesResults : std::vector<int32_t>{};
+    memory.rerollCount = result ? _rerollCount : 0;
+    memory.rerolled.clear();
+    for (size_t i = 0; i < _sceneDices.size() && result; ++i)
+        if (const auto* normal = dynamic_cast<const Simple2DV5NormalDice*>(_sceneDices[i]); normal && normal->rerolled())
+            memory.rerolled.push_back(static_cast<int32_t>(i));
+}
+
+void Simple2DDiceScene::Recall() {
+    ApplicationManager* app = ApplicationManager::Instance();
+    auto* panel = dynamic_cast<SliderOptionPanel*>(_optionPanel.get());
+    if (!app || !panel) return;
+    const RollScreenMemory memory = app->rollScreenMemory();
+    panel->RestoreViews(memory.views, memory.activeView);
+    // The dice come back only onto the same table (a sheet edited since may change the pool).
+    if (memory.values.empty() || memory.values.size() != _sceneDices.size()) return;
+    _sceneDicesResults = memory.values;
+    for (size_t i = 0; i < _sceneDices.size(); ++i) _sceneDices[i]->ApplyVisualResult(_sceneDicesResults[i]);
+    std::vector<Simple2DV5NormalDice*> rerolled;
+    for (int32_t position : memory.rerolled)
+        if (auto* normal = position >= 0 && static_cast<size_t>(position) < _sceneDices.size()
+                               ? dynamic_cast<Simple2DV5NormalDice*>(_sceneDices[static_cast<size_t>(position)])
+                               : nullptr)
+            rerolled.push_back(normal);
+    MarkRerolled(rerolled);
+    _rerollCount = memory.rerollCount;
+    ShowResult();
 }
 
 void Simple2DDiceScene::UpdateDiceNumber(const RollData& rollData) {
@@ -103,6 +150,9 @@ void Simple2DDiceScene::UpdateDiceNumber(const RollData& rollData) {
     _sceneDices.assign(_hungerDices.begin(), _hungerDices.end());
     _sceneDices.insert(_sceneDices.end(), _simpleDices.begin(), _simpleDices.end());
     ResetDices(_sceneDices);
+    _rerollCount = 0;
+    MarkRerolled({});
+    RefreshRollButton();
     SetShowingAResult(false);
 }
 
@@ -116,11 +166,14 @@ void Simple2DDiceScene::RollDice() {
         ResetDices(_sceneDices);
         _currentlyRollingDice = GetProgressiveIntArray(static_cast<int32_t>(_sceneDices.size()));
         rolling = _sceneDices;
+        _rerollCount = 0;
     } else {
+        ++_rerollCount;
         rolling.assign(selected.begin(), selected.end());
         ResetDices(rolling);
         _currentlyRollingDice = GetDicesIndex(rolling);
     }
+    MarkRerolled(selected);
     auto done = Engine::Guarded(*this, [this](const std::vector<int32_t>& values) { DiceRolled(values); });
     if (!roller) {
         Engine::Log::Error("The roll screen has no roller");
@@ -141,12 +194,16 @@ void Simple2DDiceScene::DiceRolled(const std::vector<int32_t>& values) {
             if (positions[i] >= 0 && static_cast<size_t>(positions[i]) < _sceneDicesResults.size())
                 _sceneDicesResults[static_cast<size_t>(positions[i])] = values[i];
     }
+    _currentlyRollingDice.reset();
+    ShowResult();
+}
+
+void Simple2DDiceScene::ShowResult() {
     std::vector<IDice*> dices(_sceneDices.begin(), _sceneDices.end());
     auto reading = _v5ResultAnalyser.CheckResult(dices, _sceneDicesResults);
     auto* v5 = dynamic_cast<V5DiceResultData*>(reading.get());
     SetInARoll(false);
     SetShowingAResult(true);
-    _currentlyRollingDice.reset();
     _strategiesAvalables.clear();
     std::vector<V5WillPowerStrategy> offered;
     if (v5) {
@@ -163,7 +220,11 @@ void Simple2DDiceScene::DiceRolled(const std::vector<int32_t>& values) {
 void Simple2DDiceScene::SetInARoll(bool value) {
     _inARoll = value;
     if (OptionPanel* panel = _optionPanel.get()) panel->SetLockState(value);
-    if (Engine::Button* button = _rollDices.get()) button->SetInteractable(!value);
+    RefreshRollButton();
+}
+
+void Simple2DDiceScene::RefreshRollButton() {
+    if (Engine::Button* button = _rollDices.get()) button->SetInteractable(!_inARoll && !_sceneDices.empty());
 }
 
 void Simple2DDiceScene::SetShowingAResult(bool value) {
@@ -214,6 +275,12 @@ void Simple2DDiceScene::SetAllSimpleDiceInteractible(bool interactible) {
 void Simple2DDiceScene::UnselectAllSimpleDices() {
     for (Simple2DV5NormalDice* dice : _simpleDices)
         if (dice->selected()) dice->SetSelected(false);
+    ShowSelection();
+}
+
+void Simple2DDiceScene::MarkRerolled(const std::vector<Simple2DV5NormalDice*>& rerolled) {
+    for (Simple2DV5NormalDice* dice : _simpleDices)
+        dice->SetRerolled(std::find(rerolled.begin(), rerolled.end(), dice) != rerolled.end());
 }
 
 void Simple2DDiceScene::ResetAllDices() { ResetDices(_sceneDices); }
@@ -225,6 +292,7 @@ void Simple2DDiceScene::ResetDices(const std::vector<Simple2DV5Dice*>& dices) {
 void Simple2DDiceScene::OnSimple2DV5NormalDiceClicked(Simple2DV5NormalDice& dice) {
     if (dice.selected()) dice.SetSelected(false);
     else if (CountSelectedDices() < MAX_DICE_FOR_REROLL) dice.SetSelected(true);
+    ShowSelection();
 }
 
 void Simple2DDiceScene::SetAvalableStrategy(const std::vector<V5WillPowerStrategy>& strategies) {
@@ -255,11 +323,29 @@ RectangularStrategyView* Simple2DDiceScene::strategyButton(V5WillPowerStrategy s
 
 void Simple2DDiceScene::OnDestroy() {
     if (Engine::Button* button = _rollDices.get()) button->onClick.RemoveListener(_rollListener);
+    if (Engine::Button* button = _clearSelection.get()) button->onClick.RemoveListener(_clearListener);
     _localeSubscription = {};
 }
 
 void Simple2DDiceScene::ShowReading() {
-    if (Engine::Label* label = _resultText.get()) label->SetText(_lastResult ? RollReading(*_lastResult) : std::string());
+    if (Engine::Label* label = _resultText.get())
+        label->SetText(_lastResult ? RollReading(*_lastResult, _rerollCount) : std::string());
+}
+
+void Simple2DDiceScene::ShowSelection() {
+    const int selected = CountSelectedDices();
+    const auto& txt = ApplicationManager::txt();
+    if (Engine::Label* caption = _rollCaption.get())
+        caption->SetText(selected == 0 ? Wording(txt.roll())
+                                       : Wording(selected == 1 ? txt.rerollDie() : txt.rerollDice(),
+                                                 {std::to_string(selected)}));
+    if (Engine::Button* clear = _clearSelection.get()) clear->element().SetActive(selected > 0);
+}
+
+void Simple2DDiceScene::ShowTexts() {
+    ShowReading();
+    ShowSelection();
+    if (RollViewLayout* layout = _layout.get()) layout->SetLongestReading(LongestRollReading());
 }
 
 void Simple2DDiceScene::ShowPoolCut(int32_t requested) {

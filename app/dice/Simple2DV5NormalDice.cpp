@@ -40,6 +40,11 @@ void Simple2DV5NormalDice::SetSelected(bool selected) {
     if (Engine::Image* background = _visualBackground.get()) background->SetColor(selected ? _selectedColor : _normalColor);
 }
 
+void Simple2DV5NormalDice::SetRerolled(bool rerolled) {
+    _rerolled = rerolled;
+    if (Engine::Element* mark = _rerolledMark.get()) mark->SetActive(rerolled);
+}
+
 void Simple2DV5NormalDice::SetInteractible(bool interactible) {
     if (Engine::Button* button = _visualAsButton.get()) button->SetInteractable(interactible);
 }

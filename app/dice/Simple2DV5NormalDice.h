@@ -1,6 +1,7 @@
 #pragma once
 // A normal V5 die: the only kind a willpower reroll may pick. A click reports the die;
-// the roll screen decides whether it becomes selected.
+// the roll screen decides whether it becomes selected, and marks the dice its last reroll
+// threw.
 
 #include <functional>
 
@@ -26,12 +27,16 @@ public:
     // Tints the body with the selected or the normal colour.
     void SetSelected(bool selected);
     void SetInteractible(bool interactible);
+    bool rerolled() const { return _rerolled; }
+    // Shows or hides the reroll mark.
+    void SetRerolled(bool rerolled);
 
     // Editor fields.
     Engine::Handle<Engine::Image> _visualBackground;
     Engine::Color _normalColor = Engine::Color::White();
     Engine::Color _selectedColor = Engine::Color::White();
     Engine::Handle<Engine::Button> _visualAsButton;
+    Engine::Handle<Engine::Element> _rerolledMark;
 
 protected:
     void OnDestroy() override;
@@ -40,6 +45,7 @@ private:
     SelectedCallback _onSelected;
     Engine::ListenerId _clickListener = 0;
     bool _selected = false;
+    bool _rerolled = false;
 };
 
 }  // namespace NoctavisTools

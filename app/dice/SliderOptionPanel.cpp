@@ -200,6 +200,45 @@ void SliderOptionPanel::OnTabAction(TabView& tab, TabView::TabAction action) {
     Engine::Log::Error("Case : " + std::to_string(static_cast<int32_t>(action)) + " not handled in OnTabAction !");
 }
 
+std::vector<OptionViewMemory> SliderOptionPanel::ViewsMemory() const {
+    std::vector<OptionViewMemory> views;
+    for (const auto& tab : _tabViews)
+        if (const TabView* t = tab.get(); t && t->data()) views.push_back(t->data()->Memory());
+    return views;
+}
+
+size_t SliderOptionPanel::activeViewIndex() const {
+    size_t index = 0;
+    for (const auto& tab : _tabViews)
+        if (const TabView* t = tab.get(); t && t->data()) {
+            if (t->activeTab()) return index;
+            ++index;
+        }
+    return 0;
+}
+
+void SliderOptionPanel::RestoreViews(const std::vector<OptionViewMemory>& views, size_t active) {
+    if (views.empty()) return;
+    const std::vector<std::shared_ptr<CharacterData>> stored =
+        ApplicationManager::Instance() && ApplicationManager::Instance()->gameDataManager
+            ? ApplicationManager::Instance()->gameDataManager->GenerateCharacterDataList()
+            : std::vector<std::shared_ptr<CharacterData>>{};
+    TabView* shown = _tabViews.empty() ? nullptr : _tabViews.front().get();
+    if (OptionView* first = shown ? shown->data() : nullptr) first->Restore(views.front());
+    for (size_t i = 1; i < views.size(); ++i) {
+        const std::shared_ptr<CharacterData>& character = views[i].character;
+        // A character deleted since keeps no tab.
+        if (!character || std::find(stored.begin(), stored.end(), character) == stored.end()) continue;
+        const size_t before = _tabViews.size();
+        TabAddCharacter(character);
+        if (_tabViews.size() == before) continue;
+        TabView* tab = _tabViews.back().get();
+        if (OptionView* view = tab ? tab->data() : nullptr) view->Restore(views[i]);
+        if (i == active) shown = tab;
+    }
+    if (shown) OnTabAction(*shown, TabView::TabAction::Click);
+}
+
 const Engine::Template* SliderOptionPanel::GetOptionViewPrefab(OptionPanelType type) const {
     switch (type) {
         case OptionPanelType::Character: return &_characterOptionViewPrefab;

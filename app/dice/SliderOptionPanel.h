@@ -38,6 +38,12 @@ public:
     // dice-count slider (when popups can be shown) and stores the answer.
     void OnTabAddCharacter(const std::shared_ptr<CharacterData>& character);
     void OnTabAction(TabView& tab, TabView::TabAction action);
+    // The views in tab order, and the shown one's position.
+    std::vector<OptionViewMemory> ViewsMemory() const;
+    size_t activeViewIndex() const;
+    // Gives the first view its memory back, opens a tab for each remembered character still
+    // in the store (without the slider question), and shows the remembered tab.
+    void RestoreViews(const std::vector<OptionViewMemory>& views, size_t active);
 
     OptionView* activeView() const { return _activeView.get(); }
     const std::vector<Engine::Handle<TabView>>& tabViews() const { return _tabViews; }

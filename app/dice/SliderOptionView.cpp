@@ -1,6 +1,7 @@
 #include "app/dice/SliderOptionView.h"
 
 #include "app/shell/ApplicationManager.h"
+#include "engine/ui/LocalizeStringEvent.h"
 
 namespace NoctavisTools {
 
@@ -24,7 +25,7 @@ void SliderOptionView::Initialize(IRollDataProvider::RollDataCallback callback) 
         _hungerListener =
             slider->AddListener(Engine::Guarded(*this, [this](float v) { OnSliderChanged(_hungerNumber, v); }));
     }
-    _localeSubscription = Engine::Localization::Instance().AddSelectedLocaleChangedListener(
+    _localeSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
         Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowCounts(); }));
     ShowCounts();
 }
@@ -37,13 +38,20 @@ void SliderOptionView::OnSliderChanged(int32_t& count, float value) {
 void SliderOptionView::ShowCounts() {
     const auto& txt = ApplicationManager::txt();
     if (auto* slider = _diceSlider.get()) slider->SetTitle(CountTitle(txt.diceNumber(), _diceNumber));
-    if (auto* slider = _hungerSlider.get()) slider->SetTitle(CountTitle(txt.hungerDice(), _hungerNumber));
+    if (auto* slider = _hungerSlider.get()) slider->SetTitle(HungerTitle(_hungerNumber, _diceNumber));
 }
 
 void SliderOptionView::SetLockState(bool locked) {
     OptionView::SetLockState(locked);
     if (auto* slider = _diceSlider.get()) slider->SetSliderInteractible(!locked);
     if (auto* slider = _hungerSlider.get()) slider->SetSliderInteractible(!locked);
+}
+
+OptionViewMemory SliderOptionView::Memory() const { return {nullptr, _diceNumber, _hungerNumber, {}}; }
+
+void SliderOptionView::Restore(const OptionViewMemory& memory) {
+    if (auto* slider = _diceSlider.get()) slider->SetSliderValue(static_cast<float>(memory.dice));
+    if (auto* slider = _hungerSlider.get()) slider->SetSliderValue(static_cast<float>(memory.hunger));
 }
 
 void SliderOptionView::OnDestroy() {

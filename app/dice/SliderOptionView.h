@@ -1,6 +1,6 @@
 #pragma once
 // The free-roll view: one slider for the pool size and one for the hunger dice, each
-// titled with its wording and its count ("Number of dice : 5") in the current language.
+// titled with its wording and its count ("Number of dice: 5") in the current language.
 
 #include "app/dice/OptionView.h"
 #include "engine/core/Handle.h"
@@ -16,6 +16,8 @@ public:
     OverridingSprites overridingSprites() const override { return _overridingSprites; }
     void Initialize(IRollDataProvider::RollDataCallback callback) override;
     void SetLockState(bool locked) override;
+    OptionViewMemory Memory() const override;
+    void Restore(const OptionViewMemory& memory) override;
 
     // Editor fields.
     Engine::Handle<VyrUI::UIElements::LocalizedVyrSlider> _diceSlider;

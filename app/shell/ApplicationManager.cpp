@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/dice/RollScreenMemory.h"
 #include "app/dice/SoundManager.h"
 #include "app/shell/BaseSceneSelection.h"
 #include "app/themes/ApplicationThemeData.h"
@@ -41,6 +42,11 @@ ApplicationManager::~ApplicationManager() {
 }
 
 ApplicationManager* ApplicationManager::Instance() { return _instance; }
+
+RollScreenMemory& ApplicationManager::rollScreenMemory() {
+    if (!_rollScreenMemory) _rollScreenMemory = std::make_unique<RollScreenMemory>();
+    return *_rollScreenMemory;
+}
 
 const SOUITextLocalizeStringCollection& ApplicationManager::txt() {
     static const SOUITextLocalizeStringCollection empty;

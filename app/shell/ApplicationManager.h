@@ -27,6 +27,7 @@ namespace NoctavisTools {
 
 class ApplicationThemeData;
 class SoundManager;
+struct RollScreenMemory;
 
 class ApplicationManager : public Engine::Component {
 public:
@@ -74,6 +75,8 @@ public:
     // Creates the store, makes it reachable, hands its active theme to the theme holder,
     // then loads everything into it.
     void InitializeData();
+    // The roll screen as it was last left, for this run only.
+    RollScreenMemory& rollScreenMemory();
 
     std::unique_ptr<GameDataManager> gameDataManager;
 
@@ -98,6 +101,7 @@ private:
     SOUITextLocalizeStringCollection _sOUITextLocalizeStringCollection;
     std::unique_ptr<SOGameAssetReferences> _sOGameAssetReferences;
     SOKeysLibrary _sOKeysLibrary;
+    std::unique_ptr<RollScreenMemory> _rollScreenMemory;
     bool _initializedLanguage = false;
     static inline ApplicationManager* _instance = nullptr;
     bool _isLandscape = false;

@@ -389,7 +389,7 @@ Element& BuildApplicationScreen(Engine::World& world, const ApplicationScreenOpt
         backgroundImage.SetRaycastTarget(false);
         auto& backgroundTheme = background.AddComponent<ApplyColorAndDerivateToImageShader>();
         backgroundTheme._color = Slot::secondaryColor;
-        backgroundTheme._saturationDiffrence = -0.6f;
+        backgroundTheme._saturationDiffrence = VIEW_BACKGROUND_PALING;
         Element& views = Filled(screen, "Views");
         views.SetPivot({0.5f, 1.f});
         views.SetSizeDelta({0.f, -TOP_BAR_HEIGHT});

@@ -47,6 +47,7 @@ BaseView* BaseSceneSelection::SetActiveScene(BaseView::NoctavisView viewType) {
         return nullptr;
     }
     if (active) {
+        active->SceneEnd();
         // At once, so two views never exist together; its routines stop and callbacks
         // guarded by it do nothing from now on.
         _activeView.Reset();

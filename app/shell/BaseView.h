@@ -28,6 +28,9 @@ public:
     // Called once by the view switcher right after the view is placed; views
     // that build their content on start override it.
     virtual void SceneStart() {}
+    // Called by the view switcher just before it destroys the view for another one, while
+    // everything the view made is still there.
+    virtual void SceneEnd() {}
 
     // A callback that does nothing once this view is gone: popups and other objects
     // that outlive the view call back through it.

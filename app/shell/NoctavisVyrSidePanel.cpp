@@ -4,6 +4,7 @@
 
 #include "app/shell/ApplicationManager.h"
 #include "app/shell/BaseSceneSelection.h"
+#include "app/texts/Wordings.h"
 #include "engine/services/Application.h"
 #include "engine/ui/LocalizeStringEvent.h"
 #include "vyrui/Popup/VyrPopupManager.h"
@@ -57,9 +58,7 @@ Engine::Routine NoctavisVyrSidePanel::VersionRoutine() {
 }
 
 std::string NoctavisVyrSidePanel::VersionLabel() {
-    const std::string wording =
-        Engine::LocalizeStringEvent::localization().GetString(ApplicationManager::txt().applicationVersion());
-    return wording + " : " + std::string(Engine::Application::version());
+    return TitleWithValue(ApplicationManager::txt().applicationVersion(), Engine::Application::version());
 }
 
 void NoctavisVyrSidePanel::SetVersionText() {

@@ -15,7 +15,7 @@ namespace NoctavisTools {
 
 class NoctavisVyrSidePanel : public VyrUI::UIElements::VyrSidePanel {
 public:
-    // The catalogue's version wording in the current language, " : " and the version.
+    // The catalogue's version wording and the version, punctuated in the current language.
     static std::string VersionLabel();
 
     const std::vector<Engine::Handle<NoctavisSceneButton>>& sceneButtons() const { return _noctavisSceneButtons; }

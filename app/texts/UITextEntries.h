@@ -237,3 +237,23 @@ NOCTAVIS_UI_TEXT(errorSettingsNotSaved)
 // written on the console
 NOCTAVIS_UI_TEXT(dataFolderInUseTitle)
 NOCTAVIS_UI_TEXT(dataFolderInUse)
+
+// The roll button while normal dice are picked for a reroll ({0} their count, one or
+// more), the control that unpicks them, and the reading's count of rerolls ({0})
+NOCTAVIS_UI_TEXT(rerollDie)
+NOCTAVIS_UI_TEXT(rerollDice)
+NOCTAVIS_UI_TEXT(clearSelection)
+NOCTAVIS_UI_TEXT(rollReroll)
+NOCTAVIS_UI_TEXT(rollRerolls)
+
+// A character tab's pool as a sum ({0} the pool, {1} its terms), one term ({0} a name,
+// {1} its rating), a name with its rating in the lists ({0}, {1}), and a hunger title when
+// the hunger dice exceed the pool ({0} the title, {1} the hunger dice the pool holds)
+NOCTAVIS_UI_TEXT(poolSum)
+NOCTAVIS_UI_TEXT(poolTerm)
+NOCTAVIS_UI_TEXT(ratedName)
+NOCTAVIS_UI_TEXT(hungerBeyondPool)
+
+// A title followed by its value ({0} the title, {1} the value): French puts a space
+// before the colon, English does not
+NOCTAVIS_UI_TEXT(titleWithValue)

@@ -4,7 +4,9 @@ namespace NoctavisTools {
 
 void ApplyThemeFont(Engine::Label& label, const ThemeData& td, ThemeData::ThemeDataPolice police) {
     const FontAsset font = td.GetFont(police);
-    if (!font.IsNone()) label.SetFontFamily(font.family);
+    if (font.IsNone()) return;
+    label.SetFontFamily(font.family);
+    label.SetFontFeatures(font.features);
 }
 
 void ApplyThemeToText::FindTarget() {
@@ -21,9 +23,14 @@ void ApplyThemeToText::SetFont(ThemeData::ThemeDataPolice police) {
     Repaint();
 }
 
+void ApplyThemeToText::SetBehind(Backdrops behind) {
+    _behind = std::move(behind);
+    Repaint();
+}
+
 void ApplyThemeToText::UpdateTheme(const ThemeData& td) {
     if (!_text) return;
-    _text->SetColor(td.GetColor(_color));
+    _text->SetColor(LegibleTextColor(td.GetColor(_color), BackdropColors(_behind, td)));
     ApplyThemeFont(*_text, td, _police);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
-// Theme elements that letter a label: its colour and font, or its font alone.
+// Theme elements that letter a label: its colour and font, or its font alone. A label
+// drawn on a coloured card, row or button names what is behind it and keeps the
+// legibility rule against it.
 
+#include "app/themes/Legibility.h"
 #include "app/themes/ThemeElement.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
@@ -11,11 +14,13 @@ class ApplyThemeToText : public ThemeElement {
 public:
     void SetColor(ThemeData::ThemeDataColor slot);
     void SetFont(ThemeData::ThemeDataPolice police);
+    void SetBehind(Backdrops behind);
     void UpdateTheme(const ThemeData& td) override;
 
     // Editor fields.
     ThemeData::ThemeDataColor _color = ThemeData::ThemeDataColor::primaryOnColorText;
     ThemeData::ThemeDataPolice _police = ThemeData::ThemeDataPolice::MainFont;
+    Backdrops _behind;  // none: the slot's colour as it is
     Engine::Handle<Engine::Label> _text;  // none: the label on the same element
 
 protected:

@@ -1,5 +1,7 @@
 #include "app/themes/ThemePopups.h"
 
+#include <algorithm>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
 #include "vyrui/Popup/PopupTemplates.h"
+#include "vyrui/Popup/VyrButton.h"
 
 namespace NoctavisTools {
 
@@ -17,8 +20,11 @@ using Slot = ThemeData::ThemeDataColor;
 using Police = ThemeData::ThemeDataPolice;
 using VyrUI::Popup::VyrPopupBase;
 using VyrUI::Popup::VyrPopupDropdownValueText;
+using ButtonType = VyrUI::Popup::VyrButtonData::ButtonType;
 
 constexpr float TITLE_BAND_HEIGHT = 58.f;
+// Half the card's spacing: the fade starts between the main text and what follows it.
+constexpr float FADE_GAP = 7.f;
 
 // Letters a template's label with a theme colour and font.
 ApplyThemeToText& ThemeLabel(Element& e, Slot slot, Police police) {
@@ -27,6 +33,31 @@ ApplyThemeToText& ThemeLabel(Element& e, Slot slot, Police police) {
     text._police = police;
     return text;
 }
+
+// Places its element across the card from just under the lowest of the card's top parts
+// (title band, title, main text) down to the card's foot: the texts up there stand on the
+// card's plain colour, and the background fades under the lines and answers below them.
+class FadeBelowTopParts : public Engine::Component, public Engine::ILayoutSelfController {
+public:
+    std::vector<Engine::Handle<Element>> topParts;
+
+    void SetLayoutHorizontal() override {
+        if (const Element* card = element().parent())
+            element().SetInsetAndSizeFromParentEdge(Engine::Edge::Left, 0.f, card->rect().width);
+    }
+    // The card's column has placed the parts by now (parents lay out first).
+    void SetLayoutVertical() override {
+        const Element* card = element().parent();
+        if (!card) return;
+        const Engine::Rect cardRect = card->screenRect();
+        float top = 0.f;
+        for (const auto& handle : topParts)
+            if (const Element* part = handle.get(); part && part->activeInHierarchy())
+                top = std::max(top, part->screenRect().yMax() - cardRect.y);
+        top = std::min(top + FADE_GAP, cardRect.height);
+        element().SetInsetAndSizeFromParentEdge(Engine::Edge::Top, top, cardRect.height - top);
+    }
+};
 
 // A picture behind the card's content, out of its layout.
 Element& Backdrop(Element& root, const char* name, const char* picture, int siblingIndex) {
@@ -57,42 +88,76 @@ ApplyColorAndDerivateToImageShader* ThemeTitleBand(Element& root) {
     return &title;
 }
 
-// The themed look over the library's popup card: a background from the skin's colour into
-// the theme's dark secondary colour, a title band in the skin's colour, texts in the theme.
+// The themed look over the library's popup card: the card and its title band in the
+// skin's colour, a background fading from it into the theme's dark secondary colour under
+// the lines and answers, texts in the theme.
 template <class Popup>
 Engine::Element& BuildThemedPopup(Element& parent, const char* name) {
     return VyrUI::Popup::BuildPopup(parent, name, [](Element& root) -> VyrPopupBase& {
         auto& popup = root.AddComponent<Popup>();
+        auto& card = root.AddComponent<ApplyColorToImage>();
+        card._color = Slot::neutral;
         Element& background = Backdrop(root, "ThemeBackground", "pictures/ui/two_tone_background.svg", 0);
-        background.Stretch();
+        auto& fade = background.AddComponent<FadeBelowTopParts>();
         auto& backgroundColors = background.AddComponent<ApplyTwoColorToImageShader>();
         backgroundColors._main = Slot::neutral;
         backgroundColors._secondary = Slot::secondaryColorDark;
         ApplyColorAndDerivateToImageShader* title = ThemeTitleBand(root);
-        if (Element* titleText = root.Find("Title")) ThemeLabel(*titleText, Slot::secondaryOnColorText, Police::Title);
-        if (Element* mainText = root.Find("Main")) ThemeLabel(*mainText, Slot::secondaryOnColorText, Police::MainFont);
+        for (const char* part : {"TopPanel", "Title", "Main"})
+            if (Element* e = root.Find(part)) fade.topParts.emplace_back(e);
+        if (Element* titleText = root.Find("Title"))
+            popup._titleTheme = ThemeLabel(*titleText, Slot::secondaryOnColorText, Police::Title);
+        if (Element* mainText = root.Find("Main"))
+            popup._mainTheme = ThemeLabel(*mainText, Slot::secondaryOnColorText, Police::MainFont);
         popup._titleBackgroundThemeColorTest = title;
         popup._backgroundColors = backgroundColors;
+        popup._cardColor = card;
         return popup;
     });
+}
+
+// A theme fill under a button's state tints: the tints only darken it.
+Engine::ColorBlock FillTints() {
+    Engine::ColorBlock tints;
+    tints.highlightedColor = {0.9f, 0.9f, 0.9f, 1.f};
+    tints.pressedColor = {0.72f, 0.72f, 0.72f, 1.f};
+    tints.selectedColor = Engine::Color::White();
+    tints.fadeDuration = 0.08f;
+    return tints;
+}
+
+// An answer's fill and the text drawn on it.
+struct AnswerSlots {
+    Slot fill, text;
+};
+AnswerSlots AnswerSlotsOf(ButtonType type) {
+    switch (type) {
+        case ButtonType::Confirm: return {Slot::primaryColor, Slot::primaryOnColorText};
+        case ButtonType::Info: return {Slot::secondaryColorLight, Slot::secondaryOnColorText};
+        case ButtonType::Cancel: return {Slot::secondaryColor, Slot::secondaryOnColorText};
+    }
+    return {Slot::primaryColor, Slot::primaryOnColorText};
 }
 
 template <class Line>
 Engine::Element& BuildThemedLine(Element& parent, const char* name) {
     return VyrUI::Popup::BuildPopupLine(parent, name, [](Element& root) -> VyrPopupDropdownValueText& {
         auto& line = root.AddComponent<Line>();
-        root.AddComponent<ApplyColorToImage>()._color = Slot::primaryColor;
+        auto& row = root.AddComponent<ApplyColorToImage>();
+        row._color = Slot::primaryColor;
+        line._rowColor = row;
         if (Element* text = root.Find("Text")) line._themeTotext = ThemeLabel(*text, Slot::primaryOnColorText, Police::MainFont);
         return line;
     });
 }
 
-// Lines in the primary colour: dimmed when not selected, full when selected.
+// Lines in the primary colour: dimmed when not selected, full when selected. A touched line
+// darkens further rather than lighten, so the text colour chosen for it stays legible.
 void ThemeLineColors(Element& lineRoot) {
     auto* line = lineRoot.GetComponent<VyrPopupDropdownValueText>();
     if (!line) return;
     line->_normalColor.normalColor = {0.62f, 0.62f, 0.62f, 1.f};
-    line->_normalColor.highlightedColor = {0.72f, 0.72f, 0.72f, 1.f};
+    line->_normalColor.highlightedColor = {0.55f, 0.55f, 0.55f, 1.f};
     line->_normalColor.selectedColor = line->_normalColor.normalColor;
     line->_selectedColor = Engine::ColorBlock{};
     if (auto* button = line->_button.get()) button->SetColors(line->selected() ? line->_selectedColor : line->_normalColor);
@@ -134,6 +199,20 @@ Element& BuildThemeLocalizedVyrPopupDropdownValueText(Element& parent) {
     return line;
 }
 
+Element& BuildThemeVyrButton(Element& parent, ButtonType type) {
+    return VyrUI::Popup::BuildAnswerButton(parent, type, [type](Element& root) -> VyrUI::Popup::VyrButton& {
+        auto& answer = root.AddComponent<VyrUI::Popup::Localized::LocalizedVyrButton>();
+        const AnswerSlots slots = AnswerSlotsOf(type);
+        root.AddComponent<ApplyColorToImage>()._color = slots.fill;
+        const Engine::ColorBlock tints = FillTints();
+        if (auto* button = root.GetComponent<Engine::Button>()) button->SetColors(tints);
+        if (Element* text = root.Find("Text"))
+            ThemeLabel(*text, slots.text, Police::MainFont)._behind = {TintedBackdrop(slots.fill, tints.normalColor),
+                                                                      TintedBackdrop(slots.fill, tints.highlightedColor)};
+        return answer;
+    });
+}
+
 Element& BuildThemePopupManager(Element& parent) {
     Element& made = VyrUI::Popup::BuildLocalizedVyrPopupManager(parent);
     if (auto* manager = made.GetComponent<VyrUI::Popup::Localized::LocalizedVyrPopupManager>()) {
@@ -143,6 +222,10 @@ Element& BuildThemePopupManager(Element& parent) {
         manager->_localizedInfoPopupPrefab = BuildThemeLocalizedVyrPopupText;
         manager->_localizedDropdownPopupPrefab = BuildThemeLocalizedVyrPopupDropdown;
         manager->_localizedPopupDropdownValueTextPrefab = BuildThemeLocalizedVyrPopupDropdownValueText;
+        manager->_buttonTypeToVyrButtons.clear();
+        for (ButtonType type : {ButtonType::Confirm, ButtonType::Info, ButtonType::Cancel})
+            manager->_buttonTypeToVyrButtons.emplace_back(
+                type, [type](Element& into) -> Element& { return BuildThemeVyrButton(into, type); });
     }
     return made;
 }

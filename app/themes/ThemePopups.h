@@ -1,7 +1,8 @@
 #pragma once
-// The popups and dropdown lines in the active theme: a popup's title band and background
-// take the theme colour of its skin, and a dropdown line letters its text in the title
-// font while selected. Also their templates and a popup manager that uses them.
+// The popups, dropdown lines and answer buttons in the active theme: a popup's card, title
+// band and background take the theme colour of its skin, lines and answers their own
+// theme fills, and every text on them keeps the legibility rule in the theme's main font
+// (the title in the title font). Also their templates and a popup manager that uses them.
 
 #include <optional>
 
@@ -10,8 +11,10 @@
 #include "app/themes/ApplyTwoColorToImageShader.h"
 #include "engine/core/Element.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Selectable.h"
 #include "vyrui/Popup/LocalizedVyrPopupDropdown.h"
 #include "vyrui/Popup/LocalizedVyrPopupText.h"
+#include "vyrui/Popup/VyrButtonData.h"
 #include "vyrui/Popup/VyrPopupBase.h"
 #include "vyrui/Popup/VyrPopupDropDownValue.h"
 #include "vyrui/Popup/VyrPopupDropdown.h"
@@ -28,14 +31,24 @@ public:
     // Editor fields.
     Engine::Handle<ApplyColorAndDerivateToImageShader> _titleBackgroundThemeColorTest;
     Engine::Handle<ApplyTwoColorToImageShader> _backgroundColors;
+    Engine::Handle<ApplyColorToImage> _cardColor;  // the card behind the main text
+    Engine::Handle<ApplyThemeToText> _titleTheme;
+    Engine::Handle<ApplyThemeToText> _mainTheme;
 
-    // The top band white, the title band and the background in the skin's slot.
+    // The top band white; the title band, the card and the background in the skin's slot,
+    // and the title and main text legible on them.
     void ApplySyte(VyrUI::Popup::VyrPopupBase::Skin skin) override {
         if (Engine::Image* top = this->_topPanel.get()) top->SetColor(Engine::Color::White());
         const auto slot = SkinSlot(skin);
         if (!slot) return;
-        if (_titleBackgroundThemeColorTest) _titleBackgroundThemeColorTest->SetColor(*slot);
         if (_backgroundColors) _backgroundColors->SetMain(*slot);
+        if (_cardColor) _cardColor->SetColor(*slot);
+        if (_mainTheme) _mainTheme->SetBehind({SlotBackdrop(*slot)});
+        if (!_titleBackgroundThemeColorTest) return;
+        _titleBackgroundThemeColorTest->SetColor(*slot);
+        if (_titleTheme)
+            _titleTheme->SetBehind(
+                {SlotBackdrop(*slot), DerivedBackdrop(*slot, _titleBackgroundThemeColorTest->_saturationDiffrence)});
     }
 };
 
@@ -47,11 +60,17 @@ class ThemeLocalizedVyrPopupDropdown : public ThemedPopup<VyrUI::Popup::Localize
 template <class Base>
 class ThemedValueText : public Base {
 public:
-    Engine::Handle<ApplyThemeToText> _themeTotext;  // editor field
+    // Editor fields.
+    Engine::Handle<ApplyThemeToText> _themeTotext;
+    Engine::Handle<ApplyColorToImage> _rowColor;  // the line's fill, tinted by its colour block
 
+    // The row shows the selection; its text stays in the main font, legible on the tints of
+    // the state it enters.
     void SetSelected(bool value, bool forceUpdate) override {
-        if ((forceUpdate || value != this->_selected) && _themeTotext)
-            _themeTotext->SetFont(value ? ThemeData::ThemeDataPolice::Title : ThemeData::ThemeDataPolice::MainFont);
+        const Engine::ColorBlock& tints = value ? this->_selectedColor : this->_normalColor;
+        if (_themeTotext && _rowColor)
+            _themeTotext->SetBehind({TintedBackdrop(_rowColor->_color, tints.normalColor),
+                                     TintedBackdrop(_rowColor->_color, tints.highlightedColor)});
         Base::SetSelected(value, forceUpdate);
     }
 };
@@ -66,7 +85,10 @@ Engine::Element& BuildThemeVyrPopupDropdown(Engine::Element& parent);
 Engine::Element& BuildThemeLocalizedVyrPopupDropdown(Engine::Element& parent);
 Engine::Element& BuildThemeVyrPopupDropdownValueText(Engine::Element& parent);
 Engine::Element& BuildThemeLocalizedVyrPopupDropdownValueText(Engine::Element& parent);
-// The localised popup manager with the themed popups and lines.
+// An answer button filled with the theme colour of its type (Confirm the primary colour,
+// Info the light secondary one, Cancel the secondary one), its caption legible on it.
+Engine::Element& BuildThemeVyrButton(Engine::Element& parent, VyrUI::Popup::VyrButtonData::ButtonType type);
+// The localised popup manager with the themed popups, lines and answer buttons.
 Engine::Element& BuildThemePopupManager(Engine::Element& parent);
 
 }  // namespace NoctavisTools

@@ -49,6 +49,11 @@ Engine::Label& ThemedLabel(Engine::Element& e, float size, Slot slot, Engine::Ho
     return label;
 }
 
+Backdrops OnVeil(Slot slot, float alpha) {
+    return {VeilBackdrop(slot, alpha, SlotBackdrop(Slot::secondaryColor)),
+            VeilBackdrop(slot, alpha, DerivedBackdrop(Slot::secondaryColor, VIEW_BACKGROUND_PALING))};
+}
+
 Engine::Button& ThemedTextButton(Engine::Element& e, Engine::Label*& caption) {
     ThemedImage(e, Slot::primaryColor).SetCornerRadius(8.f);
     auto& button = e.AddComponent<Engine::Button>();
@@ -56,6 +61,10 @@ Engine::Button& ThemedTextButton(Engine::Element& e, Engine::Label*& caption) {
     text.Stretch();
     caption = &ThemedLabel(text, 18.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Center);
     caption->SetFontWeight(Engine::FontWeight::SemiBold);
+    // The fill under the button's normal and highlighted tints.
+    const Engine::ColorBlock& tints = button.colors();
+    text.GetComponent<ApplyThemeToText>()->SetBehind(
+        {TintedBackdrop(Slot::primaryColor, tints.normalColor), TintedBackdrop(Slot::primaryColor, tints.highlightedColor)});
     return button;
 }
 

@@ -3,6 +3,7 @@
 // veil of one that reads on dark and light themes alike, labels and buttons lettered by
 // the theme, and the theme's colours on the widget library's titles and sliders.
 
+#include "app/themes/Legibility.h"
 #include "app/themes/ThemeData.h"
 #include "engine/draw/TextStyle.h"
 #include "engine/ui/Selectable.h"
@@ -16,6 +17,9 @@ class Label;
 
 namespace NoctavisTools {
 
+// The views stand on the theme's secondary colour, paling by this much lower down.
+constexpr float VIEW_BACKGROUND_PALING = -0.6f;
+
 // An image on `e` painted in the slot's colour.
 Engine::Image& ThemedImage(Engine::Element& e, ThemeData::ThemeDataColor slot);
 // A rounded rectangle on `e` in the slot's colour at `alpha`.
@@ -27,8 +31,10 @@ Engine::ColorBlock VeilColors();
 Engine::Label& ThemedLabel(Engine::Element& e, float size, ThemeData::ThemeDataColor slot,
                            Engine::HorizontalAlignment align = Engine::HorizontalAlignment::Left,
                            ThemeData::ThemeDataPolice police = ThemeData::ThemeDataPolice::MainFont);
+// What a text on a veil of the slot at `alpha` over the views' background is drawn on.
+Backdrops OnVeil(ThemeData::ThemeDataColor slot, float alpha);
 // A rounded button on `e` in the theme's primary colour, with a centred caption child
-// ("Text") returned through `caption`.
+// ("Text") returned through `caption`, legible on it.
 Engine::Button& ThemedTextButton(Engine::Element& e, Engine::Label*& caption);
 // The widget library's field and slider titles in the views' text colour, a slider's fill
 // and knob in the theme's accent.

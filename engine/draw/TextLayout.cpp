@@ -165,6 +165,7 @@ PangoContext* SharedTextContext() { return Shared().context; }
 
 struct TextLayout::Native {
     PangoLayout* layout = nullptr;
+    PangoAttrList* textAttributes = nullptr;  // the markup's, none for plain text
     TextStyle style;
     std::string text;
     bool rich = false;
@@ -179,7 +180,25 @@ struct TextLayout::Native {
 
     Native() : layout(pango_layout_new(SharedTextContext())) { ApplyStyle(); }
     ~Native() {
+        if (textAttributes) pango_attr_list_unref(textAttributes);
         if (layout) g_object_unref(layout);
+    }
+
+    // Keeps the text's own attributes (taking a reference) and lays them over the style's.
+    void SetTextAttributes(PangoAttrList* attributes) {
+        if (attributes) pango_attr_list_ref(attributes);
+        if (textAttributes) pango_attr_list_unref(textAttributes);
+        textAttributes = attributes;
+        ApplyAttributes();
+    }
+
+    // The style's font features under the whole text, then the text's own attributes.
+    void ApplyAttributes() {
+        PangoAttrList* list = textAttributes ? pango_attr_list_copy(textAttributes) : pango_attr_list_new();
+        if (!style.fontFeatures.empty())
+            pango_attr_list_insert_before(list, pango_attr_font_features_new(style.fontFeatures.c_str()));
+        pango_layout_set_attributes(layout, list);
+        pango_attr_list_unref(list);
     }
 
     void Invalidate() {
@@ -205,6 +224,7 @@ struct TextLayout::Native {
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_ellipsize(layout, style.wrap == TextWrap::Ellipsis ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
         pango_layout_set_line_spacing(layout, style.lineSpacing == 1.f ? 0.f : std::max(style.lineSpacing, 0.f));
+        ApplyAttributes();
         Invalidate();
     }
 
@@ -298,7 +318,7 @@ void TextLayout::SetRichText(std::string_view text) {
     GError* error = nullptr;
     if (pango_parse_markup(markup.c_str(), static_cast<int>(markup.size()), 0, &attributes, &shown, nullptr, &error)) {
         pango_layout_set_text(_native->layout, shown, -1);
-        pango_layout_set_attributes(_native->layout, attributes);
+        _native->SetTextAttributes(attributes);
         pango_attr_list_unref(attributes);
         g_free(shown);
     } else {
@@ -319,7 +339,7 @@ void TextLayout::SetPlainText(std::string_view text) {
 
 void TextLayout::ShowPlain(const std::string& text) {
     // set_text keeps the attributes a previous markup left.
-    pango_layout_set_attributes(_native->layout, nullptr);
+    _native->SetTextAttributes(nullptr);
     pango_layout_set_text(_native->layout, text.c_str(), static_cast<int>(text.size()));
 }
 

@@ -29,6 +29,9 @@ struct TextStyle {
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     TextWrap wrap = TextWrap::Wrap;
     float lineSpacing = 1.f;  // a factor of the font's line height
+    // OpenType features for the whole text, in CSS syntax ("lnum" for lining figures);
+    // a face without them ignores them.
+    std::string fontFeatures = {};
 
     static constexpr const char* DEFAULT_FAMILY = "DejaVu Sans";
     static constexpr const char* FALLBACK_FAMILY = "Noto Sans";

@@ -43,6 +43,9 @@ void Label::EditStyle(Edit edit) {
 }
 
 void Label::SetFontFamily(std::string_view family) { EditStyle([&](TextStyle& s) { s.fontFamily = family; }); }
+void Label::SetFontFeatures(std::string_view features) {
+    EditStyle([&](TextStyle& s) { s.fontFeatures = features; });
+}
 void Label::SetFontSize(float size) { EditStyle([&](TextStyle& s) { s.fontSize = size; }); }
 void Label::SetFontWeight(FontWeight weight) { EditStyle([&](TextStyle& s) { s.weight = weight; }); }
 void Label::SetWrap(TextWrap wrap) { EditStyle([&](TextStyle& s) { s.wrap = wrap; }); }

@@ -30,6 +30,8 @@ public:
     const TextStyle& style() const { return _style; }
     void SetStyle(const TextStyle& style);
     void SetFontFamily(std::string_view family);
+    // OpenType features in CSS syntax, e.g. "lnum" (see TextStyle).
+    void SetFontFeatures(std::string_view features);
     void SetFontSize(float size);
     void SetFontWeight(FontWeight weight);
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);

@@ -525,7 +525,9 @@ struct NarrowCase {
 TEST_F(PopupTest, APopupStaysOnANarrowScreenAndStacksAnswersThatDoNotFitSideBySide) {
     for (const NarrowCase& c : {NarrowCase{540.f, {"Yes", "No"}, false}, NarrowCase{360.f, {"Yes", "No"}, false},
                                 NarrowCase{540.f, {"Attribute", "Situational", "Cancel"}, false},
-                                NarrowCase{360.f, {"Attribut", "Situationnel", "Annuler"}, true}}) {
+                                NarrowCase{360.f, {"Attribut", "Situationnel", "Annuler"}, true},
+                                // Short captions in all, but the third alone is too wide for a third of the row.
+                                NarrowCase{360.f, {"Yes", "No", "More info"}, true}}) {
         const std::string label = std::to_string(static_cast<int>(c.screenWidth)) + " " + c.captions[1];
         backend.SetScreenSize(c.screenWidth, 640.f);
         VyrButtonDataList answers;
@@ -548,6 +550,60 @@ TEST_F(PopupTest, APopupStaysOnANarrowScreenAndStacksAnswersThatDoNotFitSideBySi
         }
         TapAnswer(popup, 0);
         EXPECT_EQ(answered.back(), c.captions[0]) << label;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct ScreenCase {
+    float width, height;
+};
+
+// Thirty options, one of them a name too long for one line.
+std::vector<VyrPopupOption> ManyOptions() {
+    std::vector<VyrPopupOption> options;
+    for (int i = 0; i < 30; ++i) options.emplace_back("Option " + std::to_string(i), VyrObject::Box<int32_t>(i));
+    options[3].first = "Allies among the night doctors of the city hospital, met through a cousin";
+    return options;
+}
+
+TEST_F(PopupTest, ALongListScrollsInsideACardThatStaysOnScreenAndLongLinesWrap) {
+    for (const ScreenCase c : {ScreenCase{360.f, 640.f}, ScreenCase{960.f, 540.f}, ScreenCase{1920.f, 1080.f}}) {
+        const std::string size = std::to_string(static_cast<int>(c.width)) + "x" + std::to_string(static_cast<int>(c.height));
+        backend.SetScreenSize(c.width, c.height);
+        VyrPopupDropdown& popup = Must(manager->ShowDropdownPopup(Skin::Default, "Advantage", "Pick one", ManyOptions(),
+                                                                  {}, {Answer("ok"), Answer("cancel")}),
+                                       "dropdown popup");
+        backend.RunFrame();
+        const Engine::Rect card = popup.element().screenRect();
+        EXPECT_GE(card.x, 12.f - 0.5f) << size;
+        EXPECT_LE(card.xMax(), c.width - 12.f + 0.5f) << size;
+        EXPECT_LE(card.width, 440.f + 0.5f) << size;
+        EXPECT_GE(card.y, 12.f - 0.5f) << size;
+        EXPECT_LE(card.yMax(), c.height - 12.f + 0.5f) << size;
+
+        const Engine::Element& viewport = Must(popup.element().Find("LineViewport"), "line viewport");
+        const Engine::Rect list = viewport.screenRect();
+        EXPECT_GT(list.height, 80.f) << size;
+        auto& longLine = dynamic_cast<VyrPopupDropdownValueText&>(Must(popup.GetLine(3), "line"));
+        const Engine::Label& longText = Must(longLine._text);
+        EXPECT_GT(longText.layout().LineCount(longText.element().rect().width), 1) << size;
+        EXPECT_GE(longText.element().rect().height + 0.5f, longText.layout().PreferredHeight(longText.element().rect().width))
+            << size << ": the wrapped name is cut";
+        EXPECT_GE(longLine.element().rect().height, longText.element().rect().height) << size;
+
+        // The last line is out of sight at first; the wheel brings it in, and a tap picks it.
+        Engine::Element& last = Must(popup.GetLine(29), "line").element();
+        EXPECT_GT(last.screenRect().y, list.yMax()) << size;
+        for (int i = 0; i < 40 && last.screenRect().yMax() > list.yMax() + 0.5f; ++i)
+            backend.Scroll(list.center(), {0.f, -3.f});
+        EXPECT_LE(last.screenRect().yMax(), list.yMax() + 0.5f) << size;
+        Tap(last);
+        TapAnswer(popup, 0);
+        ASSERT_FALSE(received.empty()) << size;
+        EXPECT_EQ(Must(received.back().As<int32_t>(), "chosen value"), 29) << size;
     }
 }
 

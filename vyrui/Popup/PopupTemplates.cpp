@@ -92,9 +92,30 @@ public:
     }
     float minHeight() const override { return _height; }
     float preferredHeight() const override { return _height; }
+    // Gives up `height` for this layout pass, keeping room for one line.
+    void Shrink(float height) { _height = std::max(std::min(_height, LINE_HEIGHT), _height - height); }
 
 private:
     float _height = 0.f;
+};
+
+// Keeps a card within its parent's height less the margins: its line list, which scrolls,
+// gives up what the card lacks. Runs after the card's column has summed its children.
+class FitCardToScreenHeight : public Engine::Component, public Engine::ILayoutElement {
+public:
+    Engine::Handle<CappedHeight> list;
+    Engine::Handle<Engine::VerticalLayoutGroup> column;
+
+    void CalculateLayoutInputVertical() override {
+        CappedHeight* capped = list.get();
+        Engine::VerticalLayoutGroup* group = column.get();
+        const Element* parent = element().parent();
+        if (!capped || !group || !parent) return;
+        const float excess = group->preferredHeight() - (parent->rect().height - 2.f * SCREEN_MARGIN);
+        if (excess <= 0.f) return;
+        capped->Shrink(excess);
+        group->CalculateLayoutInputVertical();
+    }
 };
 
 // Makes its element POPUP_WIDTH wide, or as wide as its parent less the margins when that
@@ -114,12 +135,14 @@ class AnswerRow : public Engine::Component, public Engine::ILayoutElement, publi
 public:
     void CalculateLayoutInputVertical() override {
         const std::vector<Element*> answers = Answers();
-        float needed = ANSWER_SPACING * static_cast<float>(answers.size() > 0 ? answers.size() - 1 : 0);
+        // Side by side, the answers share the row evenly: the widest caption decides.
+        float widest = 0.f;
         for (const Element* answer : answers) {
             const auto* caption = answer->GetComponentInChildren<Engine::Label>();
-            needed += (caption ? caption->layout().PreferredWidth() : 0.f) + CAPTION_ROOM;
+            widest = std::max(widest, (caption ? caption->layout().PreferredWidth() : 0.f) + CAPTION_ROOM);
         }
-        _stacked = answers.size() > 1 && needed > element().rect().width;
+        const float count = static_cast<float>(answers.size());
+        _stacked = answers.size() > 1 && widest > (element().rect().width - ANSWER_SPACING * (count - 1.f)) / count;
         const float rows = _stacked ? static_cast<float>(answers.size()) : 1.f;
         _height = rows * ANSWER_HEIGHT + (rows - 1.f) * ANSWER_SPACING;
     }
@@ -155,10 +178,14 @@ private:
     float _height = ANSWER_HEIGHT;
 };
 
-// A clipped, scrolling column of lines; returns the column.
+// A clipped, scrolling column of lines, as tall as the card can let it be; returns the column.
 Element& AddLineList(Element& card) {
     Element& viewport = card.AddChild("LineViewport");
-    viewport.AddComponent<CappedHeight>().cap = MAX_LINES_HEIGHT;
+    auto& capped = viewport.AddComponent<CappedHeight>();
+    capped.cap = MAX_LINES_HEIGHT;
+    auto& fit = card.AddComponent<FitCardToScreenHeight>();
+    fit.list = &capped;
+    fit.column = card.GetComponent<Engine::VerticalLayoutGroup>();
     viewport.AddComponent<Engine::Image>().SetColor(Color::Clear());
     viewport.AddComponent<Engine::RectMask>();
     auto& scroll = viewport.AddComponent<Engine::ScrollRect>();
@@ -255,15 +282,15 @@ Element& BuildLocalizedVyrPopupDropdown(Element& parent) {
 Element& BuildPopupLine(Element& parent, std::string name,
                         const AddPopupComponent<VyrPopupDropdownValueText>& addComponent) {
     return Engine::Instantiate(parent, std::move(name), [&](Element& root) {
-        FixHeight(root, LINE_HEIGHT);
+        // A long option wraps and the line grows with it.
+        root.AddComponent<Engine::LayoutElement>().SetMinHeight(LINE_HEIGHT);
+        AddColumn(root, {14.f, 14.f, 9.f, 9.f}, 0.f).SetChildAlignment(Engine::TextAnchor::MiddleLeft);
         auto& image = root.AddComponent<Engine::Image>();
         image.SetCornerRadius(6.f);
         auto& button = root.AddComponent<Engine::Button>();
         button.SetTargetGraphic(&image);
         Element& text = root.AddChild("Text");
-        text.Stretch();
-        text.SetSizeDelta({-28.f, 0.f});
-        Engine::Label& label = AddText(text, 16.f, WidgetLook::TEXT);
+        Engine::Label& label = AddText(text, 16.f, WidgetLook::TEXT, HorizontalAlignment::Left, true);
 
         VyrPopupDropdownValueText& line = addComponent(root);
         line._button = &button;

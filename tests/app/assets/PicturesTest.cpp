@@ -222,7 +222,7 @@ TEST(PicturesTest, NamedPicturesExistWithTheLayersTheirMaterialsSet) {
     for (const char* icon : {"menu", "close", "add", "delete", "edit", "validate", "tick", "back", "caret", "expand",
                              "shrink", "sound_on", "sound_off", "dice", "people", "language", "settings", "about",
                              "reset", "favourite", "favourite_outline", "rating_die", "rating_ring", "rating_none",
-                             "track_box", "damage_superficial", "damage_aggravated"}) {
+                             "track_box", "damage_superficial", "damage_aggravated", "reroll"}) {
         const auto path = Engine::AssetPath::Of(std::string("pictures/icons/") + icon + ".svg");
         ASSERT_TRUE(std::filesystem::is_regular_file(path)) << icon;
         EXPECT_TRUE(LayerClasses(Elements(Read(path))).empty()) << icon << " should be white, to be tinted";

@@ -73,7 +73,9 @@ protected:
         group.SetSpacing(12.f);
         group.SetChildControlSize(true, true);
         group.SetChildForceExpand(true, false);
-        BuildThemePopupManager(world.CreateRoot("Popups"));
+        Engine::Element& popups = world.CreateRoot("Popups");
+        popups.Stretch();  // popups size their cards to the screen
+        BuildThemePopupManager(popups);
         backend.RunFrame();
     }
     ~ColorFormsFixture() override {

@@ -229,7 +229,7 @@ TEST_F(CharacterOptionViewTest, ChoicesAndFavouritesByTapsThroughPopups) {
     // Attribute by taps: open the field, pick Strength (after "None"), confirm.
     Tap(Must(Must(Selection(view)._attributesDropdown)._button));
     ASSERT_EQ(OpenPopups(), 1);
-    EXPECT_EQ(TopLines().at(1), "Strength");
+    EXPECT_EQ(TopLines().at(1), "Strength (3)");
     TapLine(1);
     TapAnswer(0);
     EXPECT_EQ(Selection(view).attributeValue(), "STRENGHT");
@@ -264,8 +264,99 @@ TEST_F(CharacterOptionViewTest, HungerTitleShowsItsCount) {
     StartView();
     CharacterOptionView& view = Open();
     auto& hunger = Must(view._hungerSlider);
-    EXPECT_EQ(hunger.title(), "Hunger dice : 1");
+    EXPECT_EQ(hunger.title(), "Hunger dice: 1");
     TapSliderAt(hunger, 4.f);
-    EXPECT_EQ(hunger.title(), "Hunger dice : 4");
+    EXPECT_EQ(hunger.title(), "Hunger dice: 4");
     EXPECT_EQ(Pool(), 0u);  // no stat chosen: a pool of 0, whatever the hunger
+}
+
+namespace {
+// Bruno: Strength 3, Dexterity 2, Brawl 3, Celerity 2, and an advantage whose typed name
+// looks like markup.
+void RateBruno(CharacterData& bruno) {
+    bruno.kAttributes.Set("STRENGHT", 3);
+    bruno.kAttributes.Set("DEXTERITY", 2);
+    bruno.kSkills.Set("BRAWL", {}).Set(CharacterData::SKILL_MAIN, 3);
+    bruno.kDisciplines.Set("CELERITY", 2);
+    bruno.backgrounds.Set("Allies <b>", 1);
+}
+
+class PoolSumTest : public CharacterOptionViewTest {
+protected:
+    std::string Sum(CharacterOptionView& view) { return Must(view._poolSum).text(); }
+    // Opens a field's popup, picks the line that reads `line`, confirms; returns the lines offered.
+    std::vector<std::string> ChooseByTaps(CharacterStatSelection::Dropdown& field, const std::string& line) {
+        Tap(Must(field._button));
+        const std::vector<std::string> lines = TopLines();
+        const auto found = std::find(lines.begin(), lines.end(), line);
+        EXPECT_NE(found, lines.end()) << line;
+        if (found != lines.end()) TapLine(static_cast<int>(found - lines.begin()));
+        TapAnswer(0);
+        return lines;
+    }
+};
+}  // namespace
+
+TEST_F(PoolSumTest, ATabShowsItsPoolAsASumAndItsListsShowTheRatings) {
+    RateBruno(*AddCharacter("Bruno"));
+    ASSERT_TRUE(store().SetUsePlayerDiceSlider(false, false));
+    StartView();
+    AddPopupManager();
+    CharacterOptionView& view = Open();
+    EXPECT_EQ(Sum(view), "0 = 0");
+    const Engine::Rect fields = Selection(view).element().screenRect();
+    EXPECT_GE(Must(view._poolSum).element().screenRect().y, fields.yMax() - 0.5f) << "under the fields";
+
+    auto& selection = Selection(view);
+    const auto attributes = ChooseByTaps(Must(selection._attributesDropdown), "Strength (3)");
+    EXPECT_EQ(attributes.at(0), "None");
+    EXPECT_EQ(attributes.at(2), "Dexterity (2)");
+    EXPECT_EQ(attributes.at(3), "Stamina (0)") << "a rating the sheet lacks adds nothing";
+    const auto skills = ChooseByTaps(Must(selection._skillsDropdown), "Brawl (3)");
+    EXPECT_EQ(skills.at(1), "Athletics (0)");
+    EXPECT_EQ(Sum(view), "6 = Strength 3 + Brawl 3 + 0");
+    EXPECT_EQ(Pool(), 6u);
+    EXPECT_EQ(Must(Must(selection._attributesDropdown)._buttontext).text(), "Strength (3)");
+
+    EXPECT_EQ(ChooseByTaps(Must(selection._disciplinesDropdown), "Celerity (2)"),
+              (std::vector<std::string>{"None", "Celerity (2)"}));
+    ChooseByTaps(Must(selection._backgroundsDropdown), "Allies <b>");
+    ChooseByTaps(Must(selection._situationalDropdown), "-3");
+    EXPECT_EQ(Sum(view), "6 = Strength 3 + Brawl 3 + Celerity 2 + Allies <b> 1 - 3");
+    EXPECT_FALSE(Must(view._poolSum).isRichText()) << "a typed name is shown as typed";
+    EXPECT_EQ(Pool(), 6u);
+
+    // The sum and the lists follow the language, keeping the choices.
+    auto& localization = Engine::Localization::Instance();
+    const Engine::LanguageLocale english = localization.selectedLocale();
+    localization.SetSelectedLocale(Must(localization.FindLocale("fr")));
+    EXPECT_EQ(Sum(view), "6 = Force 3 + Bagarre 3 + Célérité 2 + Allies <b> 1 - 3");
+    EXPECT_EQ(selection.attributeValue(), "STRENGHT");
+    EXPECT_EQ(Must(Must(selection._attributesDropdown)._buttontext).text(), "Force (3)");
+    localization.SetSelectedLocale(english);
+    EXPECT_EQ(Sum(view), "6 = Strength 3 + Brawl 3 + Celerity 2 + Allies <b> 1 - 3");
+
+    // Reset: back to nothing chosen.
+    Tap(Must(Button(view)._resetButton));
+    EXPECT_EQ(Sum(view), "0 = 0");
+}
+
+TEST_F(PoolSumTest, TheRollButtonCannotBeUsedWithAPoolOfNone) {
+    RateBruno(*AddCharacter("Bruno"));
+    ASSERT_TRUE(store().SetUsePlayerDiceSlider(false, false));
+    StartView();
+    AddPopupManager();
+    Engine::Button& roll = Must(scene->_rollDices);
+    EXPECT_TRUE(roll.interactable());  // the free tab's five dice
+    CharacterOptionView& view = Open();
+    ASSERT_EQ(Pool(), 0u);
+    EXPECT_FALSE(roll.interactable());
+    TapRoll();
+    EXPECT_FALSE(scene->showingAResult());
+    EXPECT_EQ(Reading(), "");
+    ChooseByTaps(Must(Selection(view)._attributesDropdown), "Strength (3)");
+    EXPECT_TRUE(roll.interactable());
+    ScriptDice({5, 5, 5});
+    TapRoll();
+    EXPECT_TRUE(scene->showingAResult());
 }

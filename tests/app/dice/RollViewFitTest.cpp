@@ -1,19 +1,23 @@
-// The roll view inside the app's view container: every part on screen and tappable on a
-// tall phone, a small one and in landscape, and its colours following the theme.
+// The roll view inside the app's view container: every part on screen and tappable from a
+// small phone to a desktop window, in portrait and landscape, with a few dice or many, and
+// its colours following the theme.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/dice/CharacterOptionView.h"
 #include "app/dice/RollViewLayout.h"
 #include "app/dice/Simple2DDiceScene.h"
 #include "app/dice/SliderOptionPanel.h"
 #include "app/dice/SliderOptionView.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/TextLayout.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "tests/app/shell/AppFixture.h"
+#include "tests/app/dice/RollViewAppFixture.h"
 #include "tests/engine/ui/UITest.h"
 
 namespace NoctavisTools::Testing {
@@ -34,23 +38,10 @@ std::string Show(const Rect& r) {
            std::to_string(r.height) + ")";
 }
 
-class RollViewFitTest : public AppFixture {
+class RollViewFitTest : public RollViewAppFixture {
 protected:
-    Simple2DDiceScene& Scene() { return Must(dynamic_cast<Simple2DDiceScene*>(&activeView())); }
-    SliderOptionView& Sliders() {
-        auto& panel = Must(dynamic_cast<SliderOptionPanel*>(Scene()._optionPanel.get()));
-        return Must(dynamic_cast<SliderOptionView*>(panel.activeView()));
-    }
+    SliderOptionView& Sliders() { return FreeRoll(); }
     Rect Container() { return Find("Screen/Views").screenRect(); }
-
-    // A tap on a slider's track where it reads `value`.
-    void TapSliderAt(VyrUI::UIElements::VyrSlider& titled, float value) {
-        Engine::Slider& slider = Must(titled._slider.get());
-        const Rect r = Must(Must(slider.handleRect()).parent()).screenRect();
-        const float t = (value - slider.minValue()) / (slider.maxValue() - slider.minValue());
-        backend().Tap({r.x + r.width * t, r.y + r.height / 2.f});
-        backend().RunFrame();
-    }
 };
 
 struct FitCase {
@@ -82,7 +73,9 @@ TEST_F(RollViewFitTest, EveryPartOnScreenAndTappableAtEachSize) {
         EXPECT_NE(Must(scene._resultText.get()).text().find("Messy critical"), std::string::npos) << size;
 
         const Rect panel = Must(scene._optionPanel.get()).element().screenRect();
-        const Rect dice = Must(scene._diceParent.get()).screenRect();
+        // The dice's area on screen; the dice themselves in its content, which may scroll.
+        const Rect dice = Must(Must(scene._layout.get())._diceArea.get()).screenRect();
+        const Rect diceContent = Must(scene._diceParent.get()).screenRect();
         const Rect reading = Must(scene._resultText.get()).element().screenRect();
         const Rect strategies = Must(scene._strategyParent.get()).screenRect();
         for (const Rect& part : {panel, dice, reading, strategies})
@@ -90,7 +83,8 @@ TEST_F(RollViewFitTest, EveryPartOnScreenAndTappableAtEachSize) {
         for (const Rect& part : {panel, reading, strategies, roll}) EXPECT_TRUE(Apart(part, dice)) << size;
         EXPECT_TRUE(Apart(strategies, roll) && Apart(reading, strategies)) << size;
         for (Simple2DV5Dice* d : scene.sceneDices())
-            EXPECT_TRUE(Inside(d->element().screenRect(), dice)) << size << " die " << Show(d->element().screenRect());
+            EXPECT_TRUE(Inside(d->element().screenRect(), diceContent))
+                << size << " die " << Show(d->element().screenRect());
 
         // Each strategy offered is a button of its own on screen; a tap selects its dice.
         std::vector<Rect> shown;
@@ -110,14 +104,159 @@ TEST_F(RollViewFitTest, EveryPartOnScreenAndTappableAtEachSize) {
     }
 }
 
+bool Visible(const Rect& r, const Rect& viewport) { return Inside(r, viewport); }
+
+// A label whose text, laid out at its width, fits its rectangle.
+::testing::AssertionResult Unclipped(const Engine::Label& label) {
+    const Rect r = label.element().screenRect();
+    const float needed = label.layout().Measure(r.width).y;
+    if (needed <= r.height + 0.5f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << label.text() << "\" needs " << needed << " in " << Show(r);
+}
+
+// The reading's rectangle holds the longest reading there can be, wrapped at its width.
+::testing::AssertionResult HoldsTheLongestReading(const Engine::Label& reading) {
+    Engine::TextLayout longest(reading.style());
+    longest.SetRichText(LongestRollReading());
+    const Rect r = reading.element().screenRect();
+    const float needed = longest.Measure(r.width).y;
+    if (needed <= r.height + 0.5f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << LongestRollReading() << "\" needs " << needed << " in " << Show(r);
+}
+
+class RollViewSizeTest : public RollViewFitTest {
+protected:
+    // A sheet rated far past the usual five, whose choices reach the screen's fifty dice.
+    void StoreBigSheet() {
+        auto character = StoreCharacter("Goliath");
+        character->kAttributes.Set("STRENGHT", 20);
+        character->kSkills.Set("BRAWL", {}).Set(CharacterData::SKILL_MAIN, 20);
+        character->kDisciplines.Set("CELERITY", 10);
+    }
+    // The pool: on the free roll tab by its slider, or on a character tab from the sheet.
+    void SetPool(int dice) {
+        Simple2DDiceScene& scene = Scene();
+        if (dice <= 30) {
+            TapSliderAt(Must(Sliders()._diceSlider.get()), static_cast<float>(dice));
+            TapSliderAt(Must(Sliders()._hungerSlider.get()), 0.f);
+            return;
+        }
+        StoreBigSheet();
+        auto& panel = Must(dynamic_cast<SliderOptionPanel*>(scene._optionPanel.get()));
+        TapOn(Must(panel.addTab()).element());
+        backend().RunFrame();
+        auto& view = Must(dynamic_cast<CharacterOptionView*>(panel.activeView()));
+        TapSliderAt(Must(view._hungerSlider.get()), 0.f);
+        CharacterStatSelection& fields = Must(view._characterStatSelection.get());
+        ChooseInField(Must(fields._attributesDropdown.get()), "Strength (20)");
+        ChooseInField(Must(fields._skillsDropdown.get()), "Brawl (20)");
+        ChooseInField(Must(fields._disciplinesDropdown.get()), "Celerity (10)");
+    }
+    // Wheels the dice area, a quarter notch at a time, until the die shows in it whole;
+    // false when it never does.
+    bool ScrollIntoView(const Engine::Element& die) {
+        const Rect area = Must(Must(Scene()._layout.get())._diceArea.get()).screenRect();
+        for (int i = 0; i < 400 && !Visible(die.screenRect(), area); ++i)
+            backend().Scroll(area.center(), {0.f, die.screenRect().y < area.y ? 0.25f : -0.25f});
+        return Visible(die.screenRect(), area);
+    }
+};
+
+struct SizeCase {
+    float width, height;
+};
+
+TEST_F(RollViewSizeTest, EveryDieIsReadableReachableAndTappableAndNothingIsClippedAtEverySize) {
+    for (const SizeCase size : {SizeCase{360.f, 640.f}, SizeCase{540.f, 960.f}, SizeCase{960.f, 540.f},
+                                SizeCase{1920.f, 1080.f}})
+        for (const int pool : {1, 5, 20, 50}) {
+            const std::string what = std::to_string(static_cast<int>(size.width)) + "x" +
+                                     std::to_string(static_cast<int>(size.height)) + ", " + std::to_string(pool) +
+                                     " dice";
+            _screenSize = {size.width, size.height};
+            Start();
+            SetPool(pool);
+            Simple2DDiceScene& scene = Scene();
+            ASSERT_EQ(scene.sceneDices().size(), static_cast<size_t>(pool)) << what;
+            ASSERT_EQ(PopupQueries::OpenPopups(), 0) << what;
+            // A messy critical, a critical pair and failures: strategies and a long reading.
+            std::vector<int> values{9, 9, 9, 0};
+            values.resize(static_cast<size_t>(pool), 2);
+            size_t next = 0;
+            Engine::ScopedRandomSource random([&](int min, int) { return next < values.size() ? values[next++] : min; });
+            TapOn(Must(scene._rollDices.get()).element());
+            ASSERT_TRUE(backend().RunUntil([&] { return scene.showingAResult(); }, 300)) << what;
+            backend().RunFrame();
+
+            const Rect container = Container();
+            const Rect area = Must(Must(scene._layout.get())._diceArea.get()).screenRect();
+            EXPECT_TRUE(Inside(area, container)) << what << " dice area " << Show(area);
+            for (Simple2DV5Dice* d : scene.sceneDices()) {
+                const Rect r = d->element().screenRect();
+                EXPECT_GE(std::min(r.width, r.height), 36.f - 0.5f) << what;
+                EXPECT_LE(std::max(r.width, r.height), 96.f + 0.5f) << what;
+                ASSERT_TRUE(ScrollIntoView(d->element())) << what << " die " << Show(r);
+                auto* normal = dynamic_cast<Simple2DV5NormalDice*>(d);
+                if (!normal) continue;
+                TapOn(normal->element());
+                EXPECT_TRUE(normal->selected()) << what << " die at " << Show(normal->element().screenRect());
+                TapOn(normal->element());
+                EXPECT_FALSE(normal->selected()) << what;
+            }
+
+            // The foot: apart from the dice and the panel, inside the view, texts whole.
+            const Rect panel = Must(scene._optionPanel.get()).element().screenRect();
+            const Engine::Label& reading = Must(scene._resultText.get());
+            const Rect readingRect = reading.element().screenRect();
+            const Engine::Element& roll = Must(scene._rollDices.get()).element();
+            const Rect strategies = Must(scene._strategyParent.get()).screenRect();
+            for (const Rect& part : {panel, readingRect, strategies, roll.screenRect()}) {
+                EXPECT_TRUE(Inside(part, container)) << what << " " << Show(part);
+                EXPECT_TRUE(Apart(part, area)) << what << " " << Show(part) << " on the dice " << Show(area);
+            }
+            EXPECT_TRUE(Apart(panel, readingRect) && Apart(readingRect, strategies) && Apart(strategies, roll.screenRect()))
+                << what;
+            EXPECT_FALSE(reading.text().empty()) << what;
+            EXPECT_TRUE(Unclipped(reading)) << what;
+            EXPECT_TRUE(HoldsTheLongestReading(reading)) << what;
+            EXPECT_TRUE(Unclipped(Must(roll.GetComponentInChildren<Engine::Label>()))) << what;
+            int shown = 0;
+            for (auto s : {V5WillPowerStrategy::MaximiseSucess, V5WillPowerStrategy::SeekCritical,
+                           V5WillPowerStrategy::AvoidMessy}) {
+                const RectangularStrategyView& button = Must(scene.strategyButton(s));
+                if (!button.element().activeInHierarchy()) continue;
+                ++shown;
+                EXPECT_TRUE(Inside(button.element().screenRect(), strategies)) << what;
+                EXPECT_TRUE(Unclipped(Must(button._title.get()))) << what;
+            }
+            if (pool > 1) {
+                EXPECT_GT(shown, 0) << what;  // one die showing 10 leaves nothing to reroll
+            }
+        }
+}
+
+TEST_F(RollViewSizeTest, TheReadingKeepsRoomForTheLongestOneInEachLanguage) {
+    _screenSize = {360.f, 640.f};
+    Start();
+    const Engine::Label& reading = Must(Scene()._resultText.get());
+    EXPECT_TRUE(HoldsTheLongestReading(reading));
+    manager().SetLanguage(Locale(SOUITextLocalizeStringCollection::FRENCH_LANGUAGE));
+    backend().RunFrames(2);
+    EXPECT_NE(LongestRollReading().find("Critique chaotique"), std::string::npos);
+    EXPECT_TRUE(HoldsTheLongestReading(reading));
+    Engine::TextLayout french(reading.style());
+    french.SetRichText(LongestRollReading());
+    EXPECT_GT(french.LineCount(reading.element().screenRect().width), 1) << "on a phone it takes a second line";
+}
+
 TEST_F(RollViewFitTest, ThemeSwitchRepaintsTheRollView) {
     Start();
     Simple2DDiceScene& scene = Scene();
     const auto& optionPanel = Must(Find("Screen/Views").GetComponentInChildren<SliderOptionPanel>());
     const Rect cardRect = Must(optionPanel._optionViewParent.get()).screenRect();
-    // Low on the option card, under the sliders, and just beside it on the view background.
-    const Engine::Vector2 card{cardRect.x + 40.f, cardRect.yMax() - 30.f};
-    const Engine::Vector2 beside{cardRect.x - 4.f, card.y};
+    // On the option card's margin beside the sliders, and just beside the card on the view background.
+    const Engine::Vector2 card{cardRect.xMax() - 8.f, cardRect.center().y};
+    const Engine::Vector2 beside{cardRect.xMax() + 4.f, card.y};
     const Rect roll = Must(scene._rollDices.get()).element().screenRect();
     const Engine::Vector2 rollEdge{roll.x + 10.f, roll.center().y};
     std::vector<Engine::Color> cards;

@@ -139,7 +139,9 @@ protected:
 
     // --- popups: the app's localised manager on a root above the view ---
     void AddPopupManager() {
-        VyrUI::Popup::BuildLocalizedVyrPopupManager(world.CreateRoot("Popups"));
+        Engine::Element& root = world.CreateRoot("Popups");
+        root.Stretch();
+        VyrUI::Popup::BuildLocalizedVyrPopupManager(root);
         backend.RunFrame();
     }
     static int OpenPopups() { return PopupQueries::OpenPopups(); }

@@ -162,7 +162,11 @@ TEST_F(Simple2DDiceSceneTest, RerollTouchesOnlyTheSelectionAndReadsTheWholePool)
 TEST_F(Simple2DDiceSceneTest, AnEmptyPoolRollsNothingAndOffersNothing) {
     StartView();
     SetPool(0, 0);
+    // The button is not for an empty pool; the roll itself reads an empty result.
+    EXPECT_FALSE(Must(scene->_rollDices).interactable());
     TapRoll();
+    EXPECT_FALSE(scene->showingAResult());
+    scene->RollDice();
     EXPECT_TRUE(scene->showingAResult());
     EXPECT_TRUE(scene->sceneDicesResults().empty());
     EXPECT_TRUE(VisibleStrategies().empty());
@@ -189,19 +193,19 @@ TEST_F(Simple2DDiceSceneTest, ReadingInWordsFollowsEachRollAndReroll) {
         TapRoll();
         EXPECT_EQ(Reading(), c.reading);
     }
-    // A reroll updates it: the last case's N10 becomes a 2.
+    // A reroll updates it and is counted: the last case's N10 becomes a 2.
     Tap(*NormalDice()[0]);
     ScriptDice({1});
     TapRoll();
-    EXPECT_EQ(Reading(), "No success · Bestial failure");
+    EXPECT_EQ(Reading(), "No success · Bestial failure · 1 reroll");
 
     // The reading follows the player's language.
     auto& localization = Engine::Localization::Instance();
     const Engine::LanguageLocale english = localization.selectedLocale();
     localization.SetSelectedLocale(Must(localization.FindLocale("fr")));
-    EXPECT_EQ(Reading(), "Aucun succès · Échec bestial");
+    EXPECT_EQ(Reading(), "Aucun succès · Échec bestial · 1 relance");
     localization.SetSelectedLocale(english);
-    EXPECT_EQ(Reading(), "No success · Bestial failure");
+    EXPECT_EQ(Reading(), "No success · Bestial failure · 1 reroll");
 }
 
 TEST_F(Simple2DDiceSceneTest, LeavingDuringARevealAndItsSoundStopsCleanly) {
@@ -239,6 +243,95 @@ TEST_F(Simple2DDiceSceneTest, SelectingEveryDieOfASmallPoolRollsItWhole) {
     ScriptDice({9, 9, 8});
     TapRoll();
     EXPECT_EQ(scene->sceneDicesResults(), (std::vector<int32_t>{9, 9, 8}));
-    EXPECT_EQ(Reading(), "5 successes · Critical!");
+    EXPECT_EQ(Reading(), "5 successes · Critical! · 1 reroll");
     EXPECT_EQ(scene->CountSelectedDices(), 0);
+}
+
+namespace {
+std::string Caption(const Simple2DDiceScene& scene) { return Must(scene._rollCaption).text(); }
+bool ClearShown(const Simple2DDiceScene& scene) { return Must(scene._clearSelection).element().activeInHierarchy(); }
+std::vector<bool> Marks(const std::vector<Simple2DV5NormalDice*>& dice) {
+    std::vector<bool> marks;
+    for (const auto* d : dice) marks.push_back(Must(d->_rerolledMark).activeInHierarchy());
+    return marks;
+}
+}  // namespace
+
+TEST_F(Simple2DDiceSceneTest, TheRollButtonSaysHowManyDiceItRerollsAndClearUnpicksThem) {
+    StartView();
+    SetPool(5, 1);
+    EXPECT_EQ(Caption(*scene), "Roll");
+    ScriptDice({5, 1, 6, 2, 3});  // H6 N2 N7 N3 N4: three normal failures
+    TapRoll();
+    EXPECT_EQ(Caption(*scene), "Roll");
+    EXPECT_FALSE(ClearShown(*scene));
+    auto dice = NormalDice();
+    Tap(*dice[0]);
+    EXPECT_EQ(Caption(*scene), "Reroll 1 die");
+    EXPECT_TRUE(ClearShown(*scene));
+    Tap(*dice[1]);
+    EXPECT_EQ(Caption(*scene), "Reroll 2 dice");
+    Tap(*dice[1]);
+    EXPECT_EQ(Caption(*scene), "Reroll 1 die");
+    Tap(Must(scene->strategyButton(S::MaximiseSucess)));  // the three failures
+    EXPECT_EQ(Caption(*scene), "Reroll 3 dice");
+
+    auto& localization = Engine::Localization::Instance();
+    const Engine::LanguageLocale english = localization.selectedLocale();
+    localization.SetSelectedLocale(Must(localization.FindLocale("fr")));
+    EXPECT_EQ(Caption(*scene), "Relancer 3 dés");
+    EXPECT_EQ(Must(Must(scene->_clearSelection).element().GetComponentInChildren<Engine::Label>()).text(), "Effacer");
+    localization.SetSelectedLocale(english);
+
+    // Clear unpicks them all; the button rolls the whole pool again.
+    Tap(Must(scene->_clearSelection));
+    EXPECT_EQ(scene->CountSelectedDices(), 0);
+    EXPECT_EQ(Caption(*scene), "Roll");
+    EXPECT_FALSE(ClearShown(*scene));
+    ScriptDice({1, 1, 1, 1, 1});
+    TapRoll();
+    EXPECT_EQ(scene->sceneDicesResults(), (std::vector<int32_t>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(scene->rerollCount(), 0);
+}
+
+TEST_F(Simple2DDiceSceneTest, RerolledDiceKeepAMarkAndTheReadingCountsRerollsUntilTheNextFullRoll) {
+    StartView();
+    SetPool(5, 1);
+    ScriptDice({5, 1, 6, 2, 3});  // H6 N2 N7 N3 N4
+    TapRoll();
+    auto dice = NormalDice();
+    EXPECT_EQ(Marks(dice), (std::vector<bool>{false, false, false, false}));
+    Tap(*dice[0]);
+    Tap(*dice[2]);
+    ScriptDice({9, 1});  // the N2 becomes a 10, the N3 a 2
+    TapRoll();
+    EXPECT_EQ(Marks(dice), (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(Reading(), "3 successes · 1 reroll");  // N10 N7 and H6
+    // The strategies of the new reading are still offered, and one still picks its dice.
+    ASSERT_FALSE(VisibleStrategies().empty());
+    Tap(Must(scene->strategyButton(S::MaximiseSucess)));
+    EXPECT_EQ(scene->GetSelectedDices(), (std::vector<Simple2DV5NormalDice*>{dice[2], dice[3]}));
+
+    // A second reroll moves the marks to its own dice.
+    Tap(Must(scene->_clearSelection));
+    Tap(*dice[3]);
+    ScriptDice({7});
+    TapRoll();
+    EXPECT_EQ(Marks(dice), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(Reading(), "4 successes · 2 rerolls");
+
+    // A full roll starts afresh: no mark, no count.
+    ScriptDice({1, 1, 1, 1, 1});
+    TapRoll();
+    EXPECT_EQ(Marks(dice), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(Reading(), "No success");
+
+    // So does a new pool after a reroll.
+    Tap(*dice[0]);
+    ScriptDice({9});
+    TapRoll();
+    ASSERT_EQ(Marks(dice)[0], true);
+    SetPool(6, 1);
+    EXPECT_EQ(Marks(NormalDice()), (std::vector<bool>(5, false)));
+    EXPECT_EQ(scene->rerollCount(), 0);
 }

@@ -210,11 +210,11 @@ TEST_F(SliderOptionPanelTest, SliderTitlesShowTheirCountsInTheCurrentLanguage) {
     StartView();
     auto& dice = Must(sliderView()._diceSlider);
     auto& hunger = Must(sliderView()._hungerSlider);
-    EXPECT_EQ(dice.title(), "Number of dice : 5");
-    EXPECT_EQ(hunger.title(), "Hunger dice : 1");
+    EXPECT_EQ(dice.title(), "Number of dice: 5");
+    EXPECT_EQ(hunger.title(), "Hunger dice: 1");
     SetPool(12, 3);
-    EXPECT_EQ(dice.title(), "Number of dice : 12");
-    EXPECT_EQ(hunger.title(), "Hunger dice : 3");
+    EXPECT_EQ(dice.title(), "Number of dice: 12");
+    EXPECT_EQ(hunger.title(), "Hunger dice: 3");
 
     auto& localization = Engine::Localization::Instance();
     const Engine::LanguageLocale english = localization.selectedLocale();
@@ -222,5 +222,14 @@ TEST_F(SliderOptionPanelTest, SliderTitlesShowTheirCountsInTheCurrentLanguage) {
     EXPECT_EQ(dice.title(), "Nombre de dés : 12");
     EXPECT_EQ(hunger.title(), "Dés de Soif : 3");
     localization.SetSelectedLocale(english);
-    EXPECT_EQ(dice.title(), "Number of dice : 12");
+    EXPECT_EQ(dice.title(), "Number of dice: 12");
+
+    // More hunger dice than the pool holds: the title says how many the pool takes.
+    SetPool(3, 5);
+    EXPECT_EQ(hunger.title(), "Hunger dice: 5 (3 in the pool)");
+    localization.SetSelectedLocale(Must(localization.FindLocale("fr")));
+    EXPECT_EQ(hunger.title(), "Dés de Soif : 5 (3 dans la réserve)");
+    localization.SetSelectedLocale(english);
+    SetPool(5, 5);
+    EXPECT_EQ(hunger.title(), "Hunger dice: 5");
 }

@@ -88,7 +88,7 @@ TEST_F(LanguageScreenTest, TappingALanguageSwitchesEveryLabelAndStoresIt) {
     EXPECT_EQ(FontOf(french), main);
 
     // Bound labels and the version line follow, in English now.
-    const std::string englishVersion = Wording(txt.applicationVersion()) + " : " + Version();
+    const std::string englishVersion = Wording(txt.applicationVersion()) + ": " + Version();
     EXPECT_NE(englishVersion, frenchVersion);
     EXPECT_EQ(VersionLine(), englishVersion);
     EXPECT_EQ(LabelText(Must(scene.element().Find("Content/Title"))), Wording(txt.language()));
@@ -132,7 +132,7 @@ TEST_F(LanguageScreenTest, AboutScreenShowsTheNameTheTextAndTheVersionInTheLangu
     manager().SetLanguage(Locale(Texts::ENGLISH_LANGUAGE));
     backend().RunFrame();
     EXPECT_EQ(LabelText(Must(about.Find("Text"))), english);
-    EXPECT_EQ(LabelText(Must(about.Find("Version"))), Wording(ApplicationManager::txt().applicationVersion()) + " : " +
+    EXPECT_EQ(LabelText(Must(about.Find("Version"))), Wording(ApplicationManager::txt().applicationVersion()) + ": " +
                                                            Version());
 }
 

@@ -95,7 +95,7 @@ TEST_P(UiTextWordingsTest, EveryKeyOfTheKeyListsIsWorded) {
 
 TEST_P(UiTextWordingsTest, CountWordingsHoldTheNumberOnce) {
     const auto table = ReadTable(GetParam());
-    for (const char* name : {"rollSuccesses", "rollSuccess"}) {
+    for (const char* name : {"rollSuccesses", "rollSuccess", "rerollDie", "rerollDice", "rollReroll", "rollRerolls"}) {
         const auto found = table.wordings.find(name);
         ASSERT_NE(found, table.wordings.end()) << name;
         const auto& text = found->second;
@@ -104,6 +104,16 @@ TEST_P(UiTextWordingsTest, CountWordingsHoldTheNumberOnce) {
         EXPECT_EQ(text.find("{0}", at + 1), std::string::npos) << GetParam() << ": " << name;
         EXPECT_EQ(text.find("{1}"), std::string::npos) << GetParam() << ": " << name;
     }
+}
+
+// English sets a colon right after its word ("Number of dice: 5"); French keeps a space
+// before it ("Nombre de dés : 5").
+TEST(UiTextWordingsTest, OnlyFrenchPutsASpaceBeforeAColon) {
+    for (const auto& [name, text] : ReadTable("en").wordings)
+        EXPECT_EQ(text.find(" :"), std::string::npos) << "en: " << name << ": " << text;
+    const auto french = ReadTable("fr").wordings;
+    ASSERT_TRUE(french.count("titleWithValue"));
+    EXPECT_NE(french.at("titleWithValue").find(" :"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UiTextWordingsTest, ::testing::Values("en", "fr"));

@@ -1,6 +1,7 @@
 // The theme holder and its elements: registration, repaint order, the colours and fonts
 // each element gives its image or label, and a theme switch on the real screen.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/themes/ThemeLocalizedValidateVyrInputField.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/ColorHSV.h"
+#include "engine/draw/Painter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "tests/app/shell/AppFixture.h"
@@ -192,6 +194,38 @@ TEST_F(ThemePropagationTest, TextElementsGiveColourAndFont) {
     holder().UpdateThemes();
     EXPECT_EQ(plain.style().fontFamily, td.GetFont(Police::Title).family);
     EXPECT_EQ(plain.color(), Engine::Color::Clear());
+}
+
+// The first row of ink a label's text leaves when drawn: where its tallest letter starts.
+int InkTop(Engine::Label& label, const char* text) {
+    label.SetText(text);
+    Engine::Canvas canvas(400, 120);
+    Engine::Painter painter(canvas);
+    painter.DrawText(label.layout(), {0.f, 0.f, 400.f, 120.f}, Engine::Color::Black());
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.ColorAt(x, y).a > 0.3f) return y;
+    return canvas.height();
+}
+
+// Counts and ratings read as numbers in every theme font: figures as tall as capitals, not
+// old-style ones where "1" looks like "I" and "0" like "o".
+TEST_F(ThemePropagationTest, EveryThemeFontDrawsLiningFigures) {
+    Engine::Element& e = Screen().AddChild("Figures");
+    auto& label = e.AddComponent<Engine::Label>();
+    label.SetFontSize(48.f);
+    label.SetWrap(Engine::TextWrap::NoWrap);
+    auto& text = e.AddComponent<ApplyThemeToText>();
+    for (const char* file : {"RedAndBlack.json", "BlueAndYellow.json"})
+        for (Police police : {Police::MainFont, Police::Title}) {
+            holder().SetActiveTheme(StoredTheme(file));
+            text.SetFont(police);
+            const std::string font = label.style().fontFamily;
+            const int capitals = InkTop(label, "E");
+            EXPECT_LT(capitals, InkTop(label, "x") - 6) << font;
+            for (const char* figures : {"0", "1", "30"})
+                EXPECT_LE(InkTop(label, figures), capitals + 2) << font << " " << figures;
+        }
 }
 
 TEST_F(ThemePropagationTest, ValidatingFieldTitleTakesTheErrorSlotWhileInvalid) {

@@ -35,6 +35,49 @@ bool HasInkOf(const Canvas& canvas, const Color& color) {
     return false;
 }
 
+// The rows of the canvas that hold any ink: the height a text is drawn at.
+int InkHeight(const Canvas& canvas) {
+    int top = canvas.height(), bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.ColorAt(x, y).a > 0.3f) top = std::min(top, y), bottom = std::max(bottom, y);
+    return bottom < top ? 0 : bottom - top + 1;
+}
+
+int DrawnHeight(const TextStyle& style, const char* text) {
+    Canvas canvas(300, 80);
+    Painter painter(canvas);
+    TextLayout layout(style);
+    layout.SetPlainText(text);
+    painter.DrawText(layout, {0, 0, 300, 80});
+    return InkHeight(canvas);
+}
+
+TEST(TextLayout, FontFeaturesReachTheFaceAndSurviveRichText) {
+    // The serif face draws old-style figures by default: "0" stands at x-height like "o";
+    // its lining figures stand as tall as capitals.
+    TextStyle style = Style(40.f, TextWrap::NoWrap);
+    style.fontFamily = "EB Garamond";
+    const int capitals = DrawnHeight(style, "HE");
+    const int lower = DrawnHeight(style, "oxa");
+    ASSERT_GT(capitals, lower + 3);
+    EXPECT_LT(DrawnHeight(style, "0"), capitals - 3);
+    style.fontFeatures = "lnum";
+    EXPECT_NEAR(DrawnHeight(style, "0"), capitals, 2);
+
+    // Rich text keeps the style's features under its own spans, and a later style change
+    // reaches text already set.
+    Canvas canvas(300, 80);
+    Painter painter(canvas);
+    TextStyle plain = style;
+    plain.fontFeatures.clear();
+    TextLayout layout(plain);
+    layout.SetRichText("0<color=#ff0000>0</color>");
+    layout.SetStyle(style);
+    painter.DrawText(layout, {0, 0, 300, 80});
+    EXPECT_NEAR(InkHeight(canvas), capitals, 2);
+}
+
 TEST(TextLayout, MeasuresGrowWithTextAndSize) {
     TextLayout layout(Style());
     layout.SetPlainText("Roll");
