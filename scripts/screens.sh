@@ -10,7 +10,7 @@ for tool in xdotool:xdotool import:imagemagick; do
   command -v "${tool%%:*}" >/dev/null || { scripts/setup.sh; SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo; $SUDO apt-get install -y -qq "${tool##*:}"; }
 done
 if [[ -z "${NOCTAVIS_IN_XVFB:-}" ]]; then
-  NOCTAVIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 540x960x24" "$0" "$@"
+  NOCTAVIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 
 app=build/release/noctavis
@@ -23,8 +23,10 @@ mkdir -p "$out"
 # each point, presses each key (xdotool's key names: Next is Page Down), types each text or
 # turns the wheel N steps down, then captures the window.
 # Options for the app go in $extra; $prepare runs on the fresh data folder first; $seed
-# fixes the dice (NOCTAVIS_DICE_SEED); $settle waits that long after the last tap.
+# fixes the dice (NOCTAVIS_DICE_SEED); $settle waits that long after the last tap; $size
+# is the window's size.
 only=("$@")
+size=540x960
 extra=()
 prepare=:
 seed=
@@ -41,9 +43,12 @@ shot() {
   mkdir -p "$work/data"
   $prepare "$work/data"
   env ${seed:+NOCTAVIS_DICE_SEED=$seed} LC_ALL=$locale NOCTAVIS_CONFIG_DIR="$work/config" \
-    "$app" --size 540x960 --data-dir "$work/data" --theme "$theme" "${extra[@]}" >"$work/log" 2>&1 &
+    "$app" --size "$size" --data-dir "$work/data" --theme "$theme" "${extra[@]}" >"$work/log" 2>&1 &
   local pid=$!
   sleep 1.5
+  # The app's window, wherever the virtual screen put it: points are in its coordinates.
+  local window
+  window=$(xdotool search --onlyvisible --pid "$pid" | tail -1)
   while (($# >= 1)); do
     if [[ $1 == key:* ]]; then
       xdotool key "${1#key:}"
@@ -55,13 +60,13 @@ shot() {
       xdotool click --repeat "${1#wheel:}" --delay 60 5
       shift 1
     else
-      xdotool mousemove "$1" "$2" click 1
+      xdotool mousemove --window "$window" "$1" "$2" click 1
       shift 2
     fi
     sleep 0.6
   done
   sleep "$settle"
-  import -window root "$out/$name.png"
+  import -window "$window" "$out/$name.png"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }
@@ -200,4 +205,27 @@ prepare=nocturne
 shot settings_user_theme_preview en_GB.UTF-8 Nocturne.json "${menu[@]}" "${settings[@]}" "${unfold_theme[@]}" wheel:25
 prepare=:
 settle=0
+# The roll screen at a phone's and a desktop's size: 30 dice at 360×640, the attribute
+# popup of a character tab there, 10 dice at 1920×1080, two dice picked for a reroll, a
+# character tab's pool as a sum; and the sample popup in the two other built-in themes.
+size=360x640
+seed=1
+settle=1.5
+shot roll_360_30_dice en_GB.UTF-8 RedAndBlack.json 321 180 180 604
+shot roll_360_reroll_caption en_GB.UTF-8 RedAndBlack.json 180 604 138 360 222 360
+prepare=anna
+seed=4
+shot roll_360_popup en_GB.UTF-8 RedAndBlack.json 154 90 78 356 95 170
+shot roll_360_pool_sum en_GB.UTF-8 RedAndBlack.json 154 90 78 356 95 170 180 168 103 555 263 170 180 212 103 555
+prepare=:
+size=1920x1080
+seed=2
+shot roll_1920_10_dice en_GB.UTF-8 RedAndBlack.json 492 179 1200 1045
+size=540x960
+seed=
+settle=0
+extra=(--popup)
+shot popup_redandblacklight en_GB.UTF-8 RedAndBlackLight.json
+shot popup_whiteandblack fr_FR.UTF-8 WhiteAndBlack.json
+extra=()
 echo "screens written to $out"
