@@ -494,4 +494,30 @@ Dictionary FoundrySheet::Export(const CharacterData& record) {
     return file;
 }
 
+SheetMerge::Rules FoundrySheet::MergeRules() {
+    SheetMerge::Rules rules;
+    // Items by kind and name, for the kinds our record holds; powers, flaws and the rest stay.
+    rules.lists["items"] = [](const List& items) {
+        std::vector<std::string> keys;
+        for (const Value& item : items) {
+            const Dictionary* dictionary = item.GetDictionary();
+            const Value* type = dictionary ? dictionary->Find("type") : nullptr;
+            const Value* name = dictionary ? dictionary->Find("name") : nullptr;
+            std::string key;
+            if (type && type->IsString() && name && name->IsString()) {
+                const std::string& kind = type->AsString();
+                const Value* feature = SheetFields::At(*dictionary, "system.featuretype");
+                const bool background = !feature || !feature->IsString() || feature->AsString() == "background" ||
+                                        feature->AsString() == "merit";
+                if (kind == "clan" || kind == "predatorType" || kind == "resonance" || kind == "customRoll" ||
+                    (kind == "feature" && background))
+                    key = kind + "/" + name->AsString();
+            }
+            keys.push_back(std::move(key));
+        }
+        return keys;
+    };
+    return rules;
+}
+
 }  // namespace NoctavisTools

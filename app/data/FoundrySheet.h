@@ -9,6 +9,7 @@
 
 #include "app/data/CharacterData.h"
 #include "app/data/ImportReport.h"
+#include "app/data/SheetMerge.h"
 #include "vyrspace/json/Value.h"
 
 namespace NoctavisTools {
@@ -33,6 +34,8 @@ public:
     // Throws SheetShapeError for a value of the wrong kind.
     static CharacterData Import(const VyrSpace::Dictionary& file, ImportReport& report);
     static VyrSpace::Dictionary Export(const CharacterData& record);
+    // How an export merges into an original file of this format.
+    static SheetMerge::Rules MergeRules();
 };
 
 }  // namespace NoctavisTools

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "app/data/SheetFields.h"
 #include "app/data/SheetKeyTable.h"
@@ -67,6 +68,12 @@ Dictionary Power(std::string_view name, int32_t level, std::string_view discipli
 std::string_view ProgenyClan(const std::optional<std::string>& key) {
     const Keys::KeyRow* row = key ? Keys::RowOf(Keys::CLANS, *key) : nullptr;
     return row ? row->progeny : std::string_view{};
+}
+
+std::string TextOf(const Value& element, std::string_view key) {
+    const Dictionary* dictionary = element.GetDictionary();
+    const Value* value = dictionary ? dictionary->Find(key) : nullptr;
+    return value && value->IsString() ? value->AsString() : std::string();
 }
 
 }  // namespace
@@ -298,6 +305,34 @@ Dictionary ProgenySheet::Export(const CharacterData& record) {
     file.Set("version", CURRENT_VERSION);
     file.Set("characterVersion", 0);
     return file;
+}
+
+SheetMerge::Rules ProgenySheet::MergeRules() {
+    SheetMerge::Rules rules;
+    rules.addMissing = true;  // the creator's schema requires every key
+    // Powers by discipline and rank within it: a raised rating adds powers, a lowered one
+    // removes the last, and the powers the player chose stay.
+    rules.lists["disciplines"] = [](const List& powers) {
+        std::vector<std::string> keys;
+        std::map<std::string, int> ranks;
+        for (const Value& power : powers) {
+            const std::string discipline = Lower(TextOf(power, "discipline"));
+            keys.push_back(discipline + "#" + std::to_string(ranks[discipline]++));
+        }
+        return keys;
+    };
+    // Merits by the background name they give; flaws are not ours.
+    rules.lists["merits"] = [](const List& merits) {
+        std::vector<std::string> keys;
+        for (const Value& merit : merits) {
+            const std::string type = TextOf(merit, "type");
+            const std::string text = TextOf(merit, "text");
+            const std::string name = TextOf(merit, "name");
+            keys.push_back(type == "flaw" ? "" : text.empty() ? name : name + " (" + text + ")");
+        }
+        return keys;
+    };
+    return rules;
 }
 
 }  // namespace NoctavisTools

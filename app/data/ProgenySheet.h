@@ -7,6 +7,7 @@
 
 #include "app/data/CharacterData.h"
 #include "app/data/ImportReport.h"
+#include "app/data/SheetMerge.h"
 #include "vyrspace/json/Value.h"
 
 namespace NoctavisTools {
@@ -27,6 +28,8 @@ public:
     static CharacterData Import(const VyrSpace::Dictionary& file, ImportReport& report);
     // Every key the creator's current schema requires, ratings in its ranges.
     static VyrSpace::Dictionary Export(const CharacterData& record);
+    // How an export merges into an original file of this format.
+    static SheetMerge::Rules MergeRules();
 };
 
 }  // namespace NoctavisTools

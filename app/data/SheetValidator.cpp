@@ -168,17 +168,18 @@ void CheckFoundry(const Dictionary& file, Checker& check) {
             if (const Dictionary* stat = check.Object(*system, "system", track, true))
                 for (const char* key : {"max", "superficial", "aggravated"})
                     check.Number(*stat, std::string("system.") + track, key, true, 0, NO_MAX, false);
-        const auto rated = [&](const char* group, auto& rows, bool required) {
-            const Dictionary* entries = check.Object(*system, "system", group, required);
+        // The tabletop gives an absent entry its initial value, so only present ones are checked.
+        const auto rated = [&](const char* group, auto& rows) {
+            const Dictionary* entries = check.Object(*system, "system", group, false);
             for (const Keys::KeyRow& row : rows) {
                 const std::string at = std::string("system.") + group;
-                const Dictionary* entry = entries ? check.Object(*entries, at, row.foundry, required) : nullptr;
+                const Dictionary* entry = entries ? check.Object(*entries, at, row.foundry, false) : nullptr;
                 if (entry) check.Number(*entry, at + "." + std::string(row.foundry), "value", true, 0, NO_MAX, false);
             }
         };
-        rated("attributes", Keys::ATTRIBUTES, true);
-        rated("skills", Keys::SKILLS, true);
-        rated("disciplines", Keys::DISCIPLINES, false);
+        rated("attributes", Keys::ATTRIBUTES);
+        rated("skills", Keys::SKILLS);
+        rated("disciplines", Keys::DISCIPLINES);
         if (const Dictionary* hunger = check.Object(*system, "system", "hunger", true))
             check.Number(*hunger, "system.hunger", "value", true, 0, 5, false);
         if (const Dictionary* humanity = check.Object(*system, "system", "humanity", true))
@@ -213,7 +214,7 @@ void CheckFoundry(const Dictionary& file, Checker& check) {
     });
     check.Object(file, root, "flags", false);
     if (const Dictionary* stats = check.Object(file, root, "_stats", true)) {
-        check.Text(*stats, "_stats", "systemId", true, {FoundrySheet::SYSTEM_ID});
+        check.Text(*stats, "_stats", "systemId", true, {FoundrySheet::SYSTEM_ID, "vtm5e"});
         check.Text(*stats, "_stats", "systemVersion", true);
     }
 }

@@ -111,7 +111,10 @@ TEST(SheetExporterTest, RatingsAreWrittenAsEachToolHoldsThem) {
 
     const Dictionary foundry = SheetExporter::ToDictionary(record, SheetFormat::Foundry);
     EXPECT_EQ(foundry.Find("type")->AsString(), "mortal");
-    const Dictionary& health = foundry.Find("system")->AsDictionary().Find("health")->AsDictionary();
+    const Dictionary& system = foundry.Find("system")->AsDictionary();
+    EXPECT_EQ(system.Find("attributes")->AsDictionary().size(), 9u);
+    EXPECT_EQ(system.Find("skills")->AsDictionary().size(), 27u);
+    const Dictionary& health = system.Find("health")->AsDictionary();
     EXPECT_EQ(VyrSpace::VyrJson::Serialize(health, false), R"({"max":6,"superficial":1,"aggravated":2,"value":3.5})");
 }
 
@@ -155,10 +158,8 @@ TEST(SheetExporterTest, TheValidatorFailsOnBrokenFiles) {
          [](Dictionary& f) {
              At(f, {"system", "hunger"})["value"] = 6;
          }},
-        {F::Foundry, "system.skills.animalken: missing",
-         [](Dictionary& f) {
-             At(f, {"system", "skills"}).Remove("animalken");
-         }},
+        {F::Foundry, "system.skills.animalken.value: not a number",
+         [](Dictionary& f) { At(f, {"system", "skills", "animalken"})["value"] = "two"; }},
         {F::Foundry, "featuretype: 'perk'",
          [](Dictionary& f) { f["items"].AsList()[2].AsDictionary()["system"].AsDictionary()["featuretype"] = "perk"; }},
         {F::Foundry, "items[0]._id: not 16",
