@@ -9,7 +9,7 @@
 #include "app/characters/SheetImportFlow.h"
 #include "app/shell/ApplicationManager.h"
 #include "engine/core/Input.h"
-#include "engine/services/Localization.h"
+#include "engine/ui/LocalizeStringEvent.h"
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
 
 namespace NoctavisTools {
@@ -28,7 +28,7 @@ void SheetFileChooser::Show(const std::filesystem::path& folder, Callback onFile
     const auto& txt = ApplicationManager::txt();
     std::vector<VyrUI::Popup::VyrPopupOption> lines;
     if (folder.has_parent_path() && folder.parent_path() != folder)
-        lines.emplace_back(Engine::Localization::Instance().GetString(txt.importParentFolder()) + " ..",
+        lines.emplace_back(Engine::LocalizeStringEvent::localization().GetString(txt.importParentFolder()) + " ..",
                            VyrUI::VyrObject(folder.parent_path().string()));
     for (const SheetFolderListing::Entry& entry : SheetFolderListing::List(folder))
         lines.emplace_back(entry.folder ? entry.name + "/" : entry.name, VyrUI::VyrObject(entry.path.string()));
@@ -40,9 +40,10 @@ void SheetFileChooser::Show(const std::filesystem::path& folder, Callback onFile
             VyrButtonData::ButtonType::Cancel, txt.cancel(), [](const VyrUI::VyrObject&) {}, false, true),
         std::make_shared<LocalizedVyrButtonData>(VyrButtonData::ButtonType::Confirm, txt.importOpen(),
                                                  Engine::Guarded(*this, open), true, false)};
-    VyrUI::Popup::VyrPopupDropdown* popup = popups->ShowDropdownPopup(
-        VyrUI::Popup::VyrPopupBase::Skin::Default, Engine::Localization::Instance().GetString(txt.importChooseFile()),
-        SheetImportFlow::Literal(folder.string()), lines, VyrUI::VyrObject(), answers);
+    VyrUI::Popup::VyrPopupDropdown* popup =
+        popups->ShowDropdownPopup(VyrUI::Popup::VyrPopupBase::Skin::Default,
+                                  Engine::LocalizeStringEvent::localization().GetString(txt.importChooseFile()),
+                                  SheetImportFlow::Literal(folder.string()), lines, VyrUI::VyrObject(), answers);
     if (!popup) return;
     popup->SetOwner(*this);
     if (popup->lineCount() > 0) popup->SetActiveOption(0);

@@ -5,7 +5,7 @@
 
 #include "app/data/SheetExchange.h"
 #include "app/shell/ApplicationManager.h"
-#include "engine/services/Localization.h"
+#include "engine/ui/LocalizeStringEvent.h"
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
 
 namespace NoctavisTools {
@@ -14,7 +14,9 @@ namespace {
 
 using Part = ImportReport::Part;
 
-std::string Wording(const Engine::LocalizedText& text) { return Engine::Localization::Instance().GetString(text); }
+std::string Wording(const Engine::LocalizedText& text) {
+    return Engine::LocalizeStringEvent::localization().GetString(text);
+}
 
 // The wording with {0}, {1}, {2} replaced by the literal values.
 std::string Filled(const Engine::LocalizedText& text, std::initializer_list<std::string_view> values) {
