@@ -46,9 +46,7 @@ Element& TextRow(Element& parent, const char* name, float top, float height) {
 
 // A line of a tile: one line, cut with "…" when it runs past the tile.
 Engine::Label& TileLine(Element& e, float size, Engine::FontWeight weight) {
-    Engine::Label& label = ThemedLabel(e, size, Slot::secondaryOnColorText,
-                                       Engine::HorizontalAlignment::Left, Police::MainFont, Engine::TextWrap::Wrap);
-    label.SetWrap(Engine::TextWrap::Ellipsis);
+    Engine::Label& label = ThemedLabel(e, size, Slot::secondaryOnColorText);
     label.SetFontWeight(weight);
     return label;
 }

@@ -1,5 +1,7 @@
 #include "app/characters/ColorDataForm.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "app/themes/ApplicationThemeData.h"
@@ -67,6 +69,11 @@ void ColorDataForm::RemoveAllListener() {
 bool ColorDataForm::TryApplyColorToColorData(const std::string& text) {
     if (!TestValidity(text)) return false;
     if (!_workingOn) return true;
+    // The code the colour already shows leaves it as it is: a colour finer than #RRGGBB
+    // (or not opaque) is written back unchanged until another code is typed.
+    std::string code(text);
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (!_workingOn->colors->empty() && VyrSpace::ColorTool::ToHTML(_workingOn->colors->front()) == code) return true;
     // A new list, never a write into the old one: colour lists are shared between copies
     // of a record (the stored one, the built-in colours), and only this record may change.
     auto colors = std::make_shared<std::vector<Engine::Color>>(*_workingOn->colors);

@@ -10,6 +10,8 @@
 #include "app/dice/SliderOptionView.h"
 #include "app/dice/TabView.h"
 #include "app/shell/ApplicationManager.h"
+#include "app/themes/ApplyColorToImage.h"
+#include "app/themes/ApplyThemeToText.h"
 #include "app/themes/ThemedParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/GridLayoutGroup.h"

@@ -129,8 +129,7 @@ Element& BuildSceneButton(Element& parent) {
         Element& text = Filled(root, "Text");
         text.SetAnchoredPosition({32.f, 0.f});
         text.SetSizeDelta({-(56.f + 8.f), 0.f});
-        ThemedLabel(text, 19.f, Slot::secondaryOnColorText,
-                    Engine::HorizontalAlignment::Left, Police::MainFont, Engine::TextWrap::Wrap).SetRaycastTarget(false);
+        ThemedLabel(text, 19.f, Slot::secondaryOnColorText).SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         auto& scene = root.AddComponent<NoctavisSceneButton>();
         scene._button = button;
@@ -172,8 +171,7 @@ void BuildSidePanel(Element& screen, const ApplicationScreenOptions& options) {
     header.AddComponent<Engine::Image>().SetPicture("pictures/ui/two_tone_title.svg");
     header.AddComponent<ApplyColorAndDerivateToImageShader>()._color = Slot::primaryColor;
     Element& name = Row(header, "Name", 0.f, TOP_BAR_HEIGHT, 16.f);
-    ThemedLabel(name, 26.f, Slot::primaryOnColorText,
-                Engine::HorizontalAlignment::Left, Police::Title, Engine::TextWrap::Wrap).SetText(
+    ThemedLabel(name, 26.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Left, Police::Title).SetText(
         std::string(Engine::Application::productName()));
     Element& close = header.AddChild("CloseButton");
     close.SetAnchors({1.f, 0.5f}, {1.f, 0.5f});
@@ -201,8 +199,7 @@ void BuildSidePanel(Element& screen, const ApplicationScreenOptions& options) {
     Element& rule = Row(foot, "Rule", 0.f, 1.f, 16.f);
     Veil(rule, Slot::secondaryOnColorText, 0.18f, 0.f).SetRaycastTarget(false);
     Element& version = Row(foot, "Version", 1.f, VERSION_HEIGHT - 1.f, 16.f);
-    auto& versionLabel = ThemedLabel(version, 15.f, Slot::secondaryOnColorText,
-                                     Engine::HorizontalAlignment::Left, Police::MainFont, Engine::TextWrap::Wrap);
+    auto& versionLabel = ThemedLabel(version, 15.f, Slot::secondaryOnColorText);
 
     auto& side = holder.AddComponent<NoctavisVyrSidePanel>();
     side._closeOverview = overlayButton;
@@ -226,8 +223,7 @@ void BuildTopBar(Element& screen, NoctavisVyrSidePanel& side, SoundManager& soun
     Element& menu = TopLeft(bar, "Menu", {8.f, 6.f}, {52.f, 52.f});
     auto& menuButton = IconButton(menu, "pictures/icons/menu.svg", Slot::primaryOnColorText);
     Element& name = Row(bar, "Name", 0.f, TOP_BAR_HEIGHT, 72.f);
-    ThemedLabel(name, 26.f, Slot::primaryOnColorText,
-                Engine::HorizontalAlignment::Center, Police::Title, Engine::TextWrap::Wrap)
+    ThemedLabel(name, 26.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Center, Police::Title)
         .SetText(std::string(Engine::Application::productName()));
 
     Element& soundButton = BuildSoundButtonView(bar);
@@ -264,8 +260,7 @@ Element& BuildLanguageButton(Element& parent) {
         constexpr float left = 20.f, right = 16.f + 28.f + 16.f;  // clear of the tick
         text.SetAnchoredPosition({(left - right) / 2.f, 0.f});
         text.SetSizeDelta({-(left + right), 0.f});
-        auto& label = ThemedLabel(text, 21.f, Slot::secondaryOnColorText,
-                                  Engine::HorizontalAlignment::Left, Police::MainFont, Engine::TextWrap::Wrap);
+        auto& label = ThemedLabel(text, 21.f, Slot::secondaryOnColorText);
         label.SetRaycastTarget(false);
         auto& language = root.AddComponent<ThemeVyrButtonLanguage>();
         language._button = button;
@@ -282,8 +277,7 @@ Element& BuildLanguageButton(Element& parent) {
 Element& BuildViewTitle(Element& parent) {
     return Engine::Instantiate(parent, "Title", [](Element& root) {
         root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(64.f);
-        ThemedLabel(root, 30.f, Slot::secondaryOnColorText,
-                    Engine::HorizontalAlignment::Center, Police::Title, Engine::TextWrap::Wrap);
+        ThemedLabel(root, 30.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center, Police::Title);
         root.AddComponent<Engine::LocalizeStringEvent>();
     });
 }
@@ -298,8 +292,7 @@ Element& ViewRoot(Element& root) {
 
 Element& AddViewTitle(Element& view, const Engine::LocalizedText& text) {
     Element& title = Row(view, "Title", 24.f, VIEW_TITLE_BOTTOM - 24.f, 24.f);
-    ThemedLabel(title, 30.f, Slot::secondaryOnColorText,
-                Engine::HorizontalAlignment::Center, Police::Title, Engine::TextWrap::Wrap);
+    ThemedLabel(title, 30.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center, Police::Title);
     Bind(title, text);
     return title;
 }
@@ -353,17 +346,15 @@ Element& BuildAboutView(Element& parent) {
         ViewRoot(root);
         Element& title = Row(root, "Title", 32.f, 56.f, 24.f);
         auto& titleLabel =
-            ThemedLabel(title, 36.f, Slot::secondaryOnColorText,
-                        Engine::HorizontalAlignment::Center, Police::Title, Engine::TextWrap::Wrap);
+            ThemedLabel(title, 36.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center, Police::Title);
         Element& version = Row(root, "Version", 92.f, 28.f, 24.f);
-        auto& versionLabel = ThemedLabel(version, 16.f, Slot::secondaryOnColorText,
-                                         Engine::HorizontalAlignment::Center, Police::MainFont, Engine::TextWrap::Wrap);
+        auto& versionLabel = ThemedLabel(version, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         Element& text = Filled(root, "Text");
         text.SetAnchoredPosition({0.f, 80.f});
         text.SetSizeDelta({-64.f, -200.f});
-        auto& textLabel = ThemedLabel(text, 19.f, Slot::secondaryOnColorText,
-                                      Engine::HorizontalAlignment::Left, Police::MainFont, Engine::TextWrap::Wrap);
+        auto& textLabel = ThemedLabel(text, 19.f, Slot::secondaryOnColorText);
         textLabel.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Top);
+        textLabel.SetWrap(Engine::TextWrap::Wrap);
         Bind(text, ApplicationManager::txt().aboutText());
         auto& scene = root.AddComponent<AboutScene>();
         scene._title = titleLabel;

@@ -20,10 +20,17 @@ void BaseSceneSelection::OnDestroy() {
     if (_instance.get() == this) _instance.Reset();
 }
 
-void BaseSceneSelection::Initialize() {
-    // The character editor starts itself as the editor of a new character once it exists;
-    // until then the view made for it is only shown.
-    SetActiveScene(_startView);
+void BaseSceneSelection::Initialize() { OpenFromShell(_startView); }
+
+BaseView* BaseSceneSelection::OpenFromShell(BaseView::NoctavisView viewType) {
+    Engine::Handle<BaseView> view = SetActiveScene(viewType);
+    if (!view) return nullptr;
+    for (const ViewPrefab& prefab : _baseViewsPrefabs)
+        if (prefab.noctavisView == viewType) {
+            if (prefab.startFromShell) prefab.startFromShell(*view);
+            break;
+        }
+    return view.get();
 }
 
 BaseView* BaseSceneSelection::SetActiveScene(BaseView::NoctavisView viewType) {

@@ -2,6 +2,7 @@
 // The view switcher: shows exactly one view at a time, made from its template inside
 // the view container, and removes the previous one.
 
+#include <functional>
 #include <vector>
 
 #include "app/shell/BaseView.h"
@@ -13,20 +14,25 @@ namespace NoctavisTools {
 
 class BaseSceneSelection : public Engine::Component {
 public:
-    // A view template and the identifier of the view it makes.
+    // A view template and the identifier of the view it makes. `startFromShell` runs on a
+    // view the shell opens itself (the start view, a side-panel button), after SceneStart:
+    // the character editor starts there as the editor of a new character. None: only shown.
     struct ViewPrefab {
         BaseView::NoctavisView noctavisView = BaseView::NoctavisView::Unknown;
         Engine::Template build;
+        std::function<void(BaseView&)> startFromShell = nullptr;
     };
 
     // The switcher of the screen: the known one, else the first one found (then kept).
     static BaseSceneSelection* instance();
 
-    // Opens the start view.
+    // Opens the start view (OpenFromShell).
     void Initialize();
     // Shows the view of that type; nothing (and no change) for Unknown, for the view
     // already shown and for a type without a template.
     BaseView* SetActiveScene(BaseView::NoctavisView viewType);
+    // SetActiveScene, then the template's startFromShell on the view made.
+    BaseView* OpenFromShell(BaseView::NoctavisView viewType);
     BaseView* activeView() const { return _activeView.get(); }
 
     // Editor fields.

@@ -55,8 +55,7 @@ void NoctavisSceneButton::RemoveCallback(int id) {
 void NoctavisSceneButton::RemoveAllCallback() { _toNotifyWhenCalled.clear(); }
 
 void NoctavisSceneButton::OnClick() {
-    if (BaseSceneSelection* selection = BaseSceneSelection::instance()) selection->SetActiveScene(_view);
-    // The character editor starts as the editor of a new character once it exists.
+    if (BaseSceneSelection* selection = BaseSceneSelection::instance()) selection->OpenFromShell(_view);
     const auto callbacks = _toNotifyWhenCalled;
     for (const auto& [id, callback] : callbacks) callback();
 }

@@ -38,11 +38,11 @@ Engine::ColorBlock VeilColors() {
 }
 
 Engine::Label& ThemedLabel(Engine::Element& e, float size, Slot slot, Engine::HorizontalAlignment align,
-                           ThemeData::ThemeDataPolice police, Engine::TextWrap wrap) {
+                           ThemeData::ThemeDataPolice police) {
     auto& label = e.AddComponent<Engine::Label>();
     label.SetFontSize(size);
     label.SetAlignment(align, Engine::VerticalAlignment::Middle);
-    label.SetWrap(wrap);
+    label.SetWrap(Engine::TextWrap::Ellipsis);
     auto& theme = e.AddComponent<ApplyThemeToText>();
     theme._color = slot;
     theme._police = police;

@@ -20,15 +20,13 @@ namespace NoctavisTools {
 Engine::Image& ThemedImage(Engine::Element& e, ThemeData::ThemeDataColor slot);
 // A rounded rectangle on `e` in the slot's colour at `alpha`.
 Engine::Image& Veil(Engine::Element& e, ThemeData::ThemeDataColor slot, float alpha, float cornerRadius);
-// A label on `e`, vertically centred, in a theme colour and font; cut with "…" unless
-// told to wrap.
-Engine::Label& ThemedLabel(Engine::Element& e, float size, ThemeData::ThemeDataColor slot,
-                           Engine::HorizontalAlignment align,
-                           ThemeData::ThemeDataPolice police = ThemeData::ThemeDataPolice::MainFont,
-                           Engine::TextWrap wrap = Engine::TextWrap::Ellipsis);
 // The colour states of a button whose target graphic is a veil, as alphas over the veil's
 // own colour: hidden until touched, so that a row or tile reads as plain text on its card.
 Engine::ColorBlock VeilColors();
+// A label on `e` in a theme colour and font, vertically centred, cut with "…".
+Engine::Label& ThemedLabel(Engine::Element& e, float size, ThemeData::ThemeDataColor slot,
+                           Engine::HorizontalAlignment align = Engine::HorizontalAlignment::Left,
+                           ThemeData::ThemeDataPolice police = ThemeData::ThemeDataPolice::MainFont);
 // A rounded button on `e` in the theme's primary colour, with a centred caption child
 // ("Text") returned through `caption`.
 Engine::Button& ThemedTextButton(Engine::Element& e, Engine::Label*& caption);

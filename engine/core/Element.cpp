@@ -12,37 +12,7 @@ namespace Engine {
 namespace {
 
 // Where an element sits: its own rect and the screen mapping of its pivot.
-struct Placement {
-    Rect rect;
-    Vector2 pivotOnScreen;
-    Vector2 scale{1.f, 1.f};
-};
-
 float Finite(float value) { return std::isfinite(value) ? value : 0.f; }
-
-Placement Place(const Element& element) {
-    const Element* chain[256];
-    int depth = 0;
-    for (const Element* e = &element; e && depth < 256; e = e->parent()) chain[depth++] = e;
-
-    Placement parent{{0.f, 0.f, Screen::width(), Screen::height()}, {0.f, 0.f}, {1.f, 1.f}};
-    Placement placed = parent;
-    for (int i = depth - 1; i >= 0; --i) {
-        const Element& e = *chain[i];
-        const Rect& pr = parent.rect;
-        Vector2 aMin = e.anchorMin(), aMax = e.anchorMax(), pivot = e.pivot(), delta = e.sizeDelta();
-        float width = std::max(0.f, Finite((aMax.x - aMin.x) * pr.width + delta.x));
-        float height = std::max(0.f, Finite((aMax.y - aMin.y) * pr.height + delta.y));
-        Vector2 local{pr.x + pr.width * (aMin.x + (aMax.x - aMin.x) * pivot.x) + e.anchoredPosition().x,
-                      pr.y + pr.height * (aMin.y + (aMax.y - aMin.y) * pivot.y) + e.anchoredPosition().y};
-        placed.rect = {-pivot.x * width, -pivot.y * height, width, height};
-        placed.pivotOnScreen = {Finite(parent.pivotOnScreen.x + local.x * parent.scale.x),
-                                Finite(parent.pivotOnScreen.y + local.y * parent.scale.y)};
-        placed.scale = {parent.scale.x * e.localScale().x, parent.scale.y * e.localScale().y};
-        parent = placed;
-    }
-    return placed;
-}
 
 bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -183,7 +153,8 @@ void Element::SetSizeDelta(Vector2 value) {
 }
 
 void Element::SetAnchoredPosition(Vector2 value) {
-    if (Accept(*this, "SetAnchoredPosition", IsFinite(value))) _anchoredPosition = value, MarkChanged();
+    // A move alone changes no size a layout reads: it needs a repaint, not a layout pass.
+    if (Accept(*this, "SetAnchoredPosition", IsFinite(value))) _anchoredPosition = value, _world->RequestRepaint();
 }
 
 void Element::SetLocalScale(Vector3 value) {
@@ -223,28 +194,56 @@ void Element::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) 
     MarkChanged();
 }
 
-Rect Element::rect() const { return Place(*this).rect; }
+Element::Placement Element::ScreenPlacement() {
+    return {{0.f, 0.f, Screen::width(), Screen::height()}, {0.f, 0.f}, {1.f, 1.f}};
+}
+
+Element::Placement Element::PlacedIn(const Placement& parent) const {
+    const Rect& pr = parent.rect;
+    float width = std::max(0.f, Finite((_anchorMax.x - _anchorMin.x) * pr.width + _sizeDelta.x));
+    float height = std::max(0.f, Finite((_anchorMax.y - _anchorMin.y) * pr.height + _sizeDelta.y));
+    Vector2 local{pr.x + pr.width * (_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x) + _anchoredPosition.x,
+                  pr.y + pr.height * (_anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y) + _anchoredPosition.y};
+    Placement placed;
+    placed.rect = {-_pivot.x * width, -_pivot.y * height, width, height};
+    placed.pivotOnScreen = {Finite(parent.pivotOnScreen.x + local.x * parent.scale.x),
+                            Finite(parent.pivotOnScreen.y + local.y * parent.scale.y)};
+    placed.scale = {parent.scale.x * _localScale.x, parent.scale.y * _localScale.y};
+    return placed;
+}
+
+Element::Placement Element::placement() const {
+    const Element* chain[256];
+    int depth = 0;
+    for (const Element* e = this; e && depth < 256; e = e->parent()) chain[depth++] = e;
+    Placement placed = ScreenPlacement();
+    for (int i = depth - 1; i >= 0; --i) placed = chain[i]->PlacedIn(placed);
+    return placed;
+}
+
+Rect Element::Placement::ScreenRect() const {
+    float x0 = pivotOnScreen.x + rect.x * scale.x, x1 = pivotOnScreen.x + rect.xMax() * scale.x;
+    float y0 = pivotOnScreen.y + rect.y * scale.y, y1 = pivotOnScreen.y + rect.yMax() * scale.y;
+    return {Finite(std::min(x0, x1)), Finite(std::min(y0, y1)), Finite(std::fabs(x1 - x0)), Finite(std::fabs(y1 - y0))};
+}
+
+Rect Element::rect() const { return placement().rect; }
 
 Rect Element::parentRect() const {
     return _parent ? _parent->rect() : Rect{0.f, 0.f, Screen::width(), Screen::height()};
 }
 
-Rect Element::screenRect() const {
-    Placement p = Place(*this);
-    float x0 = p.pivotOnScreen.x + p.rect.x * p.scale.x, x1 = p.pivotOnScreen.x + p.rect.xMax() * p.scale.x;
-    float y0 = p.pivotOnScreen.y + p.rect.y * p.scale.y, y1 = p.pivotOnScreen.y + p.rect.yMax() * p.scale.y;
-    return {Finite(std::min(x0, x1)), Finite(std::min(y0, y1)), Finite(std::fabs(x1 - x0)), Finite(std::fabs(y1 - y0))};
-}
+Rect Element::screenRect() const { return placement().ScreenRect(); }
 
-Vector2 Element::lossyScale() const { return Place(*this).scale; }
+Vector2 Element::lossyScale() const { return placement().scale; }
 
 Vector2 Element::LocalToScreenPoint(Vector2 local) const {
-    Placement p = Place(*this);
+    Placement p = placement();
     return {Finite(p.pivotOnScreen.x + local.x * p.scale.x), Finite(p.pivotOnScreen.y + local.y * p.scale.y)};
 }
 
 bool Element::ScreenToLocalPoint(Vector2 screen, Vector2& local) const {
-    Placement p = Place(*this);
+    Placement p = placement();
     if (p.scale.x == 0.f || p.scale.y == 0.f || !IsFinite(screen)) return false;
     Vector2 result{(screen.x - p.pivotOnScreen.x) / p.scale.x, (screen.y - p.pivotOnScreen.y) / p.scale.y};
     if (!IsFinite(result)) return false;

@@ -96,6 +96,19 @@ public:
     Rect screenRect() const;
     // Product of the local scales from the root down to this element.
     Vector2 lossyScale() const;
+    // Where an element stands: its rect in its own space, its pivot on screen and the
+    // scale down the chain. A walk down the tree places each element in its parent's
+    // placement rather than from the root again.
+    struct Placement {
+        Rect rect;
+        Vector2 pivotOnScreen;
+        Vector2 scale{1.f, 1.f};
+        Rect ScreenRect() const;
+    };
+    // What a root is placed in: the screen.
+    static Placement ScreenPlacement();
+    Placement PlacedIn(const Placement& parent) const;
+    Placement placement() const;
     Vector2 LocalToScreenPoint(Vector2 local) const;
     // False (and `local` untouched) when a scale on the way is zero.
     bool ScreenToLocalPoint(Vector2 screen, Vector2& local) const;

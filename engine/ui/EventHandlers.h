@@ -48,6 +48,9 @@ public:
     virtual void OnDrag(PointerEventData& data) = 0;
     // Asked at the press: false lets the drag go to an ancestor (a scroll view) instead.
     virtual bool AcceptsDrag(const PointerEventData&) const { return true; }
+    // Asked when the drag begins, its first move known (position - pressPosition): false
+    // hands the drag to the next ancestor that takes it.
+    virtual bool AcceptsDragDirection(const PointerEventData&) const { return true; }
 };
 class IEndDragHandler : public virtual IEventHandler {
 public:

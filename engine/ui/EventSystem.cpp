@@ -212,6 +212,8 @@ void EventSystem::OnPointerMove(const InputEvent& event) {
     if (!_pointer.dragging) {
         Vector2 moved = _pointer.position - _pointer.pressPosition;
         if (_pointer.useDragThreshold && std::hypot(moved.x, moved.y) < _dragThreshold) return;
+        HandDragUpIfRefused();
+        if (!(drag = _pointer.pointerDrag.get())) return;
         _pointer.dragging = true;
         Execute<IBeginDragHandler>(drag, [this](IBeginDragHandler& h) { h.OnBeginDrag(_pointer); });
         Element* pressed = _pointer.pointerPress.get();
@@ -224,6 +226,27 @@ void EventSystem::OnPointerMove(const InputEvent& event) {
         }
     }
     Execute<IDragHandler>(_pointer.pointerDrag.get(), [this](IDragHandler& h) { h.OnDrag(_pointer); });
+}
+
+void EventSystem::HandDragUpIfRefused() {
+    auto takes = [this](const Element& e, bool direction) {
+        for (const auto& handle : HandlersOn<IDragHandler>(e))
+            if (auto* h = dynamic_cast<IDragHandler*>(handle.get());
+                h && h->AcceptsDrag(_pointer) && (!direction || h->AcceptsDragDirection(_pointer)))
+                return true;
+        return false;
+    };
+    Element* drag = _pointer.pointerDrag.get();
+    if (!drag || takes(*drag, true)) return;
+    _pointer.pointerDrag.Reset();
+    for (Element* e = drag->parent(); e; e = e->parent()) {
+        if (!takes(*e, true)) continue;
+        _pointer.pointerDrag = e;
+        Execute<IInitializePotentialDragHandler>(e, [this](IInitializePotentialDragHandler& h) {
+            h.OnInitializePotentialDrag(_pointer);
+        });
+        return;
+    }
 }
 
 void EventSystem::OnPointerUp(const InputEvent& event) {

@@ -9,8 +9,9 @@
 //
 // Press → the first press handler up from the target (pointerPress); the first drag
 // handler that accepts the drag becomes pointerDrag. Moving further than dragThreshold
-// begins the drag; when the drag goes to another element than the pressed one, the
-// pressed one gets its release at once and no click. Release → release handler, then
+// begins the drag, which goes up to the next taker when pointerDrag refuses its direction
+// (a slider across its track in a scroll view); when the drag goes to another element
+// than the pressed one, the pressed one gets its release at once and no click. Release → release handler, then
 // click on the pressed element when the release is still over it, then end of drag.
 
 #include <vector>
@@ -62,6 +63,8 @@ private:
     void OnPointerMove(const InputEvent& event);
     void OnWheel(const InputEvent& event);
     void OnKeyOrText(const InputEvent& event);
+    // At the start of a drag: a receiver that refuses its direction hands it up.
+    void HandDragUpIfRefused();
     void UpdateHover(Element* target);
 
     PointerEventData _pointer;

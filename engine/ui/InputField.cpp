@@ -98,7 +98,11 @@ void InputField::SetTextComponent(Label* label) {
         _caret.Reset();
     }
     _textComponent = label;
-    if (label) label->SetWrap(TextWrap::NoWrap);  // one line, scrolled sideways
+    if (label) {
+        // One line, scrolled sideways while edited, and never drawn over what stands beside the field.
+        label->SetWrap(TextWrap::NoWrap);
+        label->SetClipToRect(true);
+    }
     if (label && !_caret) {
         Element& holder = label->element().AddChild("Caret");
         holder.Stretch();

@@ -6,8 +6,8 @@
 // Ctrl+V through the clipboard. Typing over a selection replaces it. Escape ends the
 // editing too, and is left for every other listener.
 //
-// The text is drawn as plain text on one line by textComponent (the label), scrolled so the caret
-// stays visible; the placeholder is shown while the text is empty. onValueChanged is
+// The text is drawn as plain text on one line by textComponent (the label), clipped to the
+// label, scrolled so the caret stays visible; the placeholder is shown while the text is empty. onValueChanged is
 // raised after every change of the text. Positions count characters (code points).
 
 #include <string>

@@ -59,6 +59,12 @@ void Label::SetTextOffset(Vector2 offset) {
     SetVerticesDirty();
 }
 
+void Label::SetClipToRect(bool clip) {
+    if (clip == _clipToRect) return;
+    _clipToRect = clip;
+    SetVerticesDirty();
+}
+
 const TextLayout& Label::layout() const { return _layout; }
 
 void Label::TextChanged() { SetLayoutDirty(); }
@@ -67,11 +73,11 @@ void Label::OnPaint(Painter& painter, const PaintRect& rect) {
     if (_text.empty()) return;
     Color color = paintColor();
     if (color.a <= 0.f) return;
-    bool shifted = _textOffset.x != 0.f || _textOffset.y != 0.f;
-    if (shifted) painter.PushClip(rect);
+    const bool clip = _clipToRect || _textOffset.x != 0.f || _textOffset.y != 0.f;
+    if (clip) painter.PushClip(rect);
     PaintRect box{rect.x + _textOffset.x, rect.y + _textOffset.y, rect.width, rect.height};
     painter.DrawText(_layout, box, color);
-    if (shifted) painter.PopClip();
+    if (clip) painter.PopClip();
 }
 
 void Label::CalculateLayoutInputHorizontal() { _widthAsked = true; }

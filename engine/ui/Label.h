@@ -39,6 +39,8 @@ public:
     // While it is not zero the text is clipped to the rectangle.
     Vector2 textOffset() const { return _textOffset; }
     void SetTextOffset(Vector2 offset);
+    // Never drawn past the rectangle (a text field's one line of text, however long).
+    void SetClipToRect(bool clip);
 
     // The laid-out text (for caret and hit positions; drawn in the rectangle plus textOffset).
     const TextLayout& layout() const;
@@ -62,6 +64,7 @@ private:
     TextStyle _style;
     TextLayout _layout;
     Vector2 _textOffset;
+    bool _clipToRect = false;
     // The layout pass asks for a measure; the text is measured when a layout reads it, so
     // that the many labels placed by anchors alone never shape their text for nothing.
     mutable float _preferredWidth = 0.f;

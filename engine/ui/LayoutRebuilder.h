@@ -1,6 +1,7 @@
 #pragma once
 // The layout pass. It runs once per frame when the layout is dirty (tree and rectangle
-// changes mark it, and so does MarkLayoutForRebuild), over every active subtree:
+// changes mark it, and so does MarkLayoutForRebuild; a move alone, which changes no size,
+// does not), over every active subtree:
 //   1. CalculateLayoutInputHorizontal, children before parents;
 //   2. SetLayoutHorizontal, parents before children (self controllers first);
 //   3. CalculateLayoutInputVertical, children before parents;

@@ -153,13 +153,45 @@ void ScrollRect::OnScroll(PointerEventData& data) {
         delta.y = 0.f;
     }
     // Wheel up shows what is above: the content moves down. Sideways: x right moves content left.
-    Vector2 move{-delta.x * _scrollSensitivity, delta.y * _scrollSensitivity};
-    Vector2 position = content->anchoredPosition() + move;
+    MoveContent({-delta.x * _scrollSensitivity, delta.y * _scrollSensitivity});
+}
+
+void ScrollRect::MoveContent(Vector2 delta) {
+    Element* content = _content.get();
+    if (!content) return;
+    Vector2 position = content->anchoredPosition() + delta;
     if (_movementType != MovementType::Unrestricted)
         position = position + ScreenToParentUnits(*content, CalculateOffset(position - content->anchoredPosition()));
     _velocity = {};
     SetContentPosition(position);
     world().RequestFrame();
+}
+
+void ScrollRect::ScrollByPages(float pages) {
+    Element* content = _content.get();
+    if (!content || !isActiveAndEnabled() || !std::isfinite(pages)) return;
+    const Vector2 page = ScreenToParentUnits(*content, viewport()->screenRect().size());
+    // A sideways-only view pages sideways; any other pages up and down.
+    if (_horizontal && !_vertical) MoveContent({-pages * page.x, 0.f});
+    else MoveContent({0.f, -pages * page.y});
+}
+
+void ScrollRect::ScrollToShow(const Element& target, float margin) {
+    Element* content = _content.get();
+    if (!content || !isActiveAndEnabled() || !target.IsChildOf(*content)) return;
+    const Rect view = viewport()->screenRect();
+    const Rect shown = target.screenRect();
+    // The move that brings [start, start + size) inside [viewStart, viewEnd), the start edge first.
+    auto axisMove = [margin](float start, float size, float viewStart, float viewSize) {
+        const float low = viewStart + margin, high = viewStart + viewSize - margin;
+        if (start < low || size > high - low) return low - start;
+        if (start + size > high) return high - (start + size);
+        return 0.f;
+    };
+    Vector2 move;
+    if (_horizontal) move.x = axisMove(shown.x, shown.width, view.x, view.width);
+    if (_vertical) move.y = axisMove(shown.y, shown.height, view.y, view.height);
+    if (move.x != 0.f || move.y != 0.f) MoveContent(ScreenToParentUnits(*content, move));
 }
 
 void ScrollRect::Awake() { _hasPrevPosition = false; }

@@ -57,6 +57,13 @@ public:
     void StopMovement();
     bool isDragging() const { return _dragging; }
 
+    // Keyboard scrolling: both move at once, stop any glide and stay inside the content.
+    // By `pages` viewport heights (widths for a sideways-only view), positive towards the end.
+    void ScrollByPages(float pages);
+    // As little as needed for `target` (inside the content) to show whole, `margin` clear of
+    // the viewport's edges; a target taller than the viewport shows its top (left) edge.
+    void ScrollToShow(const Element& target, float margin = 0.f);
+
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
     float horizontalNormalizedPosition() const;
@@ -87,6 +94,8 @@ private:
     // How far the content must move to be back inside (0 when it is).
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentPosition(Vector2 anchoredPosition);
+    // Moves the content by `delta` (its own position units), held inside unless unrestricted.
+    void MoveContent(Vector2 delta);
     float RubberDelta(float overStretching, float viewSize) const;
     void SetNormalized(int axis, float value);
 

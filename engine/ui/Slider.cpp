@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Element.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Engine {
 
@@ -69,17 +70,16 @@ void Slider::Set(float value, bool notify) {
 void Slider::UpdateVisuals() {
     float n = normalizedValue();
     bool reverse = _direction == Direction::RightToLeft || _direction == Direction::BottomToTop;
-    bool vertical = _direction == Direction::BottomToTop || _direction == Direction::TopToBottom;
     // Anchors run from the top-left (0, 0); "reverse" directions grow from the far side.
     float from = reverse ? 1.f - n : 0.f;
     float to = reverse ? 1.f : n;
     float at = reverse ? 1.f - n : n;
     if (Element* fill = _fillRect.get()) {
-        if (vertical) fill->SetAnchors({0.f, from}, {1.f, to});
+        if (vertical()) fill->SetAnchors({0.f, from}, {1.f, to});
         else fill->SetAnchors({from, 0.f}, {to, 1.f});
     }
     if (Element* handle = _handleRect.get()) {
-        if (vertical) handle->SetAnchors({0.f, at}, {1.f, at});
+        if (vertical()) handle->SetAnchors({0.f, at}, {1.f, at});
         else handle->SetAnchors({at, 0.f}, {at, 1.f});
     }
 }
@@ -95,25 +95,43 @@ void Slider::UpdateDrag(const PointerEventData& data) {
     Vector2 local;
     if (!track->ScreenToLocalPoint(data.position, local)) return;
     Rect rect = track->rect();
-    bool vertical = _direction == Direction::BottomToTop || _direction == Direction::TopToBottom;
-    float length = vertical ? rect.height : rect.width;
+    float length = vertical() ? rect.height : rect.width;
     if (length <= 0.f) return;
-    float t = vertical ? (local.y - rect.y) / length : (local.x - rect.x) / length;
+    float t = vertical() ? (local.y - rect.y) / length : (local.x - rect.x) / length;
     t = std::clamp(t, 0.f, 1.f);
     if (_direction == Direction::RightToLeft || _direction == Direction::BottomToTop) t = 1.f - t;
     SetNormalizedValue(t);
 }
 
+bool Slider::InScrollView() const {
+    const Element* parent = element().parent();
+    return parent && parent->GetComponentInParent<ScrollRect>();
+}
+
 void Slider::OnPointerDown(PointerEventData& data) {
     Selectable::OnPointerDown(data);
-    if (data.button == 0 && IsInteractable()) UpdateDrag(data);
+    if (data.button == 0 && IsInteractable() && !InScrollView()) UpdateDrag(data);
+}
+
+void Slider::OnPointerClick(PointerEventData& data) {
+    if (data.button == 0 && IsInteractable() && InScrollView()) UpdateDrag(data);
 }
 
 void Slider::OnDrag(PointerEventData& data) {
     if (data.button == 0 && IsInteractable()) UpdateDrag(data);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+bool Slider::AcceptsDragDirection(const PointerEventData& data) const {
+    if (!InScrollView()) return true;
+    const Vector2 moved = data.position - data.pressPosition;
+    return vertical() ? std::abs(moved.y) >= std::abs(moved.x) : std::abs(moved.x) >= std::abs(moved.y);
+}
+
+// Outside a scroll view the value follows the pointer at once; inside, the drag waits for
+// its threshold, which tells a move along the track from a scroll.
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    if (!InScrollView()) data.useDragThreshold = false;
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();

@@ -1,5 +1,8 @@
 #pragma once
 // A value between minValue and maxValue, set by pressing and dragging along its track.
+// Inside a scroll view a press only arms it, so that the view can scroll across it: a
+// tap sets the value where it lands, a drag along the track moves it, and a drag across
+// the track goes to the scroll view.
 // The value is clamped (and rounded when wholeNumbers); onValueChanged is raised only
 // when the value really changes. The fill rectangle's far anchor and the handle's
 // anchors follow the value; the track is the handle's parent (or the fill's parent, or
@@ -13,7 +16,10 @@ namespace Engine {
 
 class Element;
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Selectable,
+               public IPointerClickHandler,
+               public IDragHandler,
+               public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -43,7 +49,9 @@ public:
     UIEvent<float> onValueChanged;
 
     void OnPointerDown(PointerEventData& data) override;
+    void OnPointerClick(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
+    bool AcceptsDragDirection(const PointerEventData& data) const override;
     void OnInitializePotentialDrag(PointerEventData& data) override;
 
 protected:
@@ -56,6 +64,8 @@ private:
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& data);
     Element* Track() const;
+    bool vertical() const { return _direction == Direction::BottomToTop || _direction == Direction::TopToBottom; }
+    bool InScrollView() const;
 
     float _minValue = 0.f;
     float _maxValue = 1.f;

@@ -84,6 +84,11 @@ void PaintGraphic(Painter& painter, Graphic& graphic, const Rect& screen, Vector
 }  // namespace
 
 void UISystem::PaintElement(Painter& painter, Element& element) {
+    const Element* parent = element.parent();
+    PaintElement(painter, element, parent ? parent->placement() : Element::ScreenPlacement());
+}
+
+void UISystem::PaintElement(Painter& painter, Element& element, const Element::Placement& parent) {
     float alpha = 1.f;
     bool clip = false;
     for (int i = 0; i < element.componentCount(); ++i) {
@@ -94,7 +99,8 @@ void UISystem::PaintElement(Painter& painter, Element& element) {
     }
     if (alpha <= 0.f) return;
 
-    Rect screen = element.screenRect();
+    const Element::Placement placed = element.PlacedIn(parent);
+    Rect screen = placed.ScreenRect();
     if (clip) {
         PaintRect clipRect{screen.x, screen.y, screen.width, screen.height};
         if (!painter.IsVisible(clipRect)) return;
@@ -102,14 +108,13 @@ void UISystem::PaintElement(Painter& painter, Element& element) {
     }
     if (alpha < 1.f) painter.PushAlpha(alpha);
 
-    Vector2 scale = element.lossyScale();
     for (int i = 0; i < element.componentCount(); ++i) {
         auto* graphic = dynamic_cast<Graphic*>(element.GetComponentAt(i));
-        if (graphic && graphic->alive() && graphic->enabled()) PaintGraphic(painter, *graphic, screen, scale);
+        if (graphic && graphic->alive() && graphic->enabled()) PaintGraphic(painter, *graphic, screen, placed.scale);
     }
     for (int i = 0; i < element.childCount(); ++i) {
         Element* child = element.GetChild(i);
-        if (child && child->activeSelf() && child->alive()) PaintElement(painter, *child);
+        if (child && child->activeSelf() && child->alive()) PaintElement(painter, *child, placed);
     }
 
     if (alpha < 1.f) painter.PopAlpha();

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/core/Color.h"
+#include "engine/core/Element.h"
 #include "engine/core/PixelBuffer.h"
 #include "engine/ui/EventSystem.h"
 
@@ -45,6 +46,8 @@ public:
     static void PaintElement(Painter& painter, Element& element);
 
 private:
+    // `parent` is where the element's parent stands: each element is placed once on the way down.
+    static void PaintElement(Painter& painter, Element& element, const Element::Placement& parent);
     void PaintFrame(PixelBuffer& buffer);
 
     World& _world;

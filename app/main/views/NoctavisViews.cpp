@@ -1,6 +1,8 @@
 #include "app/main/views/NoctavisViews.h"
 
+#include "app/characters/CharacterEditorTemplates.h"
 #include "app/characters/CharacterListTemplates.h"
+#include "app/characters/ICharacterEditor.h"
 #include "app/dice/RollViewTemplates.h"
 #include "app/shell/ApplicationScreen.h"
 
@@ -10,8 +12,12 @@ std::vector<BaseSceneSelection::ViewPrefab> NoctavisViewPrefabs() {
     using View = BaseView::NoctavisView;
     std::vector<BaseSceneSelection::ViewPrefab> prefabs;
     prefabs.push_back({View::CharacterList, BuildCharacterSelectionScene});
-    for (const View view : {View::CharacterCreation, View::ApplicationData})
-        prefabs.push_back({view, [view](Engine::Element& parent) -> Engine::Element& { return BuildEmptyView(parent, view); }});
+    prefabs.push_back({View::ApplicationData,
+                       [](Engine::Element& parent) -> Engine::Element& { return BuildEmptyView(parent, View::ApplicationData); }});
+    // Opened by the shell itself (the start view, the side panel's row), the editor starts on a new character.
+    prefabs.push_back({View::CharacterCreation, BuildCreateCharacterScene, [](BaseView& view) {
+                           if (auto* editor = dynamic_cast<ICharacterEditor*>(&view)) editor->Inititlize(nullptr);
+                       }});
     prefabs.push_back({View::V5Roll2D, BuildSimple2DDiceScene});
     prefabs.push_back({View::Option, BuildOptionView});
     prefabs.push_back({View::About, BuildAboutView});

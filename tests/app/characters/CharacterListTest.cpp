@@ -9,11 +9,11 @@
 #include "app/characters/CharacterListLayout.h"
 #include "app/characters/CharacterSelectionScene.h"
 #include "app/characters/CharacterView.h"
+#include "app/characters/CreateCharacterScene.h"
 #include "app/characters/CreateCharacterView.h"
 #include "app/characters/ICharacterEditor.h"
 #include "app/characters/ImportCharacterView.h"
 #include "app/data/KeyTypes.h"
-#include "app/shell/EmptyView.h"
 #include "app/themes/ApplicationThemeData.h"
 #include "engine/draw/Canvas.h"
 #include "engine/ui/ScrollRect.h"
@@ -240,13 +240,14 @@ TEST_F(CharacterListTest, TilesOpenTheEditorOnTheirRecordAndTheCreateTileOnNone)
     EXPECT_EQ(Engine::FindObjectsOfType<BaseView>(true).size(), 1u);
 }
 
-TEST_F(CharacterListTest, WithoutAnEditorTheTilesOpenItsPlaceholderOnly) {
+TEST_F(CharacterListTest, TheTilesOpenTheAppsEditorOnTheirCharacter) {
     Start();
-    AddCharacter("Anna");
+    auto anna = AddCharacter("Anna");
     OpenList();
     TapOn(Tile(1).element());
-    EXPECT_EQ(activeView().noctavisView(), View::CharacterCreation);
-    EXPECT_NE(dynamic_cast<EmptyView*>(&activeView()), nullptr);
+    auto* editor = dynamic_cast<CreateCharacterScene*>(&activeView());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->editedCharacterData(), anna);
     EXPECT_EQ(store().GenerateCharacterDataList().size(), 1u);
 }
 

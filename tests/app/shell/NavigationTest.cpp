@@ -1,6 +1,7 @@
 // View switching through the side panel and the top bar, by taps on the real screen.
 
 #include <string>
+#include <vector>
 
 #include "app/shell/EmptyView.h"
 #include "engine/ui/Image.h"
@@ -167,6 +168,31 @@ TEST_F(NavigationTest, EveryViewOpensUnderItsIdentifier) {
         backend().RunFrame();
         EXPECT_EQ(Engine::FindObjectsOfType<BaseView>(true).size(), 1u);
     }
+}
+
+TEST_F(NavigationTest, TheShellStartsTheViewsItOpensItselfAndOnlyThose) {
+    Build(StartingOn(View::CharacterCreation));
+    std::vector<const BaseView*> started;
+    for (auto& prefab : selection()._baseViewsPrefabs)
+        if (prefab.noctavisView == View::CharacterCreation)
+            prefab.startFromShell = [&started](BaseView& view) { started.push_back(&view); };
+    ASSERT_TRUE(backend().RunUntil([this] { return selection().activeView() != nullptr; }, 20));
+    ASSERT_EQ(started.size(), 1u) << "the start view";
+    EXPECT_EQ(started.back(), &activeView());
+
+    OpenPanel();
+    TapSceneButton(View::CharacterCreation);
+    EXPECT_EQ(started.size(), 1u) << "already shown: not started again";
+    OpenPanel();
+    TapSceneButton(View::About);
+    OpenPanel();
+    TapSceneButton(View::CharacterCreation);
+    ASSERT_EQ(started.size(), 2u) << "a side-panel button";
+    EXPECT_EQ(started.back(), &activeView());
+
+    selection().SetActiveScene(View::About);
+    ASSERT_NE(selection().SetActiveScene(View::CharacterCreation), nullptr);
+    EXPECT_EQ(started.size(), 2u) << "a view asked for by another view is started by that view";
 }
 
 }  // namespace

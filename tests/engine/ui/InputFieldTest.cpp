@@ -158,5 +158,23 @@ TEST_F(InputFieldTest, LongTextScrollsSoTheCaretStaysInside) {
     EXPECT_EQ(label->textOffset().x, 0.f);
 }
 
+TEST_F(InputFieldTest, LongTextStaysInsideTheFieldOnceEditingEnds) {
+    label->SetColor(Color::White());
+    Focus();
+    backend.TypeText(std::string(60, 'W'));
+    Key(KeyCode::Return);
+    ASSERT_EQ(label->textOffset().x, 0.f) << "back at its start";
+    // Past the label's right edge the field's own fill shows, not the text running on.
+    const Color fill{0.1f, 0.1f, 0.1f, 1.f};
+    backend.CaptureFrame();
+    Canvas canvas(backend.frame());
+    int inside = 0;
+    for (int y = 6; y < 34; ++y) {
+        for (int x : {196, 197, 198, 199}) EXPECT_TRUE(NearColor(canvas.ColorAt(x, y), fill)) << x << ", " << y;
+        for (int x = 10; x < 190; x += 3) inside += !NearColor(canvas.ColorAt(x, y), fill);
+    }
+    EXPECT_GT(inside, 50) << "the text shows inside";
+}
+
 }  // namespace
 }  // namespace Engine::Testing

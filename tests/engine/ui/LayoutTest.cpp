@@ -158,5 +158,21 @@ TEST_F(LayoutTest, ZeroSizeCellsAndEmptyGroupsStayFinite) {
     }
 }
 
+TEST_F(LayoutTest, AMoveAloneNeedsARepaintButNoLayoutPass) {
+    BuildColumn();
+    backend.RunFrame();
+    ASSERT_FALSE(world.layoutDirty());
+    const int64_t painted = backend.paintedFrames();
+    column->SetAnchoredPosition({0, 40});
+    EXPECT_FALSE(world.layoutDirty()) << "no size a layout reads has changed";
+    backend.RunFrame();
+    EXPECT_EQ(backend.paintedFrames(), painted + 1);
+    EXPECT_EQ(a->screenRect(), (Rect{10, 50, 180, 30})) << "the children move with it";
+    column->SetSizeDelta({160, 10});
+    EXPECT_TRUE(world.layoutDirty());
+    backend.RunFrame();
+    EXPECT_EQ(a->screenRect(), (Rect{10, 50, 140, 30}));
+}
+
 }  // namespace
 }  // namespace Engine::Testing

@@ -134,5 +134,43 @@ TEST_F(ScrollRectTest, HorizontalViewsScrollSidewaysOnly) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().x, -200.f);
 }
 
+TEST_F(ScrollRectTest, PagingMovesByTheViewportAndStopsAtTheEnds) {
+    scroll->SetVelocity({0.f, -500.f});
+    scroll->ScrollByPages(1.f);
+    EXPECT_FLOAT_EQ(Top(), -100.f);
+    EXPECT_EQ(scroll->velocity().y, 0.f) << "a page stops a glide";
+    scroll->ScrollByPages(2.5f);
+    EXPECT_FLOAT_EQ(Top(), -300.f) << "held at the bottom";
+    scroll->ScrollByPages(-1.f);
+    EXPECT_FLOAT_EQ(Top(), -200.f);
+    scroll->ScrollByPages(-9.f);
+    EXPECT_FLOAT_EQ(Top(), 0.f);
+
+    content->SetSizeDelta({100, 60});
+    backend.RunFrame();
+    scroll->ScrollByPages(1.f);
+    EXPECT_FLOAT_EQ(Top(), 0.f) << "nothing to page through";
+}
+
+TEST_F(ScrollRectTest, ScrollToShowMovesAsLittleAsNeeded) {
+    Element& low = Box(*content, "Low", {0, 250, 100, 30});
+    Element& high = Box(*content, "High", {0, 20, 100, 30});
+    Element& tall = Box(*content, "Tall", {0, 120, 100, 150});
+    backend.RunFrame();
+
+    scroll->ScrollToShow(low, 10.f);
+    EXPECT_FLOAT_EQ(Top(), -190.f) << "its foot 10 above the viewport's";
+    scroll->ScrollToShow(low, 10.f);
+    EXPECT_FLOAT_EQ(Top(), -190.f) << "already shown: no move";
+    scroll->ScrollToShow(high, 10.f);
+    EXPECT_FLOAT_EQ(Top(), -10.f) << "its top 10 below the viewport's";
+    scroll->ScrollToShow(tall, 10.f);
+    EXPECT_FLOAT_EQ(Top(), -110.f) << "taller than the view: its top shows";
+
+    Element& outside = Box(Root(), "Outside", {0, 150, 10, 10});
+    scroll->ScrollToShow(outside);
+    EXPECT_FLOAT_EQ(Top(), -110.f) << "not in the content: ignored";
+}
+
 }  // namespace
 }  // namespace Engine::Testing

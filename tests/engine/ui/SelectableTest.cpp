@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -187,6 +188,47 @@ TEST_F(SliderTest, EmptyRangeNeverDividesByZero) {
     backend.Drag({50, 10}, {150, 10}, 3);
     EXPECT_EQ(slider.value(), 3.f);
     EXPECT_EQ(slider.normalizedValue(), 0.f);
+}
+
+// A slider across a 100-high view that scrolls a 400-high column.
+class SliderInScrollViewTest : public SliderTest {
+protected:
+    SliderInScrollViewTest() {
+        Element& view = Box(Root(), "View", {0, 0, 200, 100});
+        Fill(view, {0.1f, 0.1f, 0.1f, 1.f});
+        scroll = &view.AddComponent<ScrollRect>();
+        scroll->SetInertia(false);
+        content = &Box(view, "Content", {0, 0, 200, 400});
+        scroll->SetContent(content);
+        Element& e = Box(*content, "Slider", {0, 40, 200, 20});
+        Fill(e, {0.3f, 0.3f, 0.3f, 1.f});
+        slider = &e.AddComponent<Slider>();
+        slider->SetRange(0.f, 4.f);
+        slider->SetWholeNumbers(true);
+        slider->onValueChanged.AddListener([this](float v) { values.push_back(v); });
+        backend.RunFrame();
+    }
+    float Top() const { return content->anchoredPosition().y; }
+
+    ScrollRect* scroll = nullptr;
+    Element* content = nullptr;
+    Slider* slider = nullptr;
+};
+
+TEST_F(SliderInScrollViewTest, ADragAcrossTheTrackScrollsAndLeavesTheValue) {
+    backend.Drag({150, 50}, {140, 10}, 5);
+    EXPECT_FLOAT_EQ(Top(), -40.f);
+    EXPECT_TRUE(values.empty()) << "the press only armed the slider";
+    EXPECT_EQ(slider->value(), 0.f);
+}
+
+TEST_F(SliderInScrollViewTest, ATapOrADragAlongTheTrackSetsTheValue) {
+    Tap({150, 50});
+    EXPECT_EQ(slider->value(), 3.f);
+    backend.Drag({150, 50}, {50, 52}, 5);
+    EXPECT_EQ(slider->value(), 1.f);
+    EXPECT_FLOAT_EQ(Top(), 0.f) << "the view stays";
+    EXPECT_EQ(values, (std::vector<float>{3.f, 2.f, 1.f}));
 }
 
 }  // namespace
