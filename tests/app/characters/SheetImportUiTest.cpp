@@ -9,6 +9,7 @@
 
 #include "app/characters/CharacterSelectionScene.h"
 #include "app/characters/CharacterView.h"
+#include "app/characters/CreateCharacterScene.h"
 #include "app/characters/ImportCharacterView.h"
 #include "app/characters/SheetFileChooser.h"
 #include "app/characters/SheetFolderListing.h"
@@ -159,6 +160,34 @@ TEST_F(SheetImportUiTest, ARefusedFileIsNamedWithTheReasonAndChangesNothing) {
     EXPECT_EQ(TopText(), "broken.json was not imported: it is not a JSON file. Nothing was changed.");
     EXPECT_TRUE(CharacterNames().empty());
     EXPECT_FALSE(std::filesystem::exists(Engine::Storage::persistentDataPath() / "Characters" / "broken.json"));
+}
+
+TEST_F(SheetImportUiTest, TheEditorExportsTheStoredSheetInTheChosenFormat) {
+    OpenChooser();
+    for (int i = 0; i < 3; ++i) Key(Engine::KeyCode::DownArrow);  // foundry_current.json
+    Key(Engine::KeyCode::Return);
+    backend().RunFrames(2);
+    Key(Engine::KeyCode::KeypadEnter);  // the report's OK
+    backend().RunFrames(2);
+    TapOn(Must(scene().characterPanelParentViews().at(2).get()).element());
+    backend().RunFrames(3);
+    auto& editor = Must(dynamic_cast<CreateCharacterScene*>(&activeView()));
+    TapOn(Must(editor.exportButton()).element());
+    backend().RunFrames(2);
+    auto& formats = Must(dynamic_cast<VyrUI::Popup::VyrPopupDropdown*>(TopPopup()));
+    ASSERT_EQ(formats.lineCount(), 3);
+    TapOn(Must(formats.GetLine(1)).element());  // the virtual tabletop
+    backend().RunFrames(1);
+    Engine::Element& buttons = Must(formats._buttonParent.get());
+    TapOn(Must(buttons.GetChild(buttons.childCount() - 1)));  // Confirm
+    backend().RunFrames(2);
+    const auto written = Downloads() / "Margaux Vey foundry.json";
+    ASSERT_TRUE(std::filesystem::exists(written));
+    EXPECT_NE(TopText().find(written.string()), std::string::npos);
+    // Nothing was edited, so the original comes back whole.
+    std::string text;
+    ASSERT_EQ(Engine::Storage::ReadFile(written, text).status, Engine::Storage::ReadStatus::Read);
+    EXPECT_EQ(VyrSpace::VyrJson::Deserialize(text), VyrSpace::Value(ExchangeDictionary("foundry_current.json")));
 }
 
 class SheetImportUiFrenchTest : public SheetImportUiTest {
