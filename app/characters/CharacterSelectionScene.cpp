@@ -54,7 +54,10 @@ void CharacterSelectionScene::OnClickImport() {
 }
 
 void CharacterSelectionScene::ImportChosenFile(const std::filesystem::path& file) {
-    if (!SheetImportFlow::ImportFile(*this, file)) return;
+    if (SheetImportFlow::ImportFile(*this, file)) Redraw();
+}
+
+void CharacterSelectionScene::Redraw() {
     for (const auto& tile : _characterPanelParentViews)
         if (CharacterPanelParentView* view = tile.get()) Engine::Destroy(view->element());
     SceneStart();

@@ -23,6 +23,8 @@ public:
     void SceneStart() override;
     // The create and import tiles first, then one tile per character, in order.
     void DrawSceneList(const std::vector<std::shared_ptr<CharacterData>>& characters);
+    // The tiles made again from the store (after an import).
+    void Redraw();
 
     // The tiles made, the create and import tiles first.
     const std::vector<Engine::Handle<CharacterPanelParentView>>& characterPanelParentViews() const {

@@ -190,6 +190,29 @@ TEST_F(SheetImportUiTest, TheEditorExportsTheStoredSheetInTheChosenFormat) {
     EXPECT_EQ(VyrSpace::VyrJson::Deserialize(text), VyrSpace::Value(ExchangeDictionary("foundry_current.json")));
 }
 
+TEST_F(SheetImportUiTest, AFileDroppedOnTheWindowIsImportedOnAnyScreen) {
+    Start();
+    ASSERT_EQ(activeView().noctavisView(), View::V5Roll2D);
+    backend().DropFile((Downloads() / "progeny_v3.json").string());
+    backend().RunFrames(2);
+    EXPECT_EQ(TopTitle(), Wording(ApplicationManager::txt().importReportTitle()));
+    EXPECT_EQ(activeView().noctavisView(), View::V5Roll2D);  // the screen the player was on stays
+    ASSERT_EQ(store().GenerateCharacterDataList().size(), 1u);
+    Key(Engine::KeyCode::KeypadEnter);
+    backend().RunFrames(2);
+
+    OpenPanel();
+    TapSceneButton(View::CharacterList);
+    backend().RunFrames(2);
+    backend().DropFile((Downloads() / "foundry_current.json").string());
+    backend().RunFrames(2);
+    EXPECT_EQ(CharacterNames(), (std::vector<std::string>{"Ash", "Margaux Vey"}));  // the list drawn again
+    EXPECT_EQ(OpenPopups(), 1);
+    backend().DropFile((Downloads() / "notes.txt").string());
+    backend().RunFrames(2);
+    EXPECT_EQ(TopText(), "notes.txt was not imported: it is not a JSON file. Nothing was changed.");
+}
+
 class SheetImportUiFrenchTest : public SheetImportUiTest {
 public:
     SheetImportUiFrenchTest() : SheetImportUiTest("fr_FR.UTF-8") {}
