@@ -31,6 +31,7 @@ extra=()
 prepare=:
 seed=
 settle=0
+downloads=
 shot() {
   local name=$1 locale=$2 theme=$3
   shift 3
@@ -42,7 +43,8 @@ shot() {
   rm -rf "$work/config" "$work/data"
   mkdir -p "$work/data"
   $prepare "$work/data"
-  env ${seed:+NOCTAVIS_DICE_SEED=$seed} LC_ALL=$locale NOCTAVIS_CONFIG_DIR="$work/config" \
+  env ${seed:+NOCTAVIS_DICE_SEED=$seed} ${downloads:+XDG_DOWNLOAD_DIR=$downloads} LC_ALL=$locale \
+    NOCTAVIS_CONFIG_DIR="$work/config" \
     "$app" --size "$size" --data-dir "$work/data" --theme "$theme" "${extra[@]}" >"$work/log" 2>&1 &
   local pid=$!
   sleep 1.5
@@ -174,7 +176,7 @@ wounded() {
 JSON
 }
 prepare=wounded
-first_tile=(270 288)
+first_tile=(270 388)
 shot editor_track_damage en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${characters[@]}" "${first_tile[@]}" "${to_end[@]}"
 prepare=:
 # The settings screen: its top, the theme form unfolded, the error popup of a bad colour
@@ -228,4 +230,22 @@ extra=(--popup)
 shot popup_redandblacklight en_GB.UTF-8 RedAndBlackLight.json
 shot popup_whiteandblack fr_FR.UTF-8 WhiteAndBlack.json
 extra=()
+
+# Sheet exchange: the file chooser on a downloads folder holding the format notes' sheets,
+# the import report of the older web-creator file (lines: parent, old/, then the files),
+# in English and in French, and the list with sheets imported by the command line.
+downloads="$work/downloads"
+mkdir -p "$downloads/old"
+cp tests/app/data/exchange/{foundry_current,progeny_v3,progeny_v8}.json "$downloads/"
+importtile=(270 288)
+settle=0.5
+shot exchange_chooser en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${characters[@]}" "${importtile[@]}"
+shot exchange_report_en en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${characters[@]}" "${importtile[@]}" 270 530 371 632
+shot exchange_report_fr fr_FR.UTF-8 RedAndBlack.json "${menu[@]}" "${characters[@]}" "${importtile[@]}" 270 530 371 632
+imported() { "$app" --data-dir "$1" --import "$downloads"/*.json >/dev/null 2>&1; }
+prepare=imported
+shot exchange_list en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${characters[@]}"
+prepare=:
+downloads=
+settle=0
 echo "screens written to $out"

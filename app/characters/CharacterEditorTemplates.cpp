@@ -129,15 +129,19 @@ Element& BuildAddBackgroundButton(Element& parent) {
 }
 
 // Quiet, at the right: a tinted band in the error colour with its picture.
-Element& BuildDeleteCharacterButton(Element& parent) {
-    return Engine::Instantiate(parent, "DeleteCharacter", [](Element& root) {
+namespace {
+
+// A band of a button on its own row, with a picture and a caption, in a theme colour.
+Element& BandButton(Element& parent, const char* name, const char* picture, Slot slot, bool right) {
+    return Engine::Instantiate(parent, name, [&](Element& root) {
         Size(root, BUTTON_HEIGHT);
         Element& band = root.AddChild("Button");
-        band.SetAnchors({1.f, 0.f}, {1.f, 1.f});
-        band.SetPivot({1.f, 0.5f});
+        const float side = right ? 1.f : 0.f;
+        band.SetAnchors({side, 0.f}, {side, 1.f});
+        band.SetPivot({side, 0.5f});
         band.SetSizeDelta({260.f, 0.f});
         auto& button = band.AddComponent<Engine::Button>();
-        button.SetTargetGraphic(&Veil(band, Slot::errors, 0.16f, 8.f));
+        button.SetTargetGraphic(&Veil(band, slot, 0.16f, 8.f));
         button.SetColors(ShadeColors());
         constexpr float ICON = 24.f, ICON_LEFT = 14.f;
         Element& icon = band.AddChild("Icon");
@@ -145,21 +149,31 @@ Element& BuildDeleteCharacterButton(Element& parent) {
         icon.SetPivot({0.f, 0.5f});
         icon.SetAnchoredPosition({ICON_LEFT, 0.f});
         icon.SetSizeDelta({ICON, ICON});
-        auto& picture = ThemedImage(icon, Slot::errors);
-        picture.SetPicture("pictures/icons/delete.svg");
-        picture.SetPreserveAspect(true);
-        picture.SetRaycastTarget(false);
+        auto& image = ThemedImage(icon, slot);
+        image.SetPicture(picture);
+        image.SetPreserveAspect(true);
+        image.SetRaycastTarget(false);
         // The caption centred in what the picture leaves.
         Element& text = band.AddChild("Text");
         text.Stretch();
         text.SetPivot({1.f, 0.5f});
         text.SetAnchoredPosition({-ICON_LEFT, 0.f});
         text.SetSizeDelta({-(2.f * ICON_LEFT + ICON), 0.f});
-        Engine::Label& caption = ThemedLabel(text, 17.f, Slot::errors, Engine::HorizontalAlignment::Center);
+        Engine::Label& caption = ThemedLabel(text, 17.f, slot, Engine::HorizontalAlignment::Center);
         caption.SetFontWeight(Engine::FontWeight::SemiBold);
         caption.SetRaycastTarget(false);
         ButtonView(root, {button, caption});
     });
+}
+
+}  // namespace
+
+Element& BuildDeleteCharacterButton(Element& parent) {
+    return BandButton(parent, "DeleteCharacter", "pictures/icons/delete.svg", Slot::errors, true);
+}
+
+Element& BuildExportCharacterButton(Element& parent) {
+    return BandButton(parent, "ExportCharacter", "pictures/icons/export.svg", Slot::secondaryOnColorText, true);
 }
 
 Element& BuildDiceSection(Element& parent) {
@@ -238,6 +252,7 @@ Element& BuildCreateCharacterScene(Element& parent) {
         scene._manageFavRollViewPrefab = BuildManageFavRollView;
         scene._damageableValuePrefab = BuildLocalizedDamageableValueView;
         scene._deleteButtonPrefab = BuildDeleteCharacterButton;
+        scene._exportButtonPrefab = BuildExportCharacterButton;
         scene._characterColorPrefab = BuildSelectColor;
         scene._formContainerPrefab = BuildDiceSection;
     });

@@ -24,6 +24,8 @@ Engine::Element& BuildSheetDropDown(Engine::Element& parent);
 // The add-advantage button and the delete button (LocalizedSimpleButtonView).
 Engine::Element& BuildAddBackgroundButton(Engine::Element& parent);
 Engine::Element& BuildDeleteCharacterButton(Engine::Element& parent);
+// The stored sheet's export button, on its own row.
+Engine::Element& BuildExportCharacterButton(Engine::Element& parent);
 // The foldable dice section: a FormContainer whose foldable part holds a CustomiseDiceForm.
 Engine::Element& BuildDiceSection(Engine::Element& parent);
 

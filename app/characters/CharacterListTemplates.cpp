@@ -4,6 +4,8 @@
 #include "app/characters/CharacterSelectionScene.h"
 #include "app/characters/CharacterView.h"
 #include "app/characters/CreateCharacterView.h"
+#include "app/characters/ImportCharacterView.h"
+#include "app/characters/SheetFileChooser.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/shell/ApplicationScreen.h"
 #include "app/themes/ThemedParts.h"
@@ -82,20 +84,35 @@ TileParts TileCard(Element& root) {
 
 }  // namespace
 
-Element& BuildCreateCharacterView(Element& parent) {
-    return Engine::Instantiate(parent, "CreateCharacterView", [](Element& root) {
+namespace {
+
+// A tile that does one thing: a picture and a caption on the card.
+template <class View>
+Element& ActionTile(Element& parent, const char* name, const char* picture, const Engine::LocalizedText& caption) {
+    return Engine::Instantiate(parent, name, [&](Element& root) {
         root.SetSizeDelta({CharacterListLayout::MIN_TILE_WIDTH, CharacterListLayout::TILE_HEIGHT});
         const TileParts parts = TileCard(root);
-        parts.icon.SetPicture("pictures/characters/new_character.svg");
+        parts.icon.SetPicture(picture);
         // An interface text is never cut: a long wording takes a second line.
-        Element& caption = TextRow(root, "Caption", 0.f, CharacterListLayout::TILE_HEIGHT);
-        TileLine(caption, 18.f, Engine::FontWeight::SemiBold).SetWrap(Engine::TextWrap::Wrap);
-        caption.AddComponent<Engine::LocalizeStringEvent>().SetStringReference(
-            ApplicationManager::txt().characterCreation());
-        auto& view = root.AddComponent<CreateCharacterView>();
+        Element& text = TextRow(root, "Caption", 0.f, CharacterListLayout::TILE_HEIGHT);
+        TileLine(text, 18.f, Engine::FontWeight::SemiBold).SetWrap(Engine::TextWrap::Wrap);
+        text.AddComponent<Engine::LocalizeStringEvent>().SetStringReference(caption);
+        auto& view = root.AddComponent<View>();
         view._button = parts.button;
         view._icon = parts.icon;
     });
+}
+
+}  // namespace
+
+Element& BuildCreateCharacterView(Element& parent) {
+    return ActionTile<CreateCharacterView>(parent, "CreateCharacterView", "pictures/characters/new_character.svg",
+                                           ApplicationManager::txt().characterCreation());
+}
+
+Element& BuildImportCharacterView(Element& parent) {
+    return ActionTile<ImportCharacterView>(parent, "ImportCharacterView", "pictures/characters/import_character.svg",
+                                           ApplicationManager::txt().importCharacter());
 }
 
 Element& BuildCharacterView(Element& parent) {
@@ -149,6 +166,8 @@ Element& BuildCharacterSelectionScene(Element& parent) {
         auto& scene = root.AddComponent<CharacterSelectionScene>();
         scene._characterParentView = content;
         scene._createCharacterViewPrefab = BuildCreateCharacterView;
+        scene._importCharacterViewPrefab = BuildImportCharacterView;
+        scene._fileChooser = root.AddComponent<SheetFileChooser>();
         scene._characterViewPrefab = BuildCharacterView;
     });
 }

@@ -15,6 +15,8 @@ Engine::Element& BuildCharacterSelectionScene(Engine::Element& parent);
 
 // The tile that starts a new character (CreateCharacterView).
 Engine::Element& BuildCreateCharacterView(Engine::Element& parent);
+// The tile after it, that imports a character file (ImportCharacterView).
+Engine::Element& BuildImportCharacterView(Engine::Element& parent);
 // A character's tile (CharacterView).
 Engine::Element& BuildCharacterView(Engine::Element& parent);
 

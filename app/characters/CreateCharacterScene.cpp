@@ -14,6 +14,7 @@
 #include "app/characters/LocalizedDamageableValueView.h"
 #include "app/characters/ManageFavRollView.h"
 #include "app/characters/SelectColor.h"
+#include "app/characters/SheetExportFlow.h"
 #include "app/data/KeyTypes.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/shell/BaseSceneSelection.h"
@@ -169,6 +170,15 @@ void CreateCharacterScene::BuildIdentity(const CharacterData* sheet) {
         if (auto* button = made.GetComponent<VyrUI::UIElements::LocalizedSimpleButtonView>()) {
             button->Initialize(txt.ccDeleteCharacter(), Guard([this] { OnCharacterDelete(); }));
             _deleteButton = button->_button.get();
+        }
+    }
+    if (sheet && _exportButtonPrefab) {
+        Engine::Element& made = _exportButtonPrefab(*_parentTransform);
+        if (auto* button = made.GetComponent<VyrUI::UIElements::LocalizedSimpleButtonView>()) {
+            button->Initialize(txt.ccExportCharacter(), Guard([this] {
+                if (_editedChracterData) SheetExportFlow::ChooseFormatAndExport(*this, *_editedChracterData);
+            }));
+            _exportButton = button->_button.get();
         }
     }
     AddTitle(txt.general());

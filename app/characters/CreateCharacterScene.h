@@ -65,6 +65,7 @@ public:
     Engine::Template _manageFavRollViewPrefab;
     Engine::Template _damageableValuePrefab;
     Engine::Template _deleteButtonPrefab;  // a button with a binder on its caption
+    Engine::Template _exportButtonPrefab;  // the same, for a stored sheet's export
     Engine::Template _characterColorPrefab;
     Engine::Template _formContainerPrefab;  // its foldable part holds a CustomiseDiceForm
     Engine::Handle<Engine::ContentSizeFitter> _contentSizeFitter;
@@ -113,6 +114,7 @@ public:
     ManageFavRollView* manageFavRollView() const { return _manageFavRollView.get(); }
     Engine::Button* addBackgroundButton() const { return _addBackgroundButton.get(); }
     Engine::Button* deleteButton() const { return _deleteButton.get(); }
+    Engine::Button* exportButton() const { return _exportButton.get(); }
     CharacSlider* characSlider(std::string_view key) const;
     std::vector<DeletableCaracInline*> backgroundSliders() const;
     const std::shared_ptr<CharacterData>& editedCharacterData() const { return _editedChracterData; }
@@ -172,6 +174,7 @@ private:
     Engine::Handle<LocalizedDamageableValueView> _damageableWillpower;
     Engine::Handle<Engine::Button> _addBackgroundButton;
     Engine::Handle<Engine::Button> _deleteButton;
+    Engine::Handle<Engine::Button> _exportButton;
     Engine::Handle<ManageFavRollView> _manageFavRollView;
     OrderedDictionary<Engine::Handle<CharacSlider>> _characToSlider;
     // The stored record being edited (the store's own object), none when creating.

@@ -182,6 +182,7 @@ std::string GameDataManager::GetApplicationThemeDirectory() { return PATH() + "/
 std::string GameDataManager::GetApplicationThemeFilePath(std::string_view jsonName) {
     return GetApplicationThemeDirectory() + std::string(jsonName) + ".json";
 }
+std::string GameDataManager::GetImportedDirectory() { return PATH() + "/" + IMPORTED_FOLDER + "/"; }
 std::string GameDataManager::GetCharacterDirectory() { return PATH() + "/" + CHARACTER_FOLDER + "/"; }
 std::string GameDataManager::GetCharacterFilePath(std::string_view jsonName) {
     return GetCharacterDirectory() + std::string(jsonName) + ".json";
@@ -296,6 +297,11 @@ std::vector<std::shared_ptr<CharacterData>> GameDataManager::GenerateCharacterDa
     return list;
 }
 
+std::optional<std::string> GameDataManager::GetCharacterFileName(const CharacterData& characterData) const {
+    const std::string* key = KeyOf(_characters, characterData);
+    return key ? std::optional<std::string>(*key) : std::nullopt;
+}
+
 std::string GameDataManager::NewFileName(std::string_view recordName, std::string_view fallback,
                                          const std::string& directory,
                                          const std::function<bool(const std::string&)>& isKey) const {
@@ -344,6 +350,8 @@ bool GameDataManager::DeleteKindredData(const CharacterData& characterData, bool
         bool removed = false;
         if (!EnsureDirectory(directory) || !Engine::Storage::RemoveFile(directory + key, removed)) return false;
         if (removed) Log::Info("Kindred " + key + " removed at path : " + directory + key);
+        bool originalRemoved = false;
+        Engine::Storage::RemoveFile(GetImportedDirectory() + key, originalRemoved);
     }
     _characters.Remove(key);
     return true;

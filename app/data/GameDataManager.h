@@ -29,6 +29,8 @@ public:
     static constexpr const char* CHARACTER_FOLDER = "Characters";
     static constexpr const char* APPLICATION_FOLDER = "Application";
     static constexpr const char* APPLICATION_THEME_FOLDER = "Theme";
+    // The data of imported sheets' original files, each under its sheet's file name.
+    static constexpr const char* IMPORTED_FOLDER = "Imported";
     static constexpr const char* APPLICATION_DATA_NAME = "applicationData";
     static constexpr const char* UI_TEXT_STRING_TABLE = "UI Text";
     static constexpr const char* DATA_TYPE_FIELD = "dataType";
@@ -49,6 +51,7 @@ public:
     static std::string GetApplicationThemeFilePath(std::string_view jsonName);
     static std::string GetCharacterDirectory();
     static std::string GetCharacterFilePath(std::string_view jsonName);
+    static std::string GetImportedDirectory();
 
     // Loading: themes, then the settings (which need the themes), then the characters.
     // A file that cannot be read is skipped with one error and left on disk. Temporary
@@ -64,10 +67,13 @@ public:
     // Characters. The key (file name) is fixed when a record is added or loaded.
     std::shared_ptr<CharacterData> GetCharacterData(std::string_view filename) const;  // null when absent
     std::vector<std::shared_ptr<CharacterData>> GenerateCharacterDataList() const;
+    // The key of this very record; none when it is not stored.
+    std::optional<std::string> GetCharacterFileName(const CharacterData& characterData) const;
     // A record is listed only once its file is written: a failed add changes nothing.
     bool AddKindredData(const std::shared_ptr<CharacterData>& characterData, bool writeOnDisk);
     // Edit and delete find the stored record by identity (the caller changed it in place).
-    // A failed write or removal leaves the file as it was and the record listed.
+    // A failed write or removal leaves the file as it was and the record listed. Deleting
+    // also removes the original kept from the sheet's import, which no other sheet may take.
     bool EditKindredData(const CharacterData& characterData, bool writeOnDisk);
     bool DeleteKindredData(const CharacterData& characterData, bool writeOnDisk);
 

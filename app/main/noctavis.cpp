@@ -10,6 +10,7 @@
 #include "app/shell/ApplicationManager.h"
 #include "app/shell/ApplicationScreen.h"
 #include "app/shell/HeadlessScript.h"
+#include "app/shell/SheetCommandLine.h"
 #include "engine/backend/Application.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/WindowBackend.h"
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <memory>
 #include <optional>
@@ -194,6 +196,9 @@ constexpr const char* APP_USAGE =
     "    --png OUT        write the last frame as PNG\n"
     "  --popup          show a sample popup once started, to look at the popup style\n"
     "  --roll ...       the command-line roller (noctavis --roll --help)\n"
+    "  --import FILE... add character sheets from files (this app's, the web creator's, the tabletop's)\n"
+    "  --export NAME --format noctavis|progeny|foundry --out FILE\n"
+    "                   write a stored character sheet to a file\n"
     "  --help           show this text\n"
     "One copy runs per data folder: another one started on it says so and exits with 3.\n";
 
@@ -314,6 +319,7 @@ int ExitCode(int code) {
 void BuildApp(Engine::World& world, const AppOptions& options) {
     ApplicationScreenOptions screen;
     screen.views = NoctavisViewPrefabs();
+    screen.appParts = NoctavisAppParts();
     Engine::Element& app = BuildApplicationScreen(world, screen);
     if (!options.theme.empty()) ShowTheme(options.theme);
     if (options.popup) app.AddComponent<SamplePopup>();
@@ -370,6 +376,8 @@ int RunWindow(const AppOptions& options) {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]) == "--roll") return RollerMain(argc, argv);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (SheetCommandLine::IsSheetCommand(args)) return SheetCommandLine::Run(args, std::cout, std::cerr);
     int exitCode = 0;
     const auto options = ParseAppOptions(argc, argv, exitCode);
     if (!options) return exitCode;

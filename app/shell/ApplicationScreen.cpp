@@ -404,6 +404,7 @@ Element& BuildApplicationScreen(Engine::World& world, const ApplicationScreenOpt
         auto* side = screen.GetComponentInChildren<NoctavisVyrSidePanel>(true);
         if (side && sound) BuildTopBar(barSlot, *side, *sound);
         BuildThemePopupManager(screen);  // last: popups cover everything
+        for (const Engine::Template& part : options.appParts) part(root);
     });
 }
 

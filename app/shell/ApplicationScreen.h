@@ -19,6 +19,8 @@ struct ApplicationScreenOptions {
     float sidePanelAnimationTime = 0.25f;
     // The view switcher's templates, one per identifier.
     std::vector<BaseSceneSelection::ViewPrefab> views;
+    // App-wide parts built on the app's root after the screen (given by the composition root).
+    std::vector<Engine::Template> appParts;
 };
 
 // The root service object: theme holder, sound service and ApplicationManager. Its

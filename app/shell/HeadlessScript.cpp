@@ -63,6 +63,10 @@ std::optional<HeadlessScript> HeadlessScript::Parse(std::string_view source, std
         } else if (command == "text") {
             step.kind = Step::Kind::Text;
             step.text = std::string(line);
+        } else if (command == "drop") {
+            step.kind = Step::Kind::Drop;
+            step.text = std::string(line);
+            if (step.text.empty()) return fail("drop needs a file name");
         } else if (command == "wait") {
             step.kind = Step::Kind::Wait;
             if (!ParseNumber(NextWord(line), step.number) || step.number < 0 || step.number > MAX_WAIT || !line.empty())
@@ -86,6 +90,7 @@ bool HeadlessScript::Run(Engine::HeadlessBackend& backend) const {
             case Step::Kind::Tap: backend.Tap({step.x, step.y}); break;
             case Step::Kind::Key: backend.PressKey(static_cast<Engine::KeyCode>(step.number)); break;
             case Step::Kind::Text: backend.TypeText(step.text); break;
+            case Step::Kind::Drop: backend.DropFile(step.text); break;
             case Step::Kind::Wait: backend.RunFrames(step.number); break;
             case Step::Kind::Png:
                 backend.CaptureFrame();

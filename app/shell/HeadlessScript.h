@@ -3,6 +3,7 @@
 //   tap X Y        a press and release at a point (logical units)
 //   key CODE       a key press by its code (27 Escape, 13 Return, 271 keypad Enter)
 //   text WORDS     typed text, the rest of the line
+//   drop FILE      a file dropped on the window, the rest of the line
 //   wait N         N frames
 //   png FILE       the frame as it stands, written as PNG
 // Blank lines and lines starting with '#' are skipped.
@@ -19,7 +20,7 @@ namespace NoctavisTools {
 class HeadlessScript {
 public:
     struct Step {
-        enum class Kind { Tap, Key, Text, Wait, Png } kind = Kind::Wait;
+        enum class Kind { Tap, Key, Text, Drop, Wait, Png } kind = Kind::Wait;
         float x = 0.f, y = 0.f;
         int number = 0;    // key code or frame count
         std::string text;  // typed text or file

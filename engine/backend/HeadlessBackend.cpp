@@ -146,6 +146,14 @@ void HeadlessBackend::TypeText(std::string_view utf8) {
     RunFrame();
 }
 
+void HeadlessBackend::DropFile(std::string_view path) {
+    InputEvent event;
+    event.type = InputEventType::FileDrop;
+    event.text = std::string(path);
+    QueueEvent(std::move(event));
+    RunFrame();
+}
+
 // ---------------------------------------------------------------- frame capture
 
 PixelBuffer HeadlessBackend::frame() {

@@ -49,6 +49,8 @@ public:
     void Scroll(Vector2 position, Vector2 delta);
     void PressKey(KeyCode key, int modifiers = MODIFIER_NONE);
     void TypeText(std::string_view utf8);
+    // A file dropped on the window, then a frame.
+    void DropFile(std::string_view path);
 
     // --- frame capture ---
     using CaptureCallback = std::function<void(const PixelBuffer&)>;

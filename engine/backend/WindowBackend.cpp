@@ -143,6 +143,12 @@ struct WindowBackend::Impl {
             e.modifiers = TranslateModifiers(event.key.keysym.mod);
             if (e.key == KeyCode::None) return;
             break;
+        case SDL_DROPFILE:
+            if (!event.drop.file) return;
+            e.type = InputEventType::FileDrop;
+            e.text = event.drop.file;
+            SDL_free(event.drop.file);
+            break;
         case SDL_TEXTINPUT:
             e.type = InputEventType::Text;
             e.text = event.text.text;

@@ -17,6 +17,7 @@ struct InputState {
     Vector2 mouse;
     Vector2 scroll;
     std::string text;
+    std::vector<std::string> dropped;
     int modifiers = MODIFIER_NONE;
 };
 
@@ -33,7 +34,8 @@ int KeyIndex(KeyCode key) {
 bool ValidButton(int button) { return button >= 0 && button < BUTTON_COUNT; }
 
 void Apply(InputState& s, const InputEvent& e) {
-    if (e.type != InputEventType::Text) s.modifiers = e.modifiers;  // typed text carries no modifier state
+    // Typed text and dropped files carry no modifier state.
+    if (e.type != InputEventType::Text && e.type != InputEventType::FileDrop) s.modifiers = e.modifiers;
     switch (e.type) {
     case InputEventType::PointerDown:
         s.mouse = e.position;
@@ -55,6 +57,7 @@ void Apply(InputState& s, const InputEvent& e) {
         if (int k = KeyIndex(e.key); k >= 0) s.held.reset(static_cast<size_t>(k)), s.up.set(static_cast<size_t>(k));
         break;
     case InputEventType::Text: s.text += e.text; break;
+    case InputEventType::FileDrop: s.dropped.push_back(e.text); break;
     }
 }
 
@@ -80,6 +83,7 @@ bool Input::GetMouseButtonUp(int button) { return TestButton(State().buttonUp, b
 Vector2 Input::mousePosition() { return State().mouse; }
 Vector2 Input::mouseScrollDelta() { return State().scroll; }
 const std::string& Input::inputString() { return State().text; }
+const std::vector<std::string>& Input::droppedFiles() { return State().dropped; }
 int Input::modifiers() { return State().modifiers; }
 
 void Input::Push(InputEvent event) { State().queue.push_back(std::move(event)); }
@@ -106,6 +110,7 @@ void Input::BeginFrame() {
     s.buttonUp.reset();
     s.scroll = {};
     s.text.clear();
+    s.dropped.clear();
     for (const auto& event : s.frame) Apply(s, event);
 }
 

@@ -13,7 +13,7 @@
 
 namespace Engine {
 
-enum class InputEventType { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, Text };
+enum class InputEventType { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, Text, FileDrop };
 
 struct InputEvent {
     InputEventType type = InputEventType::PointerMove;
@@ -23,7 +23,7 @@ struct InputEvent {
     KeyCode key = KeyCode::None; // KeyDown/KeyUp
     bool repeat = false;         // KeyDown sent again by key repeat
     int modifiers = MODIFIER_NONE;
-    std::string text;            // Text: UTF-8 typed text
+    std::string text;            // Text: UTF-8 typed text; FileDrop: the dropped file's path
 };
 
 class Input {
@@ -42,6 +42,7 @@ public:
     static Vector2 mousePosition();
     static Vector2 mouseScrollDelta();
     static const std::string& inputString();  // text typed during this frame
+    static const std::vector<std::string>& droppedFiles();  // paths of files dropped on the window this frame
     static int modifiers();                   // as of the last event
 
     // --- backends ---

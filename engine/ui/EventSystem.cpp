@@ -129,6 +129,7 @@ void EventSystem::Process(const std::vector<InputEvent>& events) {
             case InputEventType::KeyDown:
             case InputEventType::KeyUp:
             case InputEventType::Text: OnKeyOrText(event); break;
+            case InputEventType::FileDrop: break;  // read through Input::droppedFiles
         }
     }
 }

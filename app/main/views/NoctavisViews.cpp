@@ -3,6 +3,7 @@
 #include "app/characters/CharacterEditorTemplates.h"
 #include "app/characters/CharacterListTemplates.h"
 #include "app/characters/ICharacterEditor.h"
+#include "app/characters/SheetDropImporter.h"
 #include "app/dice/RollViewTemplates.h"
 #include "app/shell/ApplicationScreen.h"
 #include "app/themes/SettingsTemplates.h"
@@ -23,5 +24,7 @@ std::vector<BaseSceneSelection::ViewPrefab> NoctavisViewPrefabs() {
     prefabs.push_back({View::About, BuildAboutView});
     return prefabs;
 }
+
+std::vector<Engine::Template> NoctavisAppParts() { return {BuildSheetDropImporter}; }
 
 }  // namespace NoctavisTools

@@ -10,5 +10,7 @@ namespace NoctavisTools {
 
 // One template per view identifier; views not built yet show their name.
 std::vector<BaseSceneSelection::ViewPrefab> NoctavisViewPrefabs();
+// The app-wide parts that belong to no view: the import of files dropped on the window.
+std::vector<Engine::Template> NoctavisAppParts();
 
 }  // namespace NoctavisTools

@@ -12,6 +12,7 @@
 #include "app/characters/CreateCharacterScene.h"
 #include "app/characters/CreateCharacterView.h"
 #include "app/characters/ICharacterEditor.h"
+#include "app/characters/ImportCharacterView.h"
 #include "app/data/KeyTypes.h"
 #include "app/themes/ApplicationThemeData.h"
 #include "engine/draw/Canvas.h"
@@ -88,24 +89,32 @@ public:
         for (const auto& handle : scene().characterPanelParentViews()) tiles.push_back(handle.get());
         return tiles;
     }
-    CharacterView& Tile(size_t index) { return Must(dynamic_cast<CharacterView*>(Tiles().at(index))); }
+    // The index-th character's tile, from 1: the create and import tiles come first.
+    CharacterView& Tile(size_t index) { return Must(dynamic_cast<CharacterView*>(Tiles().at(index + 1))); }
+    size_t CharacterTileCount() { return Tiles().size() - 2; }
     CreateCharacterView& CreateTile() { return Must(dynamic_cast<CreateCharacterView*>(Tiles().at(0))); }
+    ImportCharacterView& ImportTile() { return Must(dynamic_cast<ImportCharacterView*>(Tiles().at(1))); }
     Engine::Image& Icon(CharacterPanelParentView& tile) { return Must(tile._icon.get()); }
     Engine::ScrollRect& Scroll() { return Must(scene().element().GetComponentInChildren<Engine::ScrollRect>()); }
 
     std::vector<std::shared_ptr<CharacterData>> _started;
 };
 
-TEST_F(CharacterListTest, WithNoCharacterTheCreateTileStandsAlone) {
+TEST_F(CharacterListTest, WithNoCharacterTheCreateAndImportTilesStandAlone) {
     Start();
     ASSERT_TRUE(store().SetApplicationDefaultCharacterColor(Custom({GREEN}), false));
     OpenList();
-    ASSERT_EQ(Tiles().size(), 1u);
+    ASSERT_EQ(Tiles().size(), 2u);
     CreateCharacterView& create = CreateTile();
-    EXPECT_EQ(Must(scene()._characterParentView.get()).childCount(), 1);
+    EXPECT_EQ(Must(scene()._characterParentView.get()).childCount(), 2);
     EXPECT_EQ(LabelText(create.element()), Wording(ApplicationManager::txt().characterCreation()));
     EXPECT_EQ(Icon(create).color(), GREEN);  // the settings' default character colour
     EXPECT_EQ(Icon(create).picture().path(), "pictures/characters/new_character.svg");
+    ImportCharacterView& import = ImportTile();
+    EXPECT_EQ(import.element().GetSiblingIndex(), 1);
+    EXPECT_EQ(LabelText(import.element()), Wording(ApplicationManager::txt().importCharacter()));
+    EXPECT_EQ(Icon(import).color(), GREEN);
+    EXPECT_EQ(Icon(import).picture().path(), "pictures/characters/import_character.svg");
 }
 
 TEST_F(CharacterListTest, TilesFollowTheStoreWithNameSectAndClanInTheInterfaceLanguage) {
@@ -118,12 +127,12 @@ TEST_F(CharacterListTest, TilesFollowTheStoreWithNameSectAndClanInTheInterfaceLa
 
     const auto& txt = ApplicationManager::txt();
     const std::vector<const Engine::LocalizedText*> clans = {&txt.toreador(), &txt.brujah(), &txt.malkavian()};
-    ASSERT_EQ(Tiles().size(), stored.size() + 1);
+    ASSERT_EQ(CharacterTileCount(), stored.size());
     EXPECT_NE(dynamic_cast<CreateCharacterView*>(Tiles()[0]), nullptr);
     for (size_t i = 0; i < stored.size(); ++i) {
         CharacterView& tile = Tile(i + 1);
         EXPECT_EQ(tile.characterData(), stored[i]);
-        EXPECT_EQ(tile.element().GetSiblingIndex(), static_cast<int>(i + 1));
+        EXPECT_EQ(tile.element().GetSiblingIndex(), static_cast<int>(i + 2));
         Engine::Label& name = Must(tile._nameText.get());
         Engine::Label& sect = Must(tile._sectText.get());
         EXPECT_EQ(name.text(), *stored[i]->name);
@@ -267,7 +276,7 @@ TEST_F(CharacterListTest, TheListScrollsByWheelAndDragWithoutOpeningATile) {
 
     // A tap then opens the tile that stands under it now.
     const auto last = store().GenerateCharacterDataList().back();
-    CharacterView& lastTile = Tile(Tiles().size() - 1);
+    CharacterView& lastTile = Tile(CharacterTileCount());
     const Engine::Rect viewport = Must(scene().element().Find("Tiles")).screenRect();
     ASSERT_TRUE(viewport.Contains(lastTile.element().screenRect().center()));
     TapOn(lastTile.element());
@@ -326,7 +335,7 @@ void ExpectTheGridFits(CharacterListTest& test, int columns) {
                 caption.layout().PreferredWidth() <= captionBox.width);
     EXPECT_LE(caption.layout().PreferredHeight(captionBox.width), captionBox.height);
 
-    for (size_t i = 1; i < test.Tiles().size(); ++i) {
+    for (size_t i = 1; i <= test.CharacterTileCount(); ++i) {
         CharacterView& tile = test.Tile(i);
         const Engine::Rect box = tile.element().screenRect();
         std::vector<Engine::Rect> lines;

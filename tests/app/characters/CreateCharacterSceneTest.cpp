@@ -192,10 +192,10 @@ TEST_F(CreateCharacterSceneTest, ASheetMadeFromAnEmptyFormIsSavedListedAndRolled
     EXPECT_EQ(FileText("Characters/Vlad Tepes.json"), Stored("Vlad Tepes.json"));
     EXPECT_TRUE(_log.Contains("Kindred Vlad Tepes written with path : "));
 
-    // Listed after the create tile, by its name.
+    // Listed after the create and import tiles, by its name.
     auto& list = Must(dynamic_cast<CharacterSelectionScene*>(&activeView()));
-    ASSERT_EQ(list.characterPanelParentViews().size(), 2u);
-    auto& tile = Must(dynamic_cast<CharacterView*>(list.characterPanelParentViews()[1].get()));
+    ASSERT_EQ(list.characterPanelParentViews().size(), 3u);
+    auto& tile = Must(dynamic_cast<CharacterView*>(list.characterPanelParentViews()[2].get()));
     EXPECT_EQ(tile.characterData(), vlad);
     EXPECT_EQ(Must(tile._nameText.get()).text(), "Vlad Tepes");
 

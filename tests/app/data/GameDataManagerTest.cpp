@@ -45,8 +45,8 @@ TEST_F(GameDataManagerTest, SettingsNamingAMissingThemeAreRepairedAndWritten) {
     EXPECT_EQ(store.GetApplicationTheme(), "RedAndBlack.json");
     EXPECT_NE(Get("Application/applicationData.json").find(R"("activeTheme":"RedAndBlack.json")"), std::string::npos);
     EXPECT_EQ(activated, std::vector<std::string>{"RedAndBlack"});
-    EXPECT_TRUE(_log.Contains("ApplicationData applicationData updated with path : " +
-                              Path("Application").string() + "/applicationData.json"));
+    EXPECT_TRUE(_log.Contains("ApplicationData applicationData updated with path : " + Path("Application").string() +
+                              "/applicationData.json"));
 }
 
 TEST_F(GameDataManagerTest, StoredSettingsAndTheirThemeLoad) {
@@ -122,7 +122,8 @@ TEST_F(GameDataManagerTest, AnUnreadableFileIsSkippedAndKeptWhileTheOthersLoad) 
         {"Characters/StatRoll.json",
          R"({"dataType":"Character","characterType":"Kindred","name":"S","kAttributes":{},"kSkills":{},)"
          R"("kDisciplines":{},"backgrounds":{},"favRollDatas":{"Punch":{"favRollType":"CharacterStats"}}})"},
-        {"Theme/BadColour.json", R"({"dataType":"Theme","applicationThemeType":"AppTheme","name":"B","errors":["a","b","c","d"]})"},
+        {"Theme/BadColour.json",
+         R"({"dataType":"Theme","applicationThemeType":"AppTheme","name":"B","errors":["a","b","c","d"]})"},
     };
     for (const auto& [file, text] : damaged) Put(file, text);
     Put("Characters/Ann.json", CharacterFile("Ann"));
@@ -162,8 +163,9 @@ TEST_F(GameDataManagerTest, RecordFilesOverSixteenMegabytesAreSkippedUnread) {
     ASSERT_EQ(store->GenerateCharacterDataList().size(), 1u);
     EXPECT_EQ(store->GenerateCharacterDataList()[0]->name, "Edge");
     EXPECT_EQ(store->GenerateThemeDataList().size(), 4u);
-    EXPECT_EQ(ErrorCount(Path("Characters/Over.json").string() + " (it holds 16777217 bytes, over the limit of 16777216)"),
-              1u);
+    EXPECT_EQ(
+        ErrorCount(Path("Characters/Over.json").string() + " (it holds 16777217 bytes, over the limit of 16777216)"),
+        1u);
     EXPECT_EQ(ErrorCount(Path("Theme/Huge.json").string() + " (it holds 1073741824 bytes, over the limit of 16777216)"),
               1u);
     EXPECT_EQ(std::filesystem::file_size(Path("Characters/Over.json")), LIMIT + 1);
@@ -255,8 +257,8 @@ TEST_F(GameDataManagerTest, SettingsThatCannotBeReadOrMovedAreNeverWrittenOver) 
     EXPECT_FALSE(_log.Contains("updated with path"));
     ASSERT_EQ(::chmod(Path("Application/applicationData.json").c_str(), 0600), 0);
     EXPECT_EQ(Get("Application/applicationData.json"), saved);
-    EXPECT_EQ(Tree(), (std::vector<std::string>{"Application", "Application/applicationData.json", "Characters",
-                                                "Theme"}));
+    EXPECT_EQ(Tree(),
+              (std::vector<std::string>{"Application", "Application/applicationData.json", "Characters", "Theme"}));
 }
 
 // A record file that cannot be read is skipped with one error, kept, and keeps its name.
@@ -299,8 +301,8 @@ TEST_F(GameDataManagerTest, CharactersAreNumberedPastStoredAndListedNames) {
     EXPECT_EQ(Get("Characters/Ann2.json"), R"({"dataType":"Other"})");
     EXPECT_NE(store->GetCharacterData("Ann4.json"), nullptr);
     EXPECT_EQ(store->GetCharacterData("Ann4.json")->name, "Ann");
-    EXPECT_TRUE(_log.Contains(LogLevel::Info, "Kindred Ann3 written with path : " + Path("Characters").string() +
-                                                  "/Ann3.json"));
+    EXPECT_TRUE(_log.Contains(LogLevel::Info,
+                              "Kindred Ann3 written with path : " + Path("Characters").string() + "/Ann3.json"));
     EXPECT_EQ(Get("Characters/Ann.json"),
               VyrSpace::VyrJson::Serialize(store->GetCharacterData("Ann.json")->ToDictionary(), false));
 }
@@ -372,11 +374,12 @@ TEST_F(GameDataManagerTest, LoadingRemovesTheTemporaryFilesOfInterruptedWritesOn
     Put("Characters/.hidden", "a user's own file");
     const auto store = Load();
     EXPECT_EQ(Tree(), (std::vector<std::string>{"Application", "Characters", "Characters/.hidden",
-                                                "Characters/.noctavis-41-0.tmp.json", "Characters/Ann.json",
-                                                "Theme"}));
+                                                "Characters/.noctavis-41-0.tmp.json", "Characters/Ann.json", "Theme"}));
     const LogLevel info = LogLevel::Info;
-    for (const char* file : {"Characters/.noctavis-41-0.tmp", "Theme/.noctavis-41-1.tmp", "Application/.noctavis-41-2.tmp"})
-        EXPECT_EQ(_log.Count("Removed temporary file of an interrupted write : " + Path(file).string(), &info), 1u) << file;
+    for (const char* file :
+         {"Characters/.noctavis-41-0.tmp", "Theme/.noctavis-41-1.tmp", "Application/.noctavis-41-2.tmp"})
+        EXPECT_EQ(_log.Count("Removed temporary file of an interrupted write : " + Path(file).string(), &info), 1u)
+            << file;
     EXPECT_EQ(_log.Count("Removed temporary file"), 3u);
     EXPECT_EQ(store->GenerateCharacterDataList().size(), 2u);
     EXPECT_EQ(ErrorCount(), 0u);
@@ -384,9 +387,11 @@ TEST_F(GameDataManagerTest, LoadingRemovesTheTemporaryFilesOfInterruptedWritesOn
 
 TEST_F(GameDataManagerTest, HostileNamesStayInsideTheirFolder) {
     const auto store = Load();
-    for (const std::string& name : {std::string("../x"), std::string("a/b"), std::string("NUL\0", 4),
-                                    std::string(300, 'n'), std::string("\xE2\x80\x8F" "evil\xE2\x80\xAEgpj.exe"),
-                                    std::string("/etc/passwd"), std::string(".."), std::string("~")})
+    for (const std::string& name :
+         {std::string("../x"), std::string("a/b"), std::string("NUL\0", 4), std::string(300, 'n'),
+          std::string("\xE2\x80\x8F"
+                      "evil\xE2\x80\xAEgpj.exe"),
+          std::string("/etc/passwd"), std::string(".."), std::string("~")})
         ASSERT_TRUE(store->AddKindredData(NewCharacter(name), true)) << name;
     for (const std::string& entry : Tree()) {
         EXPECT_TRUE(entry == "Application" || entry == "Characters" || entry == "Theme" ||
@@ -486,8 +491,9 @@ TEST_F(GameDataManagerTest, FavouriteRollsOfTheSettings) {
     EXPECT_NE(written.find(R"("Six":{"saveVersion":1,"favRollType":"Dices","nbDices":6})"), std::string::npos);
 
     EXPECT_FALSE(store->AddOrEditFavRollData("Six", std::make_unique<FavFixedRollData>(2), false, true));
-    EXPECT_TRUE(_log.Contains(LogLevel::Error, "A FavRollData with name 'Six'already exist ! if the ovveride is "
-                                               "intentional, set 'allowEdit' field to true."));
+    EXPECT_TRUE(_log.Contains(LogLevel::Error,
+                              "A FavRollData with name 'Six'already exist ! if the ovveride is "
+                              "intentional, set 'allowEdit' field to true."));
     EXPECT_EQ(Get("Application/applicationData.json"), written);
 
     auto clone = store->GetFavRollDatasClone();
@@ -557,21 +563,20 @@ TEST_P(FailedAddTest, LeavesNoRecordAndNoFileAndARetryTakesTheSameName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FailedAddTest,
-    ::testing::Values(
-        FailedAdd{"Character", "Characters",
-                  [](GameDataManager& store, bool write) {
-                      return store.AddKindredData(StoreFixture::NewCharacter("Ann"), write);
-                  },
-                  [](const GameDataManager& store) { return store.GenerateCharacterDataList().size(); },
-                  "Kindred Ann2 written with path : "},
-        FailedAdd{"Theme", "Theme",
-                  [](GameDataManager& store, bool write) {
-                      auto theme = std::make_shared<ThemeData>(ThemeData::BlueAndYellowTheme());
-                      theme->name = "Ann";
-                      return store.AddThemeData(theme, write);
-                  },
-                  [](const GameDataManager& store) { return store.GenerateThemeDataList().size(); },
-                  "Theme Ann2 written with path : "}),
+    ::testing::Values(FailedAdd{"Character", "Characters",
+                                [](GameDataManager& store, bool write) {
+                                    return store.AddKindredData(StoreFixture::NewCharacter("Ann"), write);
+                                },
+                                [](const GameDataManager& store) { return store.GenerateCharacterDataList().size(); },
+                                "Kindred Ann2 written with path : "},
+                      FailedAdd{"Theme", "Theme",
+                                [](GameDataManager& store, bool write) {
+                                    auto theme = std::make_shared<ThemeData>(ThemeData::BlueAndYellowTheme());
+                                    theme->name = "Ann";
+                                    return store.AddThemeData(theme, write);
+                                },
+                                [](const GameDataManager& store) { return store.GenerateThemeDataList().size(); },
+                                "Theme Ann2 written with path : "}),
     [](const auto& test) { return std::string(test.param.kind); });
 
 TEST_F(GameDataManagerTest, AFailedEditOrDeleteKeepsTheFileAndTheRecord) {

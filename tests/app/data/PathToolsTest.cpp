@@ -28,14 +28,16 @@ TEST(PathToolsTest, FileNamesKeepLettersDigitsSpacesHyphensAndUnderscores) {
         {"a/b", "ab.json"},
         {"..\\..\\etc", "etc.json"},
         {std::string("NUL\0x", 5), "NULx.json"},
-        {"\xE2\x80\x8F" "abc\xE2\x80\x8E", "abc.json"},  // right-to-left and left-to-right marks
+        {"\xE2\x80\x8F"
+         "abc\xE2\x80\x8E",
+         "abc.json"},  // right-to-left and left-to-right marks
         {"bad\xFF\xFEutf8", "badutf8.json"},
         {"?!.,;", ".json"},
         // Any other white space becomes the ordinary space.
         {"Ann\tMarie", "Ann Marie.json"},
         {"Ann\nMarie\r\n", "Ann Marie  .json"},
         {"\v\fAnn", "  Ann.json"},
-        {"Ann\xC2\xA0Marie\xC2\x85", "Ann Marie .json"},        // no-break space, next line
+        {"Ann\xC2\xA0Marie\xC2\x85", "Ann Marie .json"},          // no-break space, next line
         {"Ann\xE2\x80\xA8Marie\xE3\x80\x80", "Ann Marie .json"},  // line separator, ideographic space
     };
     for (const Case& c : cases) EXPECT_EQ(PathTools::GetFileNameAndExtentionFromString(c.name), c.file) << c.name;
@@ -55,9 +57,9 @@ TEST(PathToolsTest, TrailingNumbersReadOnlyWhenTheyAreDecimal) {
     };
     for (const Case& c : {Case{"Ann", std::nullopt}, Case{"Ann12", 12}, Case{"Ann007", 7}, Case{"Ann 2", 2},
                           Case{"12", 12}, Case{"", std::nullopt}, Case{"Ann2147483647", 2147483647},
-                          Case{"Ann2147483648", std::nullopt}, Case{"Ann\xC2\xB2", std::nullopt},      // superscript two
-                          Case{"Ann1\xC2\xBD", std::nullopt},                                           // 1 and a half
-                          Case{"Ann\xD9\xA3", std::nullopt}}) {                                         // Arabic-Indic three
+                          Case{"Ann2147483648", std::nullopt}, Case{"Ann\xC2\xB2", std::nullopt},  // superscript two
+                          Case{"Ann1\xC2\xBD", std::nullopt},                                      // 1 and a half
+                          Case{"Ann\xD9\xA3", std::nullopt}}) {                                    // Arabic-Indic three
         EXPECT_EQ(PathTools::ExtractIntEndname(c.name), c.number) << c.name;
     }
 }
@@ -80,8 +82,11 @@ TEST(PathToolsTest, NumberingSkipsEveryTakenName) {
         {"Ann9", {"Ann9.json"}, "Ann10.json"},
         {"Ann007", {"Ann007.json"}, "Ann008.json"},
         {"Ann 2", {"Ann 2.json"}, "Ann 3.json"},
-        {"Ann\xC2\xB2", {"Ann.json"}, "Ann2.json"},                         // a superscript is no digit
-        {"Ann\xD9\xA3", {"Ann\xD9\xA3.json"}, "Ann\xD9\xA3" "2.json"},  // an Arabic-Indic digit is kept, not counted
+        {"Ann\xC2\xB2", {"Ann.json"}, "Ann2.json"},  // a superscript is no digit
+        {"Ann\xD9\xA3",
+         {"Ann\xD9\xA3.json"},
+         "Ann\xD9\xA3"
+         "2.json"},  // an Arabic-Indic digit is kept, not counted
         {"?!", {}, "Character.json"},
         {"   ", {"Character.json"}, "Character2.json"},
         {"O'Neil", {"ONeil.json"}, "ONeil2.json"},

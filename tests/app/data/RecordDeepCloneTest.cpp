@@ -48,9 +48,9 @@ TEST(DiceDataDeepCloneTest, SharesNoColourListWithTheOriginal) {
     DiceData clone = source.GetDeepClone();
     EXPECT_EQ(Write(clone.ToDictionary()), before);
 
-    for (ColorData DiceData::*slot : {&DiceData::normalDiceColor, &DiceData::selectedDiceColor,
-                                      &DiceData::hungerDiceColor, &DiceData::normalSymbolColor,
-                                      &DiceData::hungerSymbolColor}) {
+    for (ColorData DiceData::*slot :
+         {&DiceData::normalDiceColor, &DiceData::selectedDiceColor, &DiceData::hungerDiceColor,
+          &DiceData::normalSymbolColor, &DiceData::hungerSymbolColor}) {
         EXPECT_NE((clone.*slot).colors, (source.*slot).colors);
         (*(clone.*slot).colors)[0] = GREEN;
     }
@@ -97,9 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         CloneChange{"Advantage", [](CharacterData& c) { c.backgrounds.Remove("Herd"); }},
         CloneChange{"Track", [](CharacterData& c) { c.health.currentAggravatedDamage = 3; }},
         CloneChange{"Resonance", [](CharacterData& c) { c.kResonance.second = 3; }},
-        CloneChange{"FavRollDices", [](CharacterData& c) { RollAs<FavFixedRollData>(c.favRollDatas, "Five").nbDices = 9; }},
-        CloneChange{"FavRollStat",
-                    [](CharacterData& c) { RollAs<FavStatRollData>(c.favRollDatas, "Punch").stats.Set("SKILLS", "MELEE"); }},
+        CloneChange{"FavRollDices",
+                    [](CharacterData& c) { RollAs<FavFixedRollData>(c.favRollDatas, "Five").nbDices = 9; }},
+        CloneChange{
+            "FavRollStat",
+            [](CharacterData& c) { RollAs<FavStatRollData>(c.favRollDatas, "Punch").stats.Set("SKILLS", "MELEE"); }},
         CloneChange{"FavRollRemoved", [](CharacterData& c) { c.favRollDatas.Remove("Five"); }},
         CloneChange{"ColourInPlace", [](CharacterData& c) { (*c.characterColor.colors)[1] = GREEN; }},
         CloneChange{"ColourAdded", [](CharacterData& c) { c.characterColor.colors->push_back(GREEN); }},
@@ -107,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](CharacterData& c) { (*c.characterDiceColor.selectedDiceColor.colors)[0] = GREEN; }},
         CloneChange{"DiceColourReplaced",
                     [](CharacterData& c) { c.characterDiceColor.hungerDiceColor = ColorData(GREEN); }},
-        CloneChange{"ClanDice", [](CharacterData& c) { c.characterDiceColor.useClanDice = DiceData::USE_CLAN_DICE_NO; }}),
+        CloneChange{"ClanDice",
+                    [](CharacterData& c) { c.characterDiceColor.useClanDice = DiceData::USE_CLAN_DICE_NO; }}),
     [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -93,9 +93,10 @@ TEST(FavRollDataTest, UnknownTypesReadAsNoDiceAndNameTheType) {
         const char* json;
         const char* logged;
     };
-    for (const Case& c : {Case{R"({"saveVersion":3,"favRollType":"Dice","nbDices":4})", "RollType 'Unknown' not implemented !"},
-                          Case{R"({"favRollType":"7"})", "RollType '7' not implemented !"},
-                          Case{R"({})", "RollType 'Unknown' not implemented !"}}) {
+    for (const Case& c :
+         {Case{R"({"saveVersion":3,"favRollType":"Dice","nbDices":4})", "RollType 'Unknown' not implemented !"},
+          Case{R"({"favRollType":"7"})", "RollType '7' not implemented !"},
+          Case{R"({})", "RollType 'Unknown' not implemented !"}}) {
         Engine::LogCapture log;
         const auto roll = FavRollData::FromDicitionary(Read(c.json));
         ASSERT_EQ(roll->favRollType(), FavRollData::FavRollType::Dices) << c.json;
@@ -107,9 +108,9 @@ TEST(FavRollDataTest, UnknownTypesReadAsNoDiceAndNameTheType) {
 
 TEST(FavRollDataTest, RollsOfTheWrongShapeAreRefused) {
     // A stat roll without its stats would be saved back as a roll of nothing.
-    for (const char* json : {R"({"favRollType":"CharacterStats","stats":"BRAWL"})",
-                             R"({"favRollType":"CharacterStats","stats":null})", R"({"favRollType":"CharacterStats"})",
-                             R"({"favRollType":"2","nbDices":3})"})
+    for (const char* json :
+         {R"({"favRollType":"CharacterStats","stats":"BRAWL"})", R"({"favRollType":"CharacterStats","stats":null})",
+          R"({"favRollType":"CharacterStats"})", R"({"favRollType":"2","nbDices":3})"})
         EXPECT_THROW(FavRollData::FromDicitionary(Read(json)), std::exception) << json;
     EXPECT_THROW(FavRollData::FromDicitionary(Read(R"({"favRollType":"Dices","nbDices":"many"})")), std::exception);
     const VyrSpace::Value rolls = VyrJson::Deserialize(R"({"A":3})");
@@ -139,8 +140,9 @@ TEST(CharacterDataTest, ANewRecordWritesNullsAndZeros) {
     character.characterColor = ColorData::GetAppDefault();
     character.characterDiceColor = DiceData::GetAppDefault();
     const std::string written = Write(character.ToDictionary());
-    EXPECT_EQ(written.find(R"({"saveVersion":1,"dataType":"Character","characterType":"Kindred","name":"Ann","title":null,)"
-              R"("kClan":null,"sect":null,"kPredatorType":null,"ambition":null,"desire":null,"kAttributes":{},)"),
+    EXPECT_EQ(written.find(
+                  R"({"saveVersion":1,"dataType":"Character","characterType":"Kindred","name":"Ann","title":null,)"
+                  R"("kClan":null,"sect":null,"kPredatorType":null,"ambition":null,"desire":null,"kAttributes":{},)"),
               0u);
     EXPECT_NE(written.find(R"("humanity":0,"hunger":0,"kResonanceType":null,"kResonanceValue":0,"favRollDatas":{},)"),
               std::string::npos);
@@ -149,7 +151,8 @@ TEST(CharacterDataTest, ANewRecordWritesNullsAndZeros) {
 // Defaults in place of a sheet's ratings would be saved over what the file held, so a
 // sheet without one of its four rating dictionaries, or with one of another kind, is refused.
 TEST(CharacterDataTest, RatingsThatAreMissingOrOfTheWrongShapeAreRefused) {
-    const std::string complete = R"({"kAttributes":{"WITS":2},"kSkills":{"BRAWL":{"Main":3}},"kDisciplines":{},"backgrounds":{}})";
+    const std::string complete =
+        R"({"kAttributes":{"WITS":2},"kSkills":{"BRAWL":{"Main":3}},"kDisciplines":{},"backgrounds":{}})";
     ASSERT_EQ(CharacterData::FromDicitionary(Read(complete)).kSkills.size(), 1u);
     struct Case {
         const char* key;
@@ -158,17 +161,17 @@ TEST(CharacterDataTest, RatingsThatAreMissingOrOfTheWrongShapeAreRefused) {
         const char* reason;
     };
     const VyrSpace::Value text("Herd");
-    for (const Case& c : {Case{"kAttributes", {}, true, "\"kAttributes\" is missing"},
-                          Case{"kAttributes", {}, false, "\"kAttributes\" is not a dictionary"},
-                          Case{"kAttributes", VyrJson::Deserialize("[1,2]"), false, "\"kAttributes\" is not"},
-                          Case{"kSkills", {}, true, "\"kSkills\" is missing"},
-                          Case{"kSkills", {}, false, "\"kSkills\" is not"},
-                          Case{"kSkills", VyrJson::Deserialize(R"({"BRAWL":3})"), false, "\"BRAWL\" is not"},
-                          Case{"kSkills", VyrJson::Deserialize(R"({"BRAWL":null})"), false, "\"BRAWL\" is not"},
-                          Case{"kDisciplines", {}, true, "\"kDisciplines\" is missing"},
-                          Case{"kDisciplines", VyrJson::Deserialize(R"({"AUSPEX":"high"})"), false, ""},
-                          Case{"backgrounds", {}, true, "\"backgrounds\" is missing"},
-                          Case{"backgrounds", text, false, "\"backgrounds\" is not"}}) {
+    for (const Case& c :
+         {Case{"kAttributes", {}, true, "\"kAttributes\" is missing"},
+          Case{"kAttributes", {}, false, "\"kAttributes\" is not a dictionary"},
+          Case{"kAttributes", VyrJson::Deserialize("[1,2]"), false, "\"kAttributes\" is not"},
+          Case{"kSkills", {}, true, "\"kSkills\" is missing"}, Case{"kSkills", {}, false, "\"kSkills\" is not"},
+          Case{"kSkills", VyrJson::Deserialize(R"({"BRAWL":3})"), false, "\"BRAWL\" is not"},
+          Case{"kSkills", VyrJson::Deserialize(R"({"BRAWL":null})"), false, "\"BRAWL\" is not"},
+          Case{"kDisciplines", {}, true, "\"kDisciplines\" is missing"},
+          Case{"kDisciplines", VyrJson::Deserialize(R"({"AUSPEX":"high"})"), false, ""},
+          Case{"backgrounds", {}, true, "\"backgrounds\" is missing"},
+          Case{"backgrounds", text, false, "\"backgrounds\" is not"}}) {
         VyrSpace::Dictionary sheet = Read(complete);
         if (c.remove)
             sheet.Remove(c.key);
@@ -195,14 +198,14 @@ TEST(ApplicationDataTest, DefaultsWithoutAStore) {
 }
 
 TEST(ApplicationDataTest, NullEntriesTakeDefaultsAndWrongShapesAreRefused) {
-    const ApplicationData settings = ApplicationData::FromDicitionary(
-        Read(R"({"defaultCharacterColor":null,"defaultDiceColor":null,"activeTheme":null,"usePlayerDiceSlider":true})"));
+    const ApplicationData settings = ApplicationData::FromDicitionary(Read(
+        R"({"defaultCharacterColor":null,"defaultDiceColor":null,"activeTheme":null,"usePlayerDiceSlider":true})"));
     EXPECT_EQ(settings.defaultCharacterColor.colorName, "Black");
     EXPECT_EQ(settings.defaultDiceColor.normalDiceColor.colorName, "White");
     EXPECT_FALSE(settings.activeTheme.has_value());
     EXPECT_EQ(settings.usePlayerDiceSlider, true);
-    for (const char* json : {R"({"defaultCharacterColor":3})", R"({"defaultDiceColor":"none"})",
-                             R"({"favRollDatas":{"A":[1]}})"})
+    for (const char* json :
+         {R"({"defaultCharacterColor":3})", R"({"defaultDiceColor":"none"})", R"({"favRollDatas":{"A":[1]}})"})
         EXPECT_THROW(ApplicationData::FromDicitionary(Read(json)), std::exception) << json;
 }
 

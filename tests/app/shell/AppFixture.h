@@ -81,6 +81,7 @@ protected:
     void Build(ApplicationScreenOptions options = {}) {
         options.sidePanelAnimationTime = SLIDE;
         if (options.views.empty()) options.views = NoctavisViewPrefabs();
+        if (options.appParts.empty()) options.appParts = NoctavisAppParts();
         Close();
         _world = std::make_unique<Engine::World>();
         _backend = std::make_unique<Engine::HeadlessBackend>(*_world, _screenSize.x, _screenSize.y);
