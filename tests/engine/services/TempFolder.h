@@ -4,23 +4,25 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 class TempFolder {
 public:
+    // A name no other folder has: a name made from the process id can meet the leftover of
+    // an earlier process with the same id, which another user may not be allowed to remove.
     TempFolder() {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("noctavis-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
+        std::string pattern = (std::filesystem::temp_directory_path() / "noctavis-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+        _path = pattern;
     }
     ~TempFolder() {
         std::error_code ec;
