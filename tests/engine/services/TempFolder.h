@@ -27,6 +27,7 @@ public:
     ~TempFolder() {
         std::error_code ec;
         // Give back write rights a test may have taken, so the folder can be removed.
+        std::filesystem::permissions(_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
         for (auto it = std::filesystem::recursive_directory_iterator(_path, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
             std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
