@@ -21,9 +21,8 @@ template <class Folders>
 struct App {
     App() {
         Engine::Log::SetEcho(false);
-        NoctavisTools::ApplicationScreenOptions options;
+        NoctavisTools::ApplicationScreenOptions options = NoctavisTools::NoctavisScreenOptions();
         options.startView = View::About;
-        options.views = NoctavisTools::NoctavisViewPrefabs();
         NoctavisTools::BuildApplicationScreen(world, options);
         backend.RunUntil(
             [] {

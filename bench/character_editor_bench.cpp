@@ -93,10 +93,9 @@ struct Folders {
 // The whole app at 540×960 over the folders, started on the character list.
 struct App {
     App() : backend(world, 540.f, 960.f), ui(world) {
-        ApplicationScreenOptions options;
+        ApplicationScreenOptions options = NoctavisScreenOptions();
         options.startView = View::CharacterList;
         options.sidePanelAnimationTime = SLIDE;
-        options.views = NoctavisViewPrefabs();
         BuildApplicationScreen(world, options);
         backend.RunUntil([this] { return shown(View::CharacterList); }, 60);
         backend.RunUntilIdle(120);

@@ -25,9 +25,7 @@ using namespace NoctavisTools;
 
 // The screen with the app's views.
 void BuildApp(Engine::World& world) {
-    ApplicationScreenOptions options;
-    options.views = NoctavisViewPrefabs();
-    BuildApplicationScreen(world, options);
+    BuildApplicationScreen(world, NoctavisScreenOptions());
 }
 
 void BM_StartToStartView(benchmark::State& state) {

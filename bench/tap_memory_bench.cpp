@@ -81,9 +81,7 @@ void RandomTapsOnEveryScreen(benchmark::State& state) {
     Engine::World world;
     Engine::HeadlessBackend backend(world, WIDTH, HEIGHT);
     Engine::UISystem ui(world);
-    ApplicationScreenOptions options;
-    options.views = NoctavisViewPrefabs();
-    BuildApplicationScreen(world, options);
+    BuildApplicationScreen(world, NoctavisScreenOptions());
     backend.RunFrames(10);
     Taps(state, backend, [&](View view) {
         // What the last screen's taps left open would hide the next one.

@@ -317,9 +317,7 @@ int ExitCode(int code) {
 }
 
 void BuildApp(Engine::World& world, const AppOptions& options) {
-    ApplicationScreenOptions screen;
-    screen.views = NoctavisViewPrefabs();
-    screen.appParts = NoctavisAppParts();
+    ApplicationScreenOptions screen = NoctavisScreenOptions();
     Engine::Element& app = BuildApplicationScreen(world, screen);
     if (!options.theme.empty()) ShowTheme(options.theme);
     if (options.popup) app.AddComponent<SamplePopup>();

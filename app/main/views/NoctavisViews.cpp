@@ -27,4 +27,11 @@ std::vector<BaseSceneSelection::ViewPrefab> NoctavisViewPrefabs() {
 
 std::vector<Engine::Template> NoctavisAppParts() { return {BuildSheetDropImporter}; }
 
+ApplicationScreenOptions NoctavisScreenOptions() {
+    ApplicationScreenOptions options;
+    options.views = NoctavisViewPrefabs();
+    options.appParts = NoctavisAppParts();
+    return options;
+}
+
 }  // namespace NoctavisTools

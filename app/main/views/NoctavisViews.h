@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/shell/ApplicationScreen.h"
 #include "app/shell/BaseSceneSelection.h"
 
 namespace NoctavisTools {
@@ -12,5 +13,8 @@ namespace NoctavisTools {
 std::vector<BaseSceneSelection::ViewPrefab> NoctavisViewPrefabs();
 // The app-wide parts that belong to no view: the import of files dropped on the window.
 std::vector<Engine::Template> NoctavisAppParts();
+// The screen's options with the app's views and parts: what the program and whatever runs
+// the whole app (tests, benchmarks) start from.
+ApplicationScreenOptions NoctavisScreenOptions();
 
 }  // namespace NoctavisTools
