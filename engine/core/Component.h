@@ -72,6 +72,9 @@ private:
     bool _destroyed = false;      // OnDestroy ran (or the component is past it)
 };
 
+// The component as a T, or nullptr (ComponentCast.h).
+template <class T> T* ComponentCast(Component* component);
+
 }  // namespace Engine
 
 #include "engine/core/Element.h"

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Rect.h"
@@ -176,7 +177,7 @@ template <class T>
 T* Element::GetComponent() const {
     for (const auto& c : _components)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -185,7 +186,7 @@ std::vector<T*> Element::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : _components)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
     return found;
 }
 
@@ -194,7 +195,7 @@ bool Element::VisitComponents(bool includeInactive, Visit&& visit) const {
     if (!includeInactive && !activeInHierarchy()) return false;
     for (const auto& c : _components)
         if (c->alive())
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentCast<T>(c.get()))
                 if (visit(t)) return true;
     for (const auto& child : _children)
         if (child->VisitComponents<T>(includeInactive, visit)) return true;

@@ -25,7 +25,7 @@ std::vector<Handle<Component>> HandlersOn(const Element& element) {
     if (!element.activeInHierarchy()) return found;
     for (int i = 0; i < element.componentCount(); ++i) {
         Component* c = element.GetComponentAt(i);
-        if (c && c->alive() && c->enabled() && dynamic_cast<I*>(c)) found.emplace_back(c);
+        if (c && c->alive() && c->enabled() && ComponentCast<I>(c)) found.emplace_back(c);
     }
     return found;
 }
@@ -42,7 +42,7 @@ template <class I, class F>
 void Execute(Element* element, F&& call) {
     if (!element) return;
     for (const auto& handle : HandlersOn<I>(*element))
-        if (Component* c = handle.get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<I*>(c));
+        if (Component* c = handle.get(); c && c->isActiveAndEnabled()) call(*ComponentCast<I>(c));
 }
 
 template <class I, class F>
@@ -57,12 +57,12 @@ void CollectHits(Element& element, Vector2 point, bool raycastsAllowed, std::vec
     for (int i = 0; i < element.componentCount(); ++i) {
         Component* c = element.GetComponentAt(i);
         if (!c || !c->alive() || !c->enabled()) continue;
-        if (dynamic_cast<RectMask*>(c) && !element.screenRect().Contains(point)) return;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c); group && !group->blocksRaycasts()) raycastsAllowed = false;
+        if (ComponentCast<RectMask>(c) && !element.screenRect().Contains(point)) return;
+        if (auto* group = ComponentCast<CanvasGroup>(c); group && !group->blocksRaycasts()) raycastsAllowed = false;
     }
     if (raycastsAllowed) {
         for (int i = 0; i < element.componentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(element.GetComponentAt(i));
+            auto* graphic = ComponentCast<Graphic>(element.GetComponentAt(i));
             if (graphic && graphic->alive() && graphic->enabled() && graphic->raycastTarget() &&
                 element.ContainsScreenPoint(point) && graphic->IsRaycastLocationValid(point))
                 hits.push_back(graphic);
@@ -188,7 +188,7 @@ void EventSystem::OnPointerDown(const InputEvent& event) {
     for (Element* e = targetHandle.get(); e; e = e->parent()) {
         bool accepts = false;
         for (const auto& handle : HandlersOn<IDragHandler>(*e))
-            if (auto* h = dynamic_cast<IDragHandler*>(handle.get()); h && h->AcceptsDrag(_pointer)) accepts = true;
+            if (auto* h = ComponentCast<IDragHandler>(handle.get()); h && h->AcceptsDrag(_pointer)) accepts = true;
         if (accepts) {
             _pointer.pointerDrag = e;
             break;
@@ -232,7 +232,7 @@ void EventSystem::OnPointerMove(const InputEvent& event) {
 void EventSystem::HandDragUpIfRefused() {
     auto takes = [this](const Element& e, bool direction) {
         for (const auto& handle : HandlersOn<IDragHandler>(e))
-            if (auto* h = dynamic_cast<IDragHandler*>(handle.get());
+            if (auto* h = ComponentCast<IDragHandler>(handle.get());
                 h && h->AcceptsDrag(_pointer) && (!direction || h->AcceptsDragDirection(_pointer)))
                 return true;
         return false;

@@ -15,7 +15,7 @@ bool IgnoresLayout(const Element& child) {
     for (int i = 0; i < child.componentCount(); ++i) {
         Component* c = child.GetComponentAt(i);
         if (!c || !c->alive() || !c->enabled()) continue;
-        if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c); ignorer && ignorer->ignoreLayout()) return true;
+        if (auto* ignorer = ComponentCast<ILayoutIgnorer>(c); ignorer && ignorer->ignoreLayout()) return true;
     }
     return false;
 }

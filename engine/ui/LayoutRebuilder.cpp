@@ -16,7 +16,7 @@ void ForEnabled(const Element& element, F&& call) {
     for (int i = 0; i < element.componentCount(); ++i) {
         Component* c = element.GetComponentAt(i);
         if (!c || !c->alive() || !c->enabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) call(*t);
+        if (auto* t = ComponentCast<T>(c)) call(*t, *c);
     }
 }
 
@@ -28,7 +28,7 @@ void LayoutRebuilder::CalculateInputs(Element& element, int axis) {
     if (!Counts(element)) return;
     for (int i = 0; i < element.childCount(); ++i)
         if (Element* child = element.GetChild(i)) CalculateInputs(*child, axis);
-    ForEnabled<ILayoutElement>(element, [axis](ILayoutElement& layout) {
+    ForEnabled<ILayoutElement>(element, [axis](ILayoutElement& layout, Component&) {
         if (axis == 0) layout.CalculateLayoutInputHorizontal();
         else layout.CalculateLayoutInputVertical();
     });
@@ -36,13 +36,13 @@ void LayoutRebuilder::CalculateInputs(Element& element, int axis) {
 
 void LayoutRebuilder::SetLayout(Element& element, int axis) {
     if (!Counts(element)) return;
-    auto apply = [axis](ILayoutController& controller) {
+    auto apply = [axis](ILayoutController& controller, Component&) {
         if (axis == 0) controller.SetLayoutHorizontal();
         else controller.SetLayoutVertical();
     };
     ForEnabled<ILayoutSelfController>(element, apply);
-    ForEnabled<ILayoutController>(element, [&](ILayoutController& controller) {
-        if (!dynamic_cast<ILayoutSelfController*>(&controller)) apply(controller);
+    ForEnabled<ILayoutController>(element, [&](ILayoutController& controller, Component& component) {
+        if (!ComponentCast<ILayoutSelfController>(&component)) apply(controller, component);
     });
     for (int i = 0; i < element.childCount(); ++i)
         if (Element* child = element.GetChild(i)) SetLayout(*child, axis);

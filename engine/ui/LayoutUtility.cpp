@@ -18,7 +18,7 @@ float GetLayoutProperty(const Element& element, Getter getter, float defaultValu
     for (int i = 0; i < element.componentCount(); ++i) {
         Component* c = element.GetComponentAt(i);
         if (!c || !c->alive() || !c->enabled()) continue;
-        auto* layout = dynamic_cast<ILayoutElement*>(c);
+        auto* layout = ComponentCast<ILayoutElement>(c);
         if (!layout) continue;
         int priority = layout->layoutPriority();
         if (priority < maxPriority) continue;

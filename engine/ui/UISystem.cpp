@@ -98,8 +98,8 @@ void UISystem::PaintElement(Painter& painter, Element& element, const Element::P
     for (int i = 0; i < element.componentCount(); ++i) {
         Component* c = element.GetComponentAt(i);
         if (!c || !c->alive() || !c->enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c)) alpha *= group->alpha();
-        else if (dynamic_cast<RectMask*>(c)) clip = true;
+        if (auto* group = ComponentCast<CanvasGroup>(c)) alpha *= group->alpha();
+        else if (ComponentCast<RectMask>(c)) clip = true;
     }
     if (alpha <= 0.f) return;
 
@@ -113,7 +113,7 @@ void UISystem::PaintElement(Painter& painter, Element& element, const Element::P
     if (alpha < 1.f) painter.PushAlpha(alpha);
 
     for (int i = 0; i < element.componentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(element.GetComponentAt(i));
+        auto* graphic = ComponentCast<Graphic>(element.GetComponentAt(i));
         if (graphic && graphic->alive() && graphic->enabled()) PaintGraphic(painter, *graphic, screen, placed.scale);
     }
     for (int i = 0; i < element.childCount(); ++i) {
