@@ -143,10 +143,10 @@ TEST(V5OddsCalculator, CountsHungerAsPartOfThePoolAndReadsOddInputsAsTheScreenDo
 // Large pools against a seeded simulation: each chance within 5 standard errors of the
 // sampled share (plus five rolls' worth, for the rarest events), the expected successes
 // within 5 standard errors of the sampled mean. NOCTAVIS_ODDS_SIMULATION_ROLLS sets the
-// rolls per pool (default 200000, a few seconds under the sanitizers).
+// rolls per pool (default 500000, about a second under the sanitizers).
 TEST(V5OddsCalculator, AgreesWithASeededSimulationOfLargePools) {
     const char* given = std::getenv("NOCTAVIS_ODDS_SIMULATION_ROLLS");
-    const long rolls = given ? std::max(1000L, std::atol(given)) : 200000L;
+    const long rolls = given ? std::max(1000L, std::atol(given)) : 500000L;
     struct Pool {
         int32_t dice, hunger;
     };

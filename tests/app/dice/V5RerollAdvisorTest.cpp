@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace NoctavisTools;
@@ -20,27 +21,36 @@ std::string Label(const char* faces, std::optional<int32_t> difficulty) {
     return label;
 }
 
-// The odds after rerolling `positions`, face by face over all 10^k outcomes, read by the analyser.
-V5RerollOdds EveryFace(std::span<const V5Die> dice, const Positions& positions, std::optional<int32_t> difficulty) {
+struct Outcome {
+    V5RollCounts counts;
+    double chance;
+};
+
+// Every outcome of rerolling `positions`, face by face (10^k of them), read by the analyser.
+std::vector<Outcome> EveryFace(std::span<const V5Die> dice, const Positions& positions) {
     const AnalysedPool analysed(dice);
     std::vector<V5Die> rolled(dice.begin(), dice.end());
-    V5RerollOdds odds;
+    std::vector<Outcome> outcomes;
     const double chance = std::pow(0.1, static_cast<double>(positions.size()));
     const std::function<void(std::size_t)> walk = [&](std::size_t i) {
-        if (i == positions.size()) {
-            const V5RollCounts counts = analysed.Counts(rolled);
-            const Events events = EventsOf(counts, difficulty);
-            odds.win += events.win * chance;
-            odds.expectedSuccesses += counts.successes * chance;
-            odds.messy += events.messy * chance;
-            return;
-        }
+        if (i == positions.size()) return outcomes.push_back({analysed.Counts(rolled), chance});
         for (int32_t v = 0; v < 10; ++v) {
             rolled[static_cast<std::size_t>(positions[i])].value = v;
             walk(i + 1);
         }
     };
     walk(0);
+    return outcomes;
+}
+
+V5RerollOdds OddsOf(const std::vector<Outcome>& outcomes, std::optional<int32_t> difficulty) {
+    V5RerollOdds odds;
+    for (const Outcome& outcome : outcomes) {
+        const Events events = EventsOf(outcome.counts, difficulty);
+        odds.win += events.win * outcome.chance;
+        odds.expectedSuccesses += outcome.counts.successes * outcome.chance;
+        odds.messy += events.messy * outcome.chance;
+    }
     return odds;
 }
 
@@ -72,16 +82,18 @@ std::vector<Positions> EverySelection(std::span<const V5Die> dice) {
 }  // namespace
 
 TEST(V5RerollAdvisor, OddsAfterARerollMatchEveryFaceOfTheRerolledDice) {
-    for (const char* faces : {"H10 N10 N1 N1 N1", "H1 H6 N10 N3 N7 N2", "N10 N9 N4 N5 H10 H10"})
-        for (const auto& difficulty : Difficulties()) {
-            const auto dice = DiceOf(faces);
-            for (const Positions& positions : EverySelection(dice)) {
+    for (const char* faces : {"H10 N10 N1 N1 N1", "H1 H6 N10 N3 N7 N2", "N10 N9 N4 N5 H10 H10"}) {
+        const auto dice = DiceOf(faces);
+        for (const Positions& positions : EverySelection(dice)) {
+            const auto outcomes = EveryFace(dice, positions);
+            for (const auto& difficulty : Difficulties()) {
                 std::string what = Label(faces, difficulty) + ":";
                 for (int32_t p : positions) what.append(" ").append(std::to_string(p));
-                ExpectSame(V5RerollAdvisor::OddsAfterReroll(dice, positions, difficulty),
-                           EveryFace(dice, positions, difficulty), what);
+                ExpectSame(V5RerollAdvisor::OddsAfterReroll(dice, positions, difficulty), OddsOf(outcomes, difficulty),
+                           what);
             }
         }
+    }
 }
 
 TEST(V5RerollAdvisor, LeavesOutWhatWillpowerCannotReroll) {
@@ -135,17 +147,19 @@ TEST(V5RerollAdvisor, PicksTheDiceThatBestServeTheDifficulty) {
 // The pick is the best of every selection by the stated order: the chance to win (or the
 // expected successes), then the lower messy chance, then fewer dice, then earlier ones.
 TEST(V5RerollAdvisor, BestPickIsTheFirstBestOfEverySelection) {
-    for (const char* faces : {"H10 N10 N1 N1 N1 N7", "H1 H10 N10 N3 N7 N2 N9", "N10 N9 N4 N5 H10 H10 N1"})
+    for (const char* faces : {"H10 N10 N1 N1 N1 N7", "H1 H10 N10 N3 N7 N2 N9", "N10 N9 N4 N5 H10 H10 N1"}) {
+        const auto dice = DiceOf(faces);
+        std::vector<std::pair<Positions, std::vector<Outcome>>> selections;
+        for (const Positions& positions : EverySelection(dice)) selections.emplace_back(positions, EveryFace(dice, positions));
         for (const auto& difficulty : Difficulties()) {
-            const auto dice = DiceOf(faces);
             Positions best;
-            V5RerollOdds bestOdds = EveryFace(dice, {}, difficulty);
-            for (const Positions& positions : EverySelection(dice)) {
-                const V5RerollOdds odds = EveryFace(dice, positions, difficulty);
+            V5RerollOdds bestOdds = OddsOf(selections.front().second, difficulty);
+            for (const auto& [positions, outcomes] : selections) {
+                const V5RerollOdds odds = OddsOf(outcomes, difficulty);
                 const double gain = difficulty ? odds.win - bestOdds.win : odds.expectedSuccesses - bestOdds.expectedSuccesses;
                 if (gain > 1e-9 || (gain > -1e-9 && odds.messy < bestOdds.messy - 1e-9)) best = positions, bestOdds = odds;
             }
-            const std::string what = Label(faces, difficulty);
-            EXPECT_EQ(V5RerollAdvisor::BestPick(dice, difficulty).positions, best) << what;
+            EXPECT_EQ(V5RerollAdvisor::BestPick(dice, difficulty).positions, best) << Label(faces, difficulty);
         }
+    }
 }
