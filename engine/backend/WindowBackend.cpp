@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/DisplayScale.h"
@@ -95,6 +97,20 @@ std::vector<DesktopRect> DisplayBounds() {
 
 constexpr int MIN_WINDOW_SIDE = 240;  // logical units
 
+// X11 takes a title that is not ASCII ("NoctavisTools — Dice roller") only in a UTF-8
+// character set, which the C locale a program starts in lacks: the user's, else C.UTF-8.
+// Done once, at the first such title: the view it names is built, so the text context's
+// thread, which reads the locale, has ended (setlocale is not safe beside other threads).
+void UseUtf8CharacterSet() {
+    static const bool done = [] {
+        const char* chosen = std::setlocale(LC_CTYPE, "");
+        if (!chosen || std::string_view(chosen) == "C" || std::string_view(chosen) == "POSIX")
+            std::setlocale(LC_CTYPE, "C.UTF-8");
+        return true;
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 struct WindowBackend::Impl {
@@ -130,6 +146,8 @@ struct WindowBackend::Impl {
         const std::string& title = Screen::title();
         if (title.empty() || title == shownTitle) return;
         shownTitle = title;
+        if (std::any_of(title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            UseUtf8CharacterSet();
         SDL_SetWindowTitle(window, title.c_str());
     }
 
@@ -226,13 +244,14 @@ bool WindowBackend::Open(const WindowOptions& options) {
     int width = std::max(1, options.width), height = std::max(1, options.height);
     if (!options.sizeGiven && remembered.width && remembered.height) width = *remembered.width, height = *remembered.height;
     const float asked = DisplayScale::Asked(options.scale, true).value_or(0.f);
-    // The window's size in desktop units is known once it exists (where SDL scales windows
-    // itself it is the logical size): the remembered place is checked against a guess.
-    const auto windowSide = [&](int logical, float scale) { return std::max(1, static_cast<int>(std::lround(logical * scale))); };
-    const int guessWidth = windowSide(width, std::max(asked, 1.f)), guessHeight = windowSide(height, std::max(asked, 1.f));
-    const auto place = remembered.PlaceOn(DisplayBounds(), guessWidth, guessHeight);
+    // Made at the size it has where the desktop does not scale windows (X11), so the
+    // system places it at that size; where it does (Wayland), SDL's drawable size shows
+    // it, and the window goes back to the logical size.
+    const auto windowSide = [](int logical, float scale) { return std::max(1, static_cast<int>(std::lround(logical * scale))); };
+    const int madeWidth = windowSide(width, std::max(asked, 1.f)), madeHeight = windowSide(height, std::max(asked, 1.f));
+    const auto place = remembered.PlaceOn(DisplayBounds(), madeWidth, madeHeight);
     _impl->window = SDL_CreateWindow(options.title.c_str(), place ? place->x : SDL_WINDOWPOS_UNDEFINED,
-                                     place ? place->y : SDL_WINDOWPOS_UNDEFINED, width, height,
+                                     place ? place->y : SDL_WINDOWPOS_UNDEFINED, madeWidth, madeHeight,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!_impl->window) {
         Log::Error(std::string("Window refused : ") + SDL_GetError());
@@ -241,9 +260,9 @@ bool WindowBackend::Open(const WindowOptions& options) {
     _impl->shownTitle = options.title;
     int pixelWidth = 0, pixelHeight = 0;
     SDL_GetWindowSizeInPixels(_impl->window, &pixelWidth, &pixelHeight);
-    const float displayScale = pixelWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(width) : 1.f;
+    const float displayScale = pixelWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(madeWidth) : 1.f;
     if (asked > 0.f && displayScale > 0.f) _impl->windowScale = asked / displayScale;
-    if (_impl->windowScale != 1.f)
+    if (windowSide(width, _impl->windowScale) != madeWidth || windowSide(height, _impl->windowScale) != madeHeight)
         SDL_SetWindowSize(_impl->window, windowSide(width, _impl->windowScale), windowSide(height, _impl->windowScale));
     SDL_SetWindowMinimumSize(_impl->window, windowSide(MIN_WINDOW_SIDE, _impl->windowScale),
                              windowSide(MIN_WINDOW_SIDE, _impl->windowScale));
