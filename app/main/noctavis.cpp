@@ -189,8 +189,8 @@ namespace {
 constexpr const char* APP_USAGE =
     "Usage: noctavis [options]\n"
     "  --data-dir DIR   keep characters, themes and settings in DIR\n"
-    "  --size WxH       window or screen size in logical units (default 540x960, else the\n"
-    "                   window's size when it was last closed)\n"
+    "  --size WxH       window or screen size in logical units (default: the window's size when\n"
+    "                   it was last closed, else 540x960; a size given here wins)\n"
     "  --scale N        device pixels per logical unit, 1 to 4 (default $NOCTAVIS_SCALE, else for\n"
     "                   a window $GDK_SCALE, else the display's)\n"
     "  --theme NAME     show a stored theme for this run (e.g. BlueAndYellow), the settings unchanged\n"
