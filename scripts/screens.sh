@@ -10,7 +10,7 @@ for tool in xdotool:xdotool import:imagemagick; do
   command -v "${tool%%:*}" >/dev/null || { scripts/setup.sh; SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo; $SUDO apt-get install -y -qq "${tool##*:}"; }
 done
 if [[ -z "${NOCTAVIS_IN_XVFB:-}" ]]; then
-  NOCTAVIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+  NOCTAVIS_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 2160x2160x24" "$0" "$@"
 fi
 
 app=build/release/noctavis
@@ -24,9 +24,11 @@ mkdir -p "$out"
 # turns the wheel N steps down, then captures the window.
 # Options for the app go in $extra; $prepare runs on the fresh data folder first; $seed
 # fixes the dice (NOCTAVIS_DICE_SEED); $settle waits that long after the last tap; $size
-# is the window's size.
+# is the window's size in logical units; $scale asks for that many pixels per unit
+# (NOCTAVIS_SCALE, a whole number), and points are given in logical units all the same.
 only=("$@")
 size=540x960
+scale=
 extra=()
 prepare=:
 seed=
@@ -43,7 +45,8 @@ shot() {
   rm -rf "$work/config" "$work/data"
   mkdir -p "$work/data"
   $prepare "$work/data"
-  env ${seed:+NOCTAVIS_DICE_SEED=$seed} ${downloads:+XDG_DOWNLOAD_DIR=$downloads} LC_ALL=$locale \
+  env ${seed:+NOCTAVIS_DICE_SEED=$seed} ${downloads:+XDG_DOWNLOAD_DIR=$downloads} ${scale:+NOCTAVIS_SCALE=$scale} \
+    LC_ALL=$locale \
     NOCTAVIS_CONFIG_DIR="$work/config" \
     "$app" --size "$size" --data-dir "$work/data" --theme "$theme" "${extra[@]}" >"$work/log" 2>&1 &
   local pid=$!
@@ -62,7 +65,7 @@ shot() {
       xdotool click --repeat "${1#wheel:}" --delay 60 5
       shift 1
     else
-      xdotool mousemove --window "$window" "$1" "$2" click 1
+      xdotool mousemove --window "$window" $(($1 * ${scale:-1})) $(($2 * ${scale:-1})) click 1
       shift 2
     fi
     sleep 0.6
@@ -102,6 +105,12 @@ shot roll_messy_critical en_GB.UTF-8 RedAndBlack.json "${hunger_two[@]}" "${roll
 for theme in RedAndBlack RedAndBlackLight WhiteAndBlack BlueAndYellow; do
   shot "roll_theme_${theme,,}" en_GB.UTF-8 "$theme.json" "${hunger_two[@]}" "${roll[@]}"
 done
+# The same roll at one and two pixels per unit: the second window is twice as large, its
+# text and dice drawn at that resolution.
+shot roll_scale1 en_GB.UTF-8 RedAndBlack.json "${hunger_two[@]}" "${roll[@]}"
+scale=2
+shot roll_scale2 en_GB.UTF-8 RedAndBlack.json "${hunger_two[@]}" "${roll[@]}"
+scale=
 
 # A character tab: one stored Toreador whose dice wear the clan's symbols; "Yes" to the
 # dice-count slider question, Strength and Brawl from the fields' popups (a pool of 6),

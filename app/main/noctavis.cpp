@@ -8,6 +8,7 @@
 #include "app/shell/HeadlessScript.h"
 #include "app/shell/SheetCommandLine.h"
 #include "engine/backend/Application.h"
+#include "engine/backend/DisplayScale.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/WindowBackend.h"
 #include "engine/core/World.h"
@@ -46,7 +47,10 @@ int32_t ParseCount(std::string_view text, int32_t max) {
 constexpr const char* APP_USAGE =
     "Usage: noctavis [options]\n"
     "  --data-dir DIR   keep characters, themes and settings in DIR\n"
-    "  --size WxH       window or screen size in logical units (default 540x960)\n"
+    "  --size WxH       window or screen size in logical units (default: the window's size when\n"
+    "                   it was last closed, else 540x960; a size given here wins)\n"
+    "  --scale N        device pixels per logical unit, 1 to 4 (default $NOCTAVIS_SCALE, else for\n"
+    "                   a window $GDK_SCALE, else the display's)\n"
     "  --theme NAME     show a stored theme for this run (e.g. BlueAndYellow), the settings unchanged\n"
     "  --headless       run without a window; with:\n"
     "    --frames N       frames to run before the script (default 120, 1/60 s each)\n"
@@ -64,6 +68,8 @@ struct AppOptions {
     std::string dataDir;
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;
+    float scale = 0.f;  // 0: not given
     std::string theme;
     bool headless = false;
     bool popup = false;
@@ -97,8 +103,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
             continue;
         }
         const bool takesValue =
-            arg == "--data-dir" || arg == "--size" || arg == "--theme" || arg == "--frames" || arg == "--script" ||
-            arg == "--png";
+            arg == "--data-dir" || arg == "--size" || arg == "--scale" || arg == "--theme" || arg == "--frames" ||
+            arg == "--script" || arg == "--png";
         exitCode = 2;
         if (!takesValue) {
             std::fprintf(stderr, "noctavis: unknown option '%s'\n%s", argv[i], APP_USAGE);
@@ -112,6 +118,15 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
         if (arg == "--size" && !ParseSize(value, options.width, options.height)) {
             std::fprintf(stderr, "noctavis: --size needs WxH, each from 100 to 10000, got '%s'\n", value.c_str());
             return std::nullopt;
+        }
+        if (arg == "--size") options.sizeGiven = true;
+        if (arg == "--scale") {
+            const auto scale = Engine::DisplayScale::Parse(value);
+            if (!scale) {
+                std::fprintf(stderr, "noctavis: --scale needs a number from 1 to 4, got '%s'\n", value.c_str());
+                return std::nullopt;
+            }
+            options.scale = *scale;
         }
         if (arg == "--frames") {
             options.frames = ParseCount(value, 1000000);
@@ -199,7 +214,8 @@ int RunHeadless(const AppOptions& options) {
         }
     }
     Engine::World world;
-    Engine::HeadlessBackend backend(world, static_cast<float>(options.width), static_cast<float>(options.height));
+    Engine::HeadlessBackend backend(world, static_cast<float>(options.width), static_cast<float>(options.height),
+                                   Engine::DisplayScale::Asked(options.scale, false).value_or(1.f));
     Engine::UISystem ui(world);
     BuildApp(world, options);
     backend.RunFrames(options.frames);
@@ -218,6 +234,9 @@ int RunWindow(const AppOptions& options) {
     Engine::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
+    windowOptions.sizeGiven = options.sizeGiven;
+    windowOptions.rememberGeometry = true;
+    windowOptions.scale = options.scale;
     if (!window.Open(windowOptions)) {
         std::fprintf(stderr, "noctavis: no window could be opened; try --headless\n");
         return 1;

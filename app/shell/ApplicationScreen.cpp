@@ -12,6 +12,7 @@
 #include "app/shell/NoctavisSceneButton.h"
 #include "app/shell/NoctavisVyrSidePanel.h"
 #include "app/shell/OptionScene.h"
+#include "app/shell/ViewWindowTitle.h"
 #include "app/themes/ApplicationThemeData.h"
 #include "app/themes/ApplyColorToImage.h"
 #include "app/themes/ApplyThemeToText.h"
@@ -397,6 +398,7 @@ Element& BuildApplicationScreen(Engine::World& world, const ApplicationScreenOpt
         selection._viewParent = views;
         selection._startView = options.startView;
         selection._baseViewsPrefabs = options.views;
+        screen.AddComponent<ViewWindowTitle>()._selection = selection;
 
         Element& barSlot = screen.AddChild("TopBarSlot");  // keeps the bar under the panel
         barSlot.Stretch();

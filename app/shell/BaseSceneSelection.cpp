@@ -63,7 +63,9 @@ BaseView* BaseSceneSelection::SetActiveScene(BaseView::NoctavisView viewType) {
     }
     _activeView = view;
     view->SceneStart();
-    return view;
+    Engine::Handle<BaseView> shown = view;
+    _viewChanged.Invoke(viewType);
+    return shown.get();
 }
 
 }  // namespace NoctavisTools

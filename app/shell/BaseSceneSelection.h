@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
+#include "engine/services/ListenerList.h"
 
 namespace NoctavisTools {
 
@@ -35,6 +36,12 @@ public:
     BaseView* OpenFromShell(BaseView::NoctavisView viewType);
     BaseView* activeView() const { return _activeView.get(); }
 
+    using ViewListeners = Engine::ListenerList<BaseView::NoctavisView>;
+    // Called with the view's identifier each time another view is shown, after its SceneStart.
+    [[nodiscard]] ViewListeners::Subscription AddViewChangedListener(ViewListeners::Callback callback) {
+        return _viewChanged.Add(std::move(callback));
+    }
+
     // Editor fields.
     Engine::Handle<Engine::Element> _viewParent;  // none: the switcher's own element
     BaseView::NoctavisView _startView = BaseView::NoctavisView::V5Roll2D;
@@ -47,6 +54,7 @@ protected:
 private:
     static inline Engine::Handle<BaseSceneSelection> _instance;
     Engine::Handle<BaseView> _activeView;
+    ViewListeners _viewChanged;
 };
 
 }  // namespace NoctavisTools

@@ -203,6 +203,8 @@ NOCTAVIS_UI_TEXT(useCharacterDiceSliderApplicationDataToggle)
 NOCTAVIS_UI_TEXT(useCharacterDiceSliderPopupBodyShort)
 NOCTAVIS_UI_TEXT(moreInfo)
 NOCTAVIS_UI_TEXT(diceRoller)
+// The window's title: {0} the app's name, {1} the view shown
+NOCTAVIS_UI_TEXT(windowTitle)
 
 // The roll screen's reading in words ({0} is the number of successes), its roll
 // button and hunger slider, and the about screen's text

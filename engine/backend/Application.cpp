@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/backend/DisplayScale.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/WindowBackend.h"
 #include "engine/services/Log.h"
@@ -22,7 +23,8 @@ bool HasDisplay() {
 }
 
 void RunHeadless(World& world, const ApplicationOptions& options, const std::function<void(World&)>& setup) {
-    HeadlessBackend headless(world, static_cast<float>(options.width), static_cast<float>(options.height));
+    HeadlessBackend headless(world, static_cast<float>(options.width), static_cast<float>(options.height),
+                             DisplayScale::Asked(options.scale, false).value_or(1.f));
     setup(world);
     int limit = options.maxFrames > 0 ? options.maxFrames : HEADLESS_FRAME_LIMIT;
     for (int frame = 0; frame < limit && !world.quitRequested(); ++frame) {

@@ -166,6 +166,8 @@ void HeadlessBackend::CaptureFrame() {
     RunFrame();
 }
 
+const std::string& HeadlessBackend::title() const { return Screen::title(); }
+
 PixelBuffer HeadlessBackend::BeginPaint() {
     int width = std::max(1, Screen::pixelWidth());
     int height = std::max(1, Screen::pixelHeight());

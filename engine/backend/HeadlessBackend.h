@@ -1,13 +1,16 @@
 #pragma once
-// A backend without a window: settable screen size, a fixed time step (game and real
-// clocks both advance by it, so tests are exact), scripted input through the real
-// input queue, and the painted frame in memory with an optional capture callback.
+// A backend without a window: settable screen size and scale (the frame has logical size
+// × scale pixels; input stays in logical units), a fixed time step (game and real clocks
+// both advance by it, so tests are exact), scripted input through the real input queue,
+// the painted frame in memory with an optional capture callback, and the title the app
+// gave the window.
 //
 // The Queue* calls only queue events; the others run the frames they need:
 // Tap = press, frame, release, frame; PressKey = down, frame, up, frame.
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +64,9 @@ public:
     // A frame that is sure to paint, then the capture callback if set.
     void CaptureFrame();
     int64_t paintedFrames() const { return _paintedFrames; }
+
+    // What a window would show in its title bar (Screen::SetTitle).
+    const std::string& title() const;
 
     // FrameSurface
     PixelBuffer BeginPaint() override;

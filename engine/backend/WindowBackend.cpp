@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
+#include "engine/backend/DisplayScale.h"
+#include "engine/backend/WindowGeometry.h"
 #include "engine/core/Clipboard.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
@@ -82,6 +86,31 @@ int TranslateButton(Uint8 button) {
 
 bool DirectFormat(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888; }
 
+std::vector<DesktopRect> DisplayBounds() {
+    std::vector<DesktopRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return displays;
+}
+
+constexpr int MIN_WINDOW_SIDE = 240;  // logical units
+
+// X11 takes a title that is not ASCII ("NoctavisTools — Dice roller") only in a UTF-8
+// character set, which the C locale a program starts in lacks: the user's, else C.UTF-8.
+// Done once, at the first such title: the view it names is built, so the text context's
+// thread, which reads the locale, has ended (setlocale is not safe beside other threads).
+void UseUtf8CharacterSet() {
+    static const bool done = [] {
+        const char* chosen = std::setlocale(LC_CTYPE, "");
+        if (!chosen || std::string_view(chosen) == "C" || std::string_view(chosen) == "POSIX")
+            std::setlocale(LC_CTYPE, "C.UTF-8");
+        return true;
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 struct WindowBackend::Impl {
@@ -92,6 +121,8 @@ struct WindowBackend::Impl {
     bool quit = false;
     bool sdlStarted = false;
     Uint64 start = 0;
+    float windowScale = 1.f;  // window units per logical unit
+    std::string shownTitle;
 
     double Now() const {
         return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -101,8 +132,37 @@ struct WindowBackend::Impl {
         int width = 0, height = 0;
         SDL_GetWindowSize(window, &width, &height);
         surface = SDL_GetWindowSurface(window);
-        float scale = surface && width > 0 ? static_cast<float>(surface->w) / static_cast<float>(width) : 1.f;
-        Screen::Set(static_cast<float>(width), static_cast<float>(height), scale);
+        const float logicalWidth = static_cast<float>(width) / windowScale;
+        const float logicalHeight = static_cast<float>(height) / windowScale;
+        const float scale = surface && width > 0 ? static_cast<float>(surface->w) / logicalWidth : windowScale;
+        Screen::Set(logicalWidth, logicalHeight, scale);
+    }
+
+    Vector2 Logical(int x, int y) const {
+        return {static_cast<float>(x) / windowScale, static_cast<float>(y) / windowScale};
+    }
+
+    void ShowTitle() {
+        const std::string& title = Screen::title();
+        if (title.empty() || title == shownTitle) return;
+        shownTitle = title;
+        if (std::any_of(title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            UseUtf8CharacterSet();
+        SDL_SetWindowTitle(window, title.c_str());
+    }
+
+    void RememberGeometry() const {
+        // A maximised or full-screen window keeps what it had before it grew.
+        if (!options.rememberGeometry ||
+            (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)))
+            return;
+        WindowGeometry geometry;
+        geometry.width = static_cast<int>(std::lround(Screen::width()));
+        geometry.height = static_cast<int>(std::lround(Screen::height()));
+        WindowPlace place;
+        SDL_GetWindowPosition(window, &place.x, &place.y);
+        geometry.place = place;
+        geometry.Remember();
     }
 
     void Handle(const SDL_Event& event, World& world) {
@@ -117,12 +177,12 @@ struct WindowBackend::Impl {
             return;
         case SDL_MOUSEMOTION:
             e.type = InputEventType::PointerMove;
-            e.position = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+            e.position = Logical(event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             e.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp;
-            e.position = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+            e.position = Logical(event.button.x, event.button.y);
             e.button = TranslateButton(event.button.button);
             if (e.button < 0) return;
             break;
@@ -131,7 +191,7 @@ struct WindowBackend::Impl {
             SDL_GetMouseState(&x, &y);
             float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
             e.type = InputEventType::Wheel;
-            e.position = {static_cast<float>(x), static_cast<float>(y)};
+            e.position = Logical(x, y);
             e.wheel = {flip * static_cast<float>(event.wheel.x), flip * static_cast<float>(event.wheel.y)};
             break;
         }
@@ -180,14 +240,33 @@ bool WindowBackend::Open(const WindowOptions& options) {
         return false;
     }
     _impl->sdlStarted = true;
+    const WindowGeometry remembered = options.rememberGeometry ? WindowGeometry::Remembered() : WindowGeometry{};
     int width = std::max(1, options.width), height = std::max(1, options.height);
-    _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!options.sizeGiven && remembered.width && remembered.height) width = *remembered.width, height = *remembered.height;
+    const float asked = DisplayScale::Asked(options.scale, true).value_or(0.f);
+    // Made at the size it has where the desktop does not scale windows (X11), so the
+    // system places it at that size; where it does (Wayland), SDL's drawable size shows
+    // it, and the window goes back to the logical size.
+    const auto windowSide = [](int logical, float scale) { return std::max(1, static_cast<int>(std::lround(logical * scale))); };
+    const int madeWidth = windowSide(width, std::max(asked, 1.f)), madeHeight = windowSide(height, std::max(asked, 1.f));
+    const auto place = remembered.PlaceOn(DisplayBounds(), madeWidth, madeHeight);
+    _impl->window = SDL_CreateWindow(options.title.c_str(), place ? place->x : SDL_WINDOWPOS_UNDEFINED,
+                                     place ? place->y : SDL_WINDOWPOS_UNDEFINED, madeWidth, madeHeight,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!_impl->window) {
         Log::Error(std::string("Window refused : ") + SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(_impl->window, 240, 240);
+    _impl->shownTitle = options.title;
+    int pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowSizeInPixels(_impl->window, &pixelWidth, &pixelHeight);
+    const float displayScale = pixelWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(madeWidth) : 1.f;
+    if (asked > 0.f && displayScale > 0.f) _impl->windowScale = asked / displayScale;
+    if (windowSide(width, _impl->windowScale) != madeWidth || windowSide(height, _impl->windowScale) != madeHeight)
+        SDL_SetWindowSize(_impl->window, windowSide(width, _impl->windowScale), windowSide(height, _impl->windowScale));
+    SDL_SetWindowMinimumSize(_impl->window, windowSide(MIN_WINDOW_SIDE, _impl->windowScale),
+                             windowSide(MIN_WINDOW_SIDE, _impl->windowScale));
+    SDL_ShowWindow(_impl->window);
     _impl->UpdateScreen();
     if (!_impl->surface) {
         Log::Error(std::string("Window surface refused : ") + SDL_GetError());
@@ -224,9 +303,11 @@ void WindowBackend::Run(World& world) {
         first = false;
         double now = impl.Now();
         world.RunFrame(static_cast<float>(now - lastFrame), now, this);
+        impl.ShowTitle();
         lastFrame = now;
         if (impl.options.maxFrames > 0 && ++frames >= impl.options.maxFrames) break;
     }
+    impl.RememberGeometry();
 }
 
 PixelBuffer WindowBackend::BeginPaint() {

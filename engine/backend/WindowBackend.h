@@ -1,7 +1,13 @@
 #pragma once
 // The desktop backend on SDL2: a resizable window (540×960 portrait by default), SDL
 // events turned into the input queue, the frame painted straight into the window
-// surface, the system clipboard, and an idle wait when nothing needs a frame.
+// surface at the display's scale, the system clipboard, the title the app gives
+// (Screen::SetTitle), and an idle wait when nothing needs a frame.
+//
+// Scale: the window keeps its logical size and paints device pixels. On a display that
+// scales windows itself (Wayland, macOS) SDL's drawable size gives the pixels; where it
+// does not (X11), a scale asked for (--scale, NOCTAVIS_SCALE, GDK_SCALE) makes the window
+// logical size × scale large, and pointer positions are divided back into logical units.
 
 #include <memory>
 #include <string>
@@ -14,6 +20,12 @@ struct WindowOptions {
     std::string title = "NoctavisTools";
     int width = 540;    // logical units
     int height = 960;
+    // Asked for by the player (--size): a remembered size does not replace it.
+    bool sizeGiven = false;
+    // Opens at the size and place of the last close (WindowGeometry) and keeps them at close.
+    bool rememberGeometry = false;
+    // Device pixels per logical unit; 0: what the environment asks (DisplayScale), else the display's.
+    float scale = 0.f;
     int maxFrames = 0;  // 0: run until the window is closed or a quit is requested
 };
 

@@ -21,6 +21,7 @@ struct ScreenState {
     ScreenOrientation dispatchedOrientation = ScreenOrientation::Portrait;
     std::map<int, std::function<void(ScreenOrientation)>> listeners;
     int nextId = 1;
+    std::string title;
 };
 
 ScreenState& State() {
@@ -51,6 +52,9 @@ int Screen::AddOrientationListener(std::function<void(ScreenOrientation)> listen
 }
 
 void Screen::RemoveOrientationListener(int id) { State().listeners.erase(id); }
+
+const std::string& Screen::title() { return State().title; }
+void Screen::SetTitle(std::string_view title) { State().title = title; }
 
 void Screen::Set(float logicalWidth, float logicalHeight, float scaleFactor) {
     ScreenState& s = State();

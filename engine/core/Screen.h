@@ -1,9 +1,11 @@
 #pragma once
 // What the backends know of the screen: its size in logical units and pixels, the
 // scale factor (pixels per logical unit) and the orientation. A square screen counts
-// as landscape.
+// as landscape. Also the window's title, which the app sets and the backend shows.
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -22,6 +24,10 @@ public:
     // Called at the start of the frame after the orientation changed; returns an id.
     static int AddOrientationListener(std::function<void(ScreenOrientation)> listener);
     static void RemoveOrientationListener(int id);
+
+    // The title the window shows ("" until the app gives one: the backend keeps its own).
+    static const std::string& title();
+    static void SetTitle(std::string_view title);
 
     // --- backends ---
     // Zero or negative sizes are taken as 1, a scale that is not positive as 1.

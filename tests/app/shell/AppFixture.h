@@ -84,7 +84,7 @@ protected:
         if (options.appParts.empty()) options.appParts = NoctavisAppParts();
         Close();
         _world = std::make_unique<Engine::World>();
-        _backend = std::make_unique<Engine::HeadlessBackend>(*_world, _screenSize.x, _screenSize.y);
+        _backend = std::make_unique<Engine::HeadlessBackend>(*_world, _screenSize.x, _screenSize.y, _screenScale);
         _ui = std::make_unique<Engine::UISystem>(*_world);
         BuildApplicationScreen(*_world, options);
     }
@@ -145,6 +145,7 @@ protected:
     static constexpr float SLIDE = 0.2f;
     Engine::LogCapture _log;
     Engine::Vector2 _screenSize{540.f, 960.f};  // of the next Build
+    float _screenScale = 1.f;                   // pixels per logical unit, of the next Build
 
 private:
     DeviceLanguage _device;
