@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,12 +22,12 @@ const std::string APP_ID(Engine::Application::id());
 
 struct Outcome {
     int status = -1;
-    std::string output;  // stdout and stderr
+    std::string output;  // what it wrote on stdout
 };
 
 Outcome RunCommand(const std::string& command) {
     Outcome outcome;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return outcome;
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, pipe)) outcome.output += buffer;
@@ -47,8 +48,8 @@ bool OnPath(const std::string& tool) { return RunCommand("command -v " + tool + 
 class InstallTest : public testing::Test {
 protected:
     void SetUp() override {
-        const Outcome install = RunCommand(Quoted(NOCTAVIS_CMAKE) + " --install " + Quoted(NOCTAVIS_BUILD_DIR) + " --prefix " +
-                                           Quoted(_prefix.path()));
+        const Outcome install = RunCommand(Quoted(NOCTAVIS_CMAKE) + " --install " + Quoted(NOCTAVIS_BUILD_DIR) +
+                                           " --prefix " + Quoted(_prefix.path()) + " 2>&1");
         ASSERT_EQ(install.status, 0) << install.output;
     }
 
@@ -61,13 +62,14 @@ protected:
 // capture showing the square proves the program read the installed assets, not the
 // source tree's (which it could otherwise fall back on).
 TEST_F(InstallTest, TheInstalledProgramRunsFromAnotherFolderOnTheAssetsInstalledBesideIt) {
-    ASSERT_TRUE(std::filesystem::exists(Installed("share/noctavis/pictures/icons/menu.svg")));
-    std::ofstream(Installed("share/noctavis/pictures/icons/menu.svg"))
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 48"><rect width="48" height="48" fill="#fff"/></svg>)";
+    const auto menu = Installed("share/noctavis/pictures/icons/menu.svg");
+    ASSERT_TRUE(std::filesystem::exists(menu));
+    std::ofstream(menu) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 48 48">)"
+                        << R"(<rect width="48" height="48" fill="#fff"/></svg>)";
     TempFolder work;
     const Outcome run = RunCommand("cd " + Quoted(work.path()) + " && env -u NOCTAVIS_ASSETS NOCTAVIS_CONFIG_DIR=" +
                                    Quoted(work / "config") + " " + Quoted(Installed("bin/noctavis")) +
-                                   " --headless --size 360x640 --frames 30 --data-dir data --png shot.png");
+                                   " --headless --size 360x640 --frames 30 --data-dir data --png shot.png 2>&1");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 
@@ -79,7 +81,8 @@ TEST_F(InstallTest, TheInstalledProgramRunsFromAnotherFolderOnTheAssetsInstalled
     for (int y = 0; y < 640; y += 4)
         for (int x = 0; x < 360; x += 4) colours.insert(shot->PixelAt(x, y));
     EXPECT_GT(colours.size(), 20u) << "a whole screen is painted, not a blank frame";
-    EXPECT_TRUE(std::filesystem::is_directory(work / "data" / "Characters")) << "--data-dir is read from the working folder";
+    EXPECT_TRUE(std::filesystem::is_directory(work / "data" / "Characters"))
+        << "--data-dir is read from the working folder";
 
     // The menu picture sits in the top bar's left corner, centred about (34, 32).
     const uint32_t square = shot->PixelAt(34, 32);
@@ -89,8 +92,8 @@ TEST_F(InstallTest, TheInstalledProgramRunsFromAnotherFolderOnTheAssetsInstalled
 }
 
 TEST_F(InstallTest, InstallsTheDesktopEntryTheIconsAndTheAppStreamDataUnderOneId) {
-    EXPECT_TRUE((std::filesystem::status(Installed("bin/noctavis")).permissions() & std::filesystem::perms::owner_exec) !=
-                std::filesystem::perms::none);
+    const auto programRights = std::filesystem::status(Installed("bin/noctavis")).permissions();
+    EXPECT_NE(programRights & std::filesystem::perms::owner_exec, std::filesystem::perms::none);
     for (const char* table : {"strings/UI Text/en.txt", "strings/UI Text/fr.txt", "pictures/dice/normal.svg"})
         EXPECT_TRUE(std::filesystem::is_regular_file(Installed("share/noctavis") / table)) << table;
     for (const char* testOnly : {"strings/Test", "pictures/test", "pictures/README.md"})
@@ -98,13 +101,15 @@ TEST_F(InstallTest, InstallsTheDesktopEntryTheIconsAndTheAppStreamDataUnderOneId
 
     const auto entry = FileText(Installed("share/applications/" + APP_ID + ".desktop"));
     ASSERT_TRUE(entry);
-    for (const std::string& line : std::vector<std::string>{"Exec=noctavis\n", "Icon=" + APP_ID + "\n", "StartupWMClass=" + APP_ID + "\n"})
+    for (const std::string& line :
+         std::vector<std::string>{"Exec=noctavis\n", "Icon=" + APP_ID + "\n", "StartupWMClass=" + APP_ID + "\n"})
         EXPECT_NE(entry->find(line), std::string::npos) << line;
 
     EXPECT_TRUE(std::filesystem::is_regular_file(Installed("share/icons/hicolor/scalable/apps/" + APP_ID + ".svg")));
     for (const int size : {48, 128, 256}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        const auto icon = Engine::Canvas::ReadPng(Installed("share/icons/hicolor/" + folder + "/apps/" + APP_ID + ".png"));
+        const auto icon =
+            Engine::Canvas::ReadPng(Installed("share/icons/hicolor/" + folder + "/apps/" + APP_ID + ".png"));
         ASSERT_TRUE(icon) << folder;
         EXPECT_EQ(icon->width(), size);
         EXPECT_EQ(icon->height(), size);
@@ -124,11 +129,13 @@ TEST_F(InstallTest, InstallsTheDesktopEntryTheIconsAndTheAppStreamDataUnderOneId
 TEST_F(InstallTest, TheDesktopEntryAndTheAppStreamDataPassTheirValidators) {
     if (!OnPath("desktop-file-validate") || !OnPath("appstreamcli"))
         GTEST_SKIP() << "desktop-file-validate or appstreamcli is missing (scripts/setup.sh installs them)";
-    const Outcome desktop = RunCommand("desktop-file-validate " + Quoted(Installed("share/applications/" + APP_ID + ".desktop")));
+    const Outcome desktop =
+        RunCommand("desktop-file-validate " + Quoted(Installed("share/applications/" + APP_ID + ".desktop")) + " 2>&1");
     EXPECT_EQ(desktop.status, 0) << desktop.output;
     EXPECT_EQ(desktop.output, "") << "no warning either";
     const Outcome appstream =
-        RunCommand("appstreamcli validate --no-net " + Quoted(Installed("share/metainfo/" + APP_ID + ".metainfo.xml")));
+        RunCommand("appstreamcli validate --no-net " + Quoted(Installed("share/metainfo/" + APP_ID + ".metainfo.xml")) +
+                   " 2>&1");
     EXPECT_EQ(appstream.status, 0) << appstream.output;
     EXPECT_EQ(appstream.output.find("W:"), std::string::npos) << appstream.output;
 }
