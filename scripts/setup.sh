@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the app need, when missing.
+# Installs the Debian packages the build, the tests and the app need, when missing;
+# packages named as arguments are added (scripts/package.sh asks for lintian).
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +11,8 @@ PACKAGES=(
   xvfb xauth x11-apps
   util-linux
   fonts-dejavu-core fonts-ebgaramond fonts-blankenburg fonts-noto-core
+  librsvg2-bin desktop-file-utils appstream dpkg-dev
+  "$@"
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include "engine/backend/WindowBackend.h"
 #include "engine/core/World.h"
 #include "engine/draw/Canvas.h"
+#include "engine/services/Application.h"
 #include "engine/services/Log.h"
 #include "engine/services/Storage.h"
 #include "engine/ui/UISystem.h"
@@ -61,6 +62,7 @@ constexpr const char* APP_USAGE =
     "  --import FILE... add character sheets from files (this app's, the web creator's, the tabletop's)\n"
     "  --export NAME --format noctavis|progeny|foundry --out FILE\n"
     "                   write a stored character sheet to a file\n"
+    "  --version        print the version\n"
     "  --help           show this text\n"
     "One copy runs per data folder: another one started on it says so and exits with 3.\n";
 
@@ -96,6 +98,10 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::fputs(APP_USAGE, stdout);
+            return std::nullopt;
+        }
+        if (arg == "--version") {
+            std::cout << Engine::Application::productName() << ' ' << Engine::Application::version() << '\n';
             return std::nullopt;
         }
         if (arg == "--headless" || arg == "--popup") {

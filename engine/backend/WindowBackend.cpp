@@ -13,6 +13,7 @@
 #include "engine/core/Clipboard.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/services/Application.h"
 #include "engine/services/Log.h"
 
 namespace Engine {
@@ -235,6 +236,11 @@ bool WindowBackend::Open(const WindowOptions& options) {
     // Frames are painted in software: a plain window surface spares loading a GL stack
     // (on X11 about 90 MB resident and half the start-up time). The environment may override it.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    // The window class is the app id, so desktops match the window to its desktop entry
+    // (StartupWMClass) and icon; a class set in the environment is kept.
+    const std::string id(Application::id());
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Window refused : ") + SDL_GetError());
         return false;

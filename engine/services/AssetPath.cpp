@@ -9,11 +9,9 @@ namespace {
 std::filesystem::path FindRoot() {
     if (const char* env = std::getenv("NOCTAVIS_ASSETS"); env && *env) return env;
     std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
-    }
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        if (auto found = AssetPath::FromProgram(exe)) return *found;
     return NOCTAVIS_SOURCE_ASSETS;
 }
 }  // namespace
@@ -24,5 +22,13 @@ const std::filesystem::path& AssetPath::Root() {
 }
 
 std::filesystem::path AssetPath::Of(std::string_view relative) { return Root() / relative; }
+
+std::optional<std::filesystem::path> AssetPath::FromProgram(const std::filesystem::path& executable) {
+    const std::filesystem::path folder = executable.parent_path();
+    std::error_code ec;
+    for (auto candidate : {folder / "assets", folder.parent_path() / "share" / "noctavis"})
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    return std::nullopt;
+}
 
 }  // namespace Engine
