@@ -246,6 +246,15 @@ NOCTAVIS_UI_TEXT(clearSelection)
 NOCTAVIS_UI_TEXT(rollReroll)
 NOCTAVIS_UI_TEXT(rollRerolls)
 
+// The reading's outcome: without a difficulty a hunger 1 is only named; with one, a win
+// ({0} the margin), a failure ({0} how many successes it lacks), a critical win and a
+// total failure
+NOCTAVIS_UI_TEXT(rollHungerOne)
+NOCTAVIS_UI_TEXT(rollWin)
+NOCTAVIS_UI_TEXT(rollFailure)
+NOCTAVIS_UI_TEXT(rollCriticalWin)
+NOCTAVIS_UI_TEXT(rollTotalFailure)
+
 // A character tab's pool as a sum ({0} the pool, {1} its terms), one term ({0} a name,
 // {1} its rating), a name with its rating in the lists ({0}, {1}), and a hunger title when
 // the hunger dice exceed the pool ({0} the title, {1} the hunger dice the pool holds)
