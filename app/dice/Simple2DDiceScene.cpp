@@ -215,7 +215,7 @@ void Simple2DDiceScene::RecordInHistory() const {
     for (int32_t position : _currentlyRollingDice.value_or(std::vector<int32_t>{}))
         if (position >= 0 && static_cast<size_t>(position) < _sceneDicesResults.size()) {
             reroll.dice.push_back(position);
-            reroll.faces.push_back(_sceneDicesResults[static_cast<size_t>(position)]);
+            reroll.faces.push_back(_sceneDicesResults[static_cast<size_t>(position)] + 1);  // a value 0 to 9
         }
     history->AddReroll(std::move(reroll));
 }
