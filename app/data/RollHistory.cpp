@@ -1,5 +1,8 @@
 #include "app/data/RollHistory.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <exception>
 #include <string>
 #include <utility>
@@ -14,6 +17,8 @@ namespace NoctavisTools {
 
 namespace {
 using Engine::Log;
+
+constexpr int WRITER_NICENESS = 10;
 
 // Far more than MAX_ROLLS rolls of 50 dice with rerolls take.
 constexpr uint64_t MAX_FILE_BYTES = 16 * 1024 * 1024;
@@ -67,6 +72,7 @@ void RollHistory::Load() {
         if (Blank(text)) return;
         try {
             _rolls = Parse(text);
+            _writerRolls = _rolls;
             Log::Info("Roll history read from : " + path + " (" + std::to_string(_rolls.size()) + " rolls)");
             return;
         } catch (const std::exception& e) {
@@ -84,38 +90,39 @@ void RollHistory::Load() {
                ") and will not be written over");
 }
 
-void RollHistory::Add(RollRecord record) {
-    {
-        std::lock_guard lock(_mutex);
-        _rolls.push_front(std::move(record));
-        while (_rolls.size() > MAX_ROLLS) _rolls.pop_back();
+void RollHistory::Apply(std::deque<RollRecord>& rolls, const Change& change) {
+    switch (change.kind) {
+        case Change::Kind::Add:
+            rolls.push_front(change.record);
+            while (rolls.size() > MAX_ROLLS) rolls.pop_back();
+            return;
+        case Change::Kind::Reroll:
+            if (!rolls.empty()) rolls.front().rerolls.push_back(change.reroll);
+            return;
+        case Change::Kind::Clear:
+            rolls.clear();
+            return;
     }
-    Changed();
 }
 
+void RollHistory::Add(RollRecord record) { Push({Change::Kind::Add, std::move(record), {}}); }
+
 bool RollHistory::AddReroll(RollRecord::Reroll reroll) {
-    {
-        std::lock_guard lock(_mutex);
-        if (_rolls.empty()) return false;
-        _rolls.front().rerolls.push_back(std::move(reroll));
-    }
-    Changed();
+    if (_rolls.empty()) return false;
+    Push({Change::Kind::Reroll, {}, std::move(reroll)});
     return true;
 }
 
-void RollHistory::Clear() {
-    {
-        std::lock_guard lock(_mutex);
-        _rolls.clear();
-    }
-    Changed();
-}
+void RollHistory::Clear() { Push({Change::Kind::Clear, {}, {}}); }
 
-void RollHistory::Changed() {
+void RollHistory::Push(Change change) {
+    Apply(_rolls, change);
+    ++_revision;
+    if (_blocked) return;
     {
         std::lock_guard lock(_mutex);
-        ++_revision;
-        if (_blocked) return;
+        _pending.push_back(std::move(change));
+        _pendingRevision = _revision;
         if (!_writer.joinable()) _writer = std::thread([this] { WriterLoop(); });
     }
     _wake.notify_all();
@@ -124,7 +131,7 @@ void RollHistory::Changed() {
 bool RollHistory::Flush() {
     std::unique_lock lock(_mutex);
     if (_blocked || !_writer.joinable()) return !_blocked;
-    const uint64_t wanted = _revision;
+    const uint64_t wanted = _pendingRevision;
     _flushWanted = true;
     _wake.notify_all();
     _written.wait(lock, [&] { return _writtenRevision >= wanted; });
@@ -132,17 +139,21 @@ bool RollHistory::Flush() {
 }
 
 void RollHistory::WriterLoop() {
+    // Below the frames: a write may take its time, a frame may not.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), WRITER_NICENESS);
     std::unique_lock lock(_mutex);
     for (;;) {
-        _wake.wait(lock, [&] { return _stopping || _revision != _writtenRevision; });
-        if (_revision == _writtenRevision) return;  // stopping with nothing left to write
+        _wake.wait(lock, [&] { return _stopping || _pendingRevision != _writtenRevision; });
+        if (_pendingRevision == _writtenRevision) return;  // stopping with nothing left to write
         // More changes may come: they go into the same write.
         _wake.wait_for(lock, BATCH_DELAY, [&] { return _stopping || _flushWanted; });
         _flushWanted = false;
-        const uint64_t revision = _revision;
-        const std::deque<RollRecord> snapshot = _rolls;
+        const uint64_t revision = _pendingRevision;
+        std::vector<Change> changes = std::move(_pending);
+        _pending.clear();
         lock.unlock();
-        const bool ok = Write(snapshot);
+        for (const Change& change : changes) Apply(_writerRolls, change);
+        const bool ok = Write(_writerRolls);
         lock.lock();
         _writtenRevision = revision;
         _lastWriteOk = ok;

@@ -4,7 +4,9 @@
 //
 // The list changes at once on the calling thread; the file follows on a writer thread
 // of its own, which waits BATCH_DELAY for more changes and then writes them all in one
-// atomic write, so that a roll never waits for the disk. Flush (and the destructor)
+// atomic write, so that a roll never waits for the disk. The writer keeps its own copy
+// of the list and is only handed each change, so the calling thread never waits for a
+// copy of the list either; it runs at a lower priority than the frames. Flush (and the destructor)
 // writes what still waits. A file that cannot be read is moved aside, never written
 // over: the history then starts empty (and when it cannot even be moved, nothing is
 // written until the next start).
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "app/data/RollRecord.h"
 
@@ -53,16 +56,28 @@ public:
     bool Flush();
 
 private:
+    // One change, applied to the list here and to the writer's copy there.
+    struct Change {
+        enum class Kind { Add, Reroll, Clear } kind;
+        RollRecord record;          // Add
+        RollRecord::Reroll reroll;  // Reroll
+    };
+    static void Apply(std::deque<RollRecord>& rolls, const Change& change);
+
     void Load();
-    void Changed();
+    // Applies the change here and hands it to the writer.
+    void Push(Change change);
     void WriterLoop();
     bool Write(const std::deque<RollRecord>& rolls) const;
 
     const std::filesystem::path _path;
     std::deque<RollRecord> _rolls;
-    uint64_t _revision = 0;
+    uint64_t _revision = 0;  // the main thread's, grown by each change
+    std::deque<RollRecord> _writerRolls;  // the writer's copy, touched by the writer alone once it runs
 
     // Shared with the writer.
+    std::vector<Change> _pending;
+    uint64_t _pendingRevision = 0;  // the revision once _pending is applied
     std::mutex _mutex;
     std::condition_variable _wake;     // a change, a flush or the end
     std::condition_variable _written;  // a write is done

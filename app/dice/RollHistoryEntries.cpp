@@ -93,7 +93,11 @@ std::string HistoryEntryText(const RollRecord& record) {
     const std::string difficulty = record.difficulty
                                        ? Wording(txt.historyDifficulty(), {std::to_string(*record.difficulty)})
                                        : Wording(txt.historyNoDifficulty());
-    Append(text, Wording(txt.historyPool(), {std::to_string(record.pool()), std::to_string(record.hunger)}), "\n");
+    Append(text, record.pool() == 1 ? Wording(txt.historyPoolOne()) : Wording(txt.historyPool(), {std::to_string(record.pool())}),
+           "\n");
+    Append(text, record.hunger > 0 ? Wording(txt.historyHunger(), {std::to_string(record.hunger)})
+                                   : Wording(txt.historyNoHunger()),
+           ", ");
     Append(text, difficulty, " · ");
     Append(text, FacesLine(record.faces, record.hunger), "\n");
     Append(text, HistoryReading(record.faces, record.hunger, record.difficulty), "\n");
