@@ -2,14 +2,14 @@
 // The rolls of this session and the earlier ones, newest first, the last MAX_ROLLS of
 // them, kept in one file of their own (History/rolls.json under the data folder).
 //
-// The list changes at once on the calling thread; the file follows on a writer thread
-// of its own, which waits BATCH_DELAY for more changes and then writes them all in one
-// atomic write, so that a roll never waits for the disk. The writer keeps its own copy
-// of the list and is only handed each change, so the calling thread never waits for a
-// copy of the list either; it runs at a lower priority than the frames. Flush (and the destructor)
-// writes what still waits. A file that cannot be read is moved aside, never written
-// over: the history then starts empty (and when it cannot even be moved, nothing is
-// written until the next start).
+// The list changes at once on the thread that uses it (one thread: the frames'); the
+// file follows on a writer thread of its own, which waits BATCH_DELAY for more changes
+// and then writes them all in one atomic write, so that a roll never waits for the disk.
+// The writer keeps its own copy of the list and is handed each change, so a change never
+// waits for a copy of the list either; it runs below the frames' priority. Flush (and the
+// destructor) writes what still waits. A file that cannot be read is moved aside, never
+// written over: the history then starts empty (and when it cannot even be moved, nothing
+// is written until the next start).
 
 #include <chrono>
 #include <condition_variable>
@@ -43,9 +43,6 @@ public:
     static std::filesystem::path DefaultPath();
 
     const std::deque<RollRecord>& rolls() const { return _rolls; }
-    // Grows with every change, so that a view knows when to show the list again.
-    uint64_t revision() const { return _revision; }
-    const std::filesystem::path& path() const { return _path; }
 
     // Adds the newest roll; the oldest past MAX_ROLLS goes.
     void Add(RollRecord record);

@@ -148,7 +148,7 @@ TEST_F(RollHistoryTest, AFailedWriteIsReportedAndTheRollsStayListed) {
 TEST_F(RollHistoryTest, ARerollWithoutARollChangesNothing) {
     auto history = Open();
     EXPECT_FALSE(history->AddReroll({{0}, {5}}));
-    EXPECT_EQ(history->revision(), 0u);
+    EXPECT_TRUE(history->rolls().empty());
     EXPECT_TRUE(history->Flush());
     EXPECT_FALSE(Exists(FILE));
 }
