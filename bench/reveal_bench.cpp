@@ -9,11 +9,15 @@
 // history costs a reveal frame nothing:
 //   build/release/bench/reveal_bench --benchmark_enable_random_interleaving=true
 //     --benchmark_repetitions=10 --benchmark_filter=Reveal       (one command line)
+// and the cost of one roll to the frame that keeps it, against a plain list's:
+//   build/release/bench/reveal_bench --benchmark_enable_random_interleaving=true
+//     --benchmark_repetitions=10 --benchmark_filter='HistoryAdd|DequeFloor'
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -129,6 +133,29 @@ void BM_Reveal20Dice(benchmark::State& state) {
     state.counters["frames_per_reveal"] = static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(rolls, 1));
 }
 BENCHMARK(BM_Reveal20Dice)->Arg(0)->Arg(1)->ArgName("history")->Unit(benchmark::kMillisecond);
+
+// What a roll costs the frame that keeps it: adding a 20-die roll to a full history (the
+// writer busy behind it), against the plain floor of putting the same record in front of a
+// list of 500 and dropping the last.
+void BM_HistoryAddToFull(benchmark::State& state) {
+    RollScreen& s = Screen();
+    RollHistory& history = *s.app.rollHistory;
+    const RollRecord record = NewRollRecord(nullptr, 3, std::vector<int32_t>(20, 9));
+    while (history.rolls().size() < RollHistory::MAX_ROLLS) history.Add(record);
+    for (auto _ : state) history.Add(record);
+}
+BENCHMARK(BM_HistoryAddToFull)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_DequeFloor(benchmark::State& state) {
+    const RollRecord record = NewRollRecord(nullptr, 3, std::vector<int32_t>(20, 9));
+    std::deque<RollRecord> rolls(RollHistory::MAX_ROLLS, record);
+    for (auto _ : state) {
+        rolls.push_front(record);
+        rolls.pop_back();
+        benchmark::DoNotOptimize(rolls.front());
+    }
+}
+BENCHMARK(BM_DequeFloor)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_RollScreenRepaint(benchmark::State& state) {
     RollScreen& s = Screen();
