@@ -257,4 +257,27 @@ shot exchange_list en_GB.UTF-8 RedAndBlack.json "${menu[@]}" "${characters[@]}"
 prepare=:
 downloads=
 settle=0
+# The roll history and the rouse check. History: two hunger dice, a roll (seed 1: H5 H10
+# N8 N10 N1), the N1 picked and rerolled, a second roll, a rouse check (its popup closed
+# by Escape), then the history button; at each size, in both languages and every theme.
+seed=1
+settle=1
+shot history_en en_GB.UTF-8 RedAndBlack.json 226 276 298 925 474 558 298 925 298 925 84 925 key:Escape 484 925
+shot history_fr fr_FR.UTF-8 BlueAndYellow.json 226 276 298 925 474 558 298 925 298 925 84 925 key:Escape 484 925
+size=360x640
+shot history_360_en en_GB.UTF-8 WhiteAndBlack.json 152 276 198 605 75 422 198 605 198 605 52 605 key:Escape 326 605
+shot history_360_fr fr_FR.UTF-8 RedAndBlackLight.json 152 276 198 605 75 422 198 605 198 605 52 605 key:Escape 326 605
+size=1920x1080
+shot history_1920_en en_GB.UTF-8 RedAndBlackLight.json 519 276 1227 1045 1404 496 1227 1045 1227 1045 1013 1045 key:Escape 1414 1045
+shot history_1920_fr fr_FR.UTF-8 WhiteAndBlack.json 519 276 1227 1045 1404 496 1227 1045 1227 1045 1013 1045 key:Escape 1414 1045
+size=540x960
+# A failed rouse check on Anna's tab (hunger 2 on her sheet; seed 5 draws a 3): the popup
+# that offers to raise her hunger, in English and French.
+prepare=anna
+seed=5
+shot rouse_failed_popup_en en_GB.UTF-8 RedAndBlack.json "${add_tab[@]}" "${answer_yes[@]}" 84 925
+shot rouse_failed_popup_fr fr_FR.UTF-8 BlueAndYellow.json "${add_tab[@]}" "${answer_yes[@]}" 84 925
+prepare=:
+seed=
+settle=0
 echo "screens written to $out"

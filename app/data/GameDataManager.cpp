@@ -1,12 +1,11 @@
 #include "app/data/GameDataManager.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <exception>
 #include <unordered_set>
 #include <utility>
 
+#include "app/data/DamagedFile.h"
 #include "app/data/PathTools.h"
 #include "app/data/RecordFields.h"
 #include "engine/services/Log.h"
@@ -160,15 +159,6 @@ const std::string* KeyOf(const OrderedDictionary<std::shared_ptr<Record>>& recor
     return nullptr;
 }
 
-std::string TimeStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
 }  // namespace
 
 GameDataManager::GameDataManager() : _applicationData(ApplicationData::Default()) {}
@@ -269,18 +259,16 @@ void GameDataManager::InitializeCharactersDataFromFile() {
 
 void GameDataManager::KeepDamagedSettings(const std::string& reason) {
     const std::string path = GetApplicationFilePath();
-    std::string kept = path + ".damaged-" + TimeStamp();
-    std::error_code ec;
-    for (int n = 2; fs::exists(kept, ec); ++n) kept = path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
-    fs::rename(path, kept, ec);
-    if (ec) {
+    std::string error;
+    const std::optional<std::string> kept = DamagedFile::MoveAside(path, error);
+    if (!kept) {
         _settingsWriteBlocked = true;
-        Log::Error("Could not read file : " + path + " (" + reason + "); it could not be moved aside (" + ec.message() +
+        Log::Error("Could not read file : " + path + " (" + reason + "); it could not be moved aside (" + error +
                    ") and will not be written over");
         return;
     }
     Log::Error("Could not read file : " + path + " (" + reason + "); default settings used, the file was kept as : " +
-               kept);
+               *kept);
 }
 
 // ---- Characters ----

@@ -76,7 +76,22 @@ void CharacterOptionView::InitializeCharacterOptionView(std::shared_ptr<Characte
     }
     GenerateFavoriteDropDownValues();
     if (selection) selection->ResetAllDropdown();
+    TakeSheetHunger();
     UpdateValues();
+}
+
+void CharacterOptionView::ShowSheetHunger() {
+    TakeSheetHunger();
+    NotifyChange();
+}
+
+void CharacterOptionView::TakeSheetHunger() {
+    auto* slider = _hungerSlider.get();
+    Engine::Slider* track = slider ? slider->_slider.get() : nullptr;
+    if (!_character || !track) return;
+    const float hunger = std::clamp(static_cast<float>(_character->hunger), track->minValue(), track->maxValue());
+    track->SetValueWithoutNotify(hunger);
+    _hungerNumber = RoundSliderValue(hunger);
 }
 
 void CharacterOptionView::SetLockState(bool locked) {

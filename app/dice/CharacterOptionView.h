@@ -30,8 +30,12 @@ public:
     static constexpr const char* APPLICATION_FAV_ROLL_SYMBOL = "[G] ";
 
     void Initialize(IRollDataProvider::RollDataCallback callback) override;
-    // Takes the character: lists, colours, clan pictures, favourites; then reports the pool.
+    // Takes the character: lists, colours, clan pictures, favourites, the sheet's hunger on
+    // the hunger slider; then reports the pool.
     void InitializeCharacterOptionView(std::shared_ptr<CharacterData> character);
+    // Puts the hunger slider at the sheet's hunger (after a rouse check raised it) and
+    // reports the pool.
+    void ShowSheetHunger();
     void SetCharacter(std::shared_ptr<CharacterData> character) { InitializeCharacterOptionView(std::move(character)); }
     void SetLockState(bool locked) override;
     void ResetAllDropdown();
@@ -77,6 +81,8 @@ private:
     void ShowPoolSum();
     void SetDiceNumberTitle();
     void SetNormalSliderWithoutNotify(int64_t value);
+    // The sheet's hunger, within the slider's range, as the hunger count; nothing is reported.
+    void TakeSheetHunger();
 
     std::map<std::string, std::unique_ptr<FavRollData>> _mergedFavRollDatas;
     std::vector<std::pair<std::string, std::string>> _favRollDatasDropdownValues;

@@ -4,7 +4,9 @@
 #include <type_traits>
 
 #include "app/dice/CharacterOptionView.h"
+#include "app/dice/RollHistoryPanel.h"
 #include "app/dice/RollViewLayout.h"
+#include "app/dice/RouseCheckButton.h"
 #include "app/dice/Simple2DDiceScene.h"
 #include "app/dice/SliderOptionPanel.h"
 #include "app/dice/SliderOptionView.h"
@@ -260,6 +262,38 @@ Engine::Element& BuildSliderOptionPanel(Element& parent) {
     });
 }
 
+// A button of the roll row on a veil: an icon, and a caption when one is given.
+Engine::Button& AddRowButton(Element& row, const char* name, float minWidth, float width, const char* icon,
+                             const Engine::LocalizedText* caption) {
+    Element& root = row.AddChild(name);
+    SizeInRow(root, minWidth, width, 52.f);
+    auto& background = Veil(root, Slot::secondaryOnColorText, STRATEGY_VEIL, 8.f);
+    auto& button = root.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&background);
+    Element& iconElement = root.AddChild("Icon");
+    const float iconSize = caption ? 22.f : 30.f;
+    iconElement.SetAnchors({caption ? 0.f : 0.5f, 0.5f}, {caption ? 0.f : 0.5f, 0.5f});
+    iconElement.SetPivot({caption ? 0.f : 0.5f, 0.5f});
+    iconElement.SetAnchoredPosition({caption ? 8.f : 0.f, 0.f});
+    iconElement.SetSizeDelta({iconSize, iconSize});
+    auto& image = ThemedImage(iconElement, Slot::primaryColor);
+    image.SetPicture(icon);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    if (caption) {
+        Element& text = root.AddChild("Text");
+        text.Stretch();
+        text.SetPivot({0.f, 0.5f});
+        text.SetAnchoredPosition({32.f, 0.f});
+        text.SetSizeDelta({-36.f, 0.f});
+        Engine::Label& label = ThemedLabel(text, 15.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+        LegibleOnVeil(label, STRATEGY_VEIL);
+        label.SetRaycastTarget(false);
+        AddBinder(label, *caption);
+    }
+    return button;
+}
+
 // Places a child in one of the two columns of an option view, `top` below its top edge,
 // lined up with the choice fields.
 std::function<void(Element&)> InColumn(int column, float top, float height) {
@@ -454,6 +488,11 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         LegibleOnVeil(clearCaption, STRATEGY_VEIL);
         AddBinder(clearCaption, ApplicationManager::txt().clearSelection());
         clearElement.SetActive(false);
+        // The rouse check first, the history last: the roll button keeps the middle.
+        Engine::Button& rouseButton =
+            AddRowButton(rollRow, "Rouse", 72.f, 112.f, "pictures/icons/rouse.svg", &ApplicationManager::txt().rouseCheck());
+        rouseButton.element().SetSiblingIndex(0);
+        Engine::Button& historyButton = AddRowButton(rollRow, "History", 48.f, 56.f, "pictures/icons/history.svg", nullptr);
 
         auto& layout = root.AddComponent<RollViewLayout>();
         layout._optionPanel = panelElement.GetComponent<SliderOptionPanel>();
@@ -482,6 +521,11 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         scene._simple2DV5NormalDicePrefab = BuildSimple2DV5NormalDice;
         scene._simple2DV5HungerDicePrefab = BuildSimple2DV5HungerDice;
         scene._v5StrategyButtonPrefab = BuildRectangularStrategyView;
+
+        auto& rouse = root.AddComponent<RouseCheckButton>();
+        rouse._button = &rouseButton;
+        rouse._optionPanel = panelElement.GetComponent<SliderOptionPanel>();
+        root.AddComponent<RollHistoryPanel>()._button = &historyButton;
     });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/dice/DiceSeed.h"
+#include "app/dice/RollHistoryEntries.h"
 #include "app/dice/RollScreenMemory.h"
 #include "app/dice/SliderOptionPanel.h"
 #include "app/shell/ApplicationManager.h"
@@ -194,8 +195,29 @@ void Simple2DDiceScene::DiceRolled(const std::vector<int32_t>& values) {
             if (positions[i] >= 0 && static_cast<size_t>(positions[i]) < _sceneDicesResults.size())
                 _sceneDicesResults[static_cast<size_t>(positions[i])] = values[i];
     }
+    RecordInHistory();
     _currentlyRollingDice.reset();
     ShowResult();
+}
+
+void Simple2DDiceScene::RecordInHistory() const {
+    ApplicationManager* app = ApplicationManager::Instance();
+    RollHistory* history = app ? app->rollHistory.get() : nullptr;
+    if (!history) return;
+    if (_rerollCount == 0) {
+        const OptionPanel* panel = _optionPanel.get();
+        const auto* tabs = dynamic_cast<const SliderOptionPanel*>(panel);
+        history->Add(NewRollRecord(tabs ? tabs->activeView() : nullptr, static_cast<int32_t>(_hungerDices.size()),
+                                   _sceneDicesResults));
+        return;
+    }
+    RollRecord::Reroll reroll;
+    for (int32_t position : _currentlyRollingDice.value_or(std::vector<int32_t>{}))
+        if (position >= 0 && static_cast<size_t>(position) < _sceneDicesResults.size()) {
+            reroll.dice.push_back(position);
+            reroll.faces.push_back(_sceneDicesResults[static_cast<size_t>(position)] + 1);  // a value 0 to 9
+        }
+    history->AddReroll(std::move(reroll));
 }
 
 void Simple2DDiceScene::ShowResult() {

@@ -105,6 +105,8 @@ private:
     // The reading and the room the layout keeps for the longest one, in the current language.
     void ShowTexts();
     void ShowPoolCut(int32_t requested);
+    // A full roll goes into the history as a new roll, a reroll under the roll it rerolls.
+    void RecordInHistory() const;
 
     std::vector<Simple2DV5HungerDice*> _hungerDices;
     std::vector<Simple2DV5NormalDice*> _simpleDices;

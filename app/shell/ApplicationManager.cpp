@@ -38,6 +38,8 @@ ApplicationManager::ApplicationManager(std::unique_ptr<SOGameAssetReferences> as
 }
 
 ApplicationManager::~ApplicationManager() {
+    // Before the folder lock goes with the members: another copy may start the moment it does.
+    rollHistory.reset();
     if (_instance == this) _instance = nullptr;
 }
 
@@ -98,6 +100,8 @@ void ApplicationManager::InitializeData() {
         if (ApplicationThemeData* holder = applicationTheme()) holder->SetActiveTheme(theme);
     });
     gameDataManager->InitializeDataFromFile();
+    rollHistory.reset();  // a history already open writes out before the new one reads the file
+    rollHistory = std::make_unique<RollHistory>(RollHistory::DefaultPath());
 }
 
 Engine::Routine ApplicationManager::InitializeLanguage(std::function<void()> onDone) {

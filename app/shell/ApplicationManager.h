@@ -14,6 +14,7 @@
 #include "app/data/FontKey.h"
 #include "app/data/GameDataManager.h"
 #include "app/data/PictureAsset.h"
+#include "app/data/RollHistory.h"
 #include "app/data/SOGameAssetReferences.h"
 #include "app/data/SOKeysLibrary.h"
 #include "app/texts/SOUITextLocalizeStringCollection.h"
@@ -73,12 +74,15 @@ public:
     virtual void RemoveLandscapeStateListener(int id);
 
     // Creates the store, makes it reachable, hands its active theme to the theme holder,
-    // then loads everything into it.
+    // then loads everything into it; then reads the roll history.
     void InitializeData();
     // The roll screen as it was last left, for this run only.
     RollScreenMemory& rollScreenMemory();
 
     std::unique_ptr<GameDataManager> gameDataManager;
+    // The rolls of the roll screen, made with the store; written out before the app lets
+    // go of the data folder.
+    std::unique_ptr<RollHistory> rollHistory;
 
     // Editor fields: the services on the root object (none: the step that uses them is skipped).
     Engine::Handle<ApplicationThemeData> _applicationThemeData;

@@ -259,12 +259,14 @@ TEST_F(CharacterOptionViewTest, NoFavouritesShowsTheWarning) {
 }
 
 TEST_F(CharacterOptionViewTest, HungerTitleShowsItsCount) {
-    Anna();
+    Anna()->hunger = 3;
     ASSERT_TRUE(store().SetUsePlayerDiceSlider(false, false));
     StartView();
     CharacterOptionView& view = Open();
     auto& hunger = Must(view._hungerSlider);
-    EXPECT_EQ(hunger.title(), "Hunger dice: 1");
+    // The slider starts at the sheet's hunger, not at the template's.
+    EXPECT_EQ(hunger.title(), "Hunger dice: 3");
+    EXPECT_EQ(hunger.sliderValue(), 3.f);
     TapSliderAt(hunger, 4.f);
     EXPECT_EQ(hunger.title(), "Hunger dice: 4");
     EXPECT_EQ(Pool(), 0u);  // no stat chosen: a pool of 0, whatever the hunger

@@ -60,6 +60,7 @@ TEST_F(RollScreenMemoryTest, TheScreenComesBackAsItWasLeftInTheSameRun) {
     Start();
     const auto anna = StoreCharacter("Anna");
     anna->kAttributes.Set("STRENGHT", 4);
+    anna->hunger = 1;
     // The free roll: 7 dice, 2 of them hunger dice.
     TapSliderAt(Must(FreeRoll()._diceSlider.get()), 7.f);
     TapSliderAt(Must(FreeRoll()._hungerSlider.get()), 2.f);
