@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "app/dice/CharacterOptionView.h"
+#include "app/dice/RollKeyboard.h"
 #include "app/dice/RollViewLayout.h"
 #include "app/dice/Simple2DDiceScene.h"
 #include "app/dice/SliderOptionPanel.h"
@@ -562,6 +563,7 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         scene._simple2DV5NormalDicePrefab = BuildSimple2DV5NormalDice;
         scene._simple2DV5HungerDicePrefab = BuildSimple2DV5HungerDice;
         scene._v5StrategyButtonPrefab = BuildRectangularStrategyView;
+        root.AddComponent<RollKeyboard>()._scene = &scene;
     });
 }
 
