@@ -262,6 +262,10 @@ NOCTAVIS_UI_TEXT(poolSum)
 NOCTAVIS_UI_TEXT(poolTerm)
 NOCTAVIS_UI_TEXT(ratedName)
 NOCTAVIS_UI_TEXT(hungerBeyondPool)
+
+// The roll screen's difficulty slider, its odds line ({0} a percentage, or the expected
+// successes as a decimal number), the best reroll ({0} the dice, {1} their odds) and the
+// about screen's list of its keys
 NOCTAVIS_UI_TEXT(difficulty)
 NOCTAVIS_UI_TEXT(difficultyNone)
 NOCTAVIS_UI_TEXT(oddsWin)
