@@ -32,8 +32,8 @@ public:
     static constexpr float MAX_LANDSCAPE_WIDTH = 1280.f;
     // The tab row and the card's margins around the option views.
     static constexpr float PANEL_FRAME = 56.f;
-    // Around the odds line's text inside its button.
-    static constexpr float ODDS_PADDING = 5.f;
+    // Around the texts of the odds line and of the best reroll inside their buttons.
+    static constexpr float TEXT_PADDING = 5.f;
 
     // Places the parts for a view of `size`, with `diceCount` dice to show.
     void Fit(Engine::Vector2 size, int diceCount);
@@ -43,8 +43,9 @@ public:
     // The reading keeps room for this text (the longest reading there can be), so that a
     // result never moves the dice.
     void SetLongestReading(std::string text);
-    // The odds line keeps room for this text in the same way.
+    // The odds line and the best reroll's button keep room for these texts in the same way.
     void SetLongestOdds(std::string text);
+    void SetLongestAdvice(std::string text);
 
     // Editor fields.
     Engine::Handle<SliderOptionPanel> _optionPanel;
@@ -55,7 +56,7 @@ public:
     Engine::Handle<Engine::Element> _poolLabel;
     Engine::Handle<Engine::Label> _reading;
     Engine::Handle<Engine::Label> _odds;       // the odds line's text, in its button
-    Engine::Handle<Engine::Element> _advice;  // the best reroll's button
+    Engine::Handle<Engine::Label> _advice;    // the best reroll's text, in its button
     Engine::Handle<Engine::Element> _strategies;
     Engine::Handle<Engine::Element> _roll;  // the roll row
 
@@ -70,15 +71,17 @@ private:
     // How tall the shown option view's parts reach.
     float OptionContentHeight() const;
     float ReadingHeight(float width) const;
-    // The odds line's button for the longest odds line at that width.
-    float OddsHeight(float width) const;
-    void PlaceOdds(float x, float y, float width, float height);
+    // A button around a label (the odds line, the best reroll) for its longest text at
+    // that width, and the button placed.
+    static float ButtonHeight(const Engine::Label* label, const std::string& longest, float width);
+    static void PlaceButton(Engine::Label* label, float x, float y, float width, float height);
     // Places the foot in the column from its bottom up; returns the top of what it took.
     float FitFoot(float columnX, float columnWidth, float bottom);
     void FitDice(float x, float top, float width, float bottom, int diceCount);
 
     std::string _longestReading;
     std::string _longestOdds;
+    std::string _longestAdvice;
     Engine::Vector2 _fittedSize{-1.f, -1.f};
     int _fittedDice = -1;
     float _fittedContent = -1.f;

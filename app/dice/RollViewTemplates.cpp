@@ -46,9 +46,9 @@ constexpr float FIELD_ROW = CharacterStatSelection::FIELD_ROW;
 constexpr float FIELDS_TOP = CharacterStatSelection::FIELDS_TOP;
 constexpr float POOL_SUM_HEIGHT = 40.f;
 // The free roll's sliders, one under the other.
-constexpr float SLIDER_TOP = 16.f;
-constexpr float SLIDER_ROW = 68.f;
-constexpr float TEXT_INSET = RollViewLayout::ODDS_PADDING;
+constexpr float SLIDER_TOP = 10.f;
+constexpr float SLIDER_ROW = 64.f;
+constexpr float TEXT_INSET = RollViewLayout::TEXT_PADDING;
 
 // Top-left corner at (x, y) of the parent, w × h.
 void Place(Element& e, float x, float y, float w, float h) {
@@ -504,7 +504,6 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         // The best reroll over the strategies; a tap picks its dice.
         Element& adviceElement = root.AddChild("Advice");
         Engine::Label& adviceLabel = VeiledTextButton(adviceElement, 13.f, Engine::HorizontalAlignment::Center);
-        adviceLabel.SetFontWeight(Engine::FontWeight::Bold);
         adviceElement.SetActive(false);
 
         Element& strategies = root.AddChild("Strategies");
@@ -539,7 +538,7 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         layout._poolLabel = &pool;
         layout._reading = &readingLabel;
         layout._odds = &oddsLabel;
-        layout._advice = &adviceElement;
+        layout._advice = &adviceLabel;
         layout._strategies = &strategies;
         layout._roll = &rollRow;
         layout.Fit(root.rect().size(), 0);

@@ -94,6 +94,14 @@ std::string LongestOddsLine() {
                         Wording(txt.oddsMessy(), {wide}) + " · " + Wording(txt.oddsHungerOne(), {wide})});
 }
 
+std::string LongestAdvice() {
+    const auto& txt = ApplicationManager::txt();
+    const V5RerollOdds wide{0.995, 88.8, 0.995};
+    return Longest({Wording(txt.advisorBestPick(), {RerollFigures(wide, 1)}),
+                    Wording(txt.advisorBestPick(), {RerollFigures(wide, std::nullopt)}),
+                    Wording(txt.advisorNothingBetter())});
+}
+
 std::string RerollFigures(const V5RerollOdds& odds, std::optional<int32_t> difficulty) {
     const auto& txt = ApplicationManager::txt();
     const std::string messy = Wording(txt.oddsMessy(), {V5OddsCalculator::WholePercent(odds.messy)});
@@ -414,6 +422,7 @@ void Simple2DDiceScene::ShowTexts() {
     if (RollViewLayout* layout = _layout.get()) {
         layout->SetLongestReading(LongestRollReading());
         layout->SetLongestOdds(LongestOddsLine());
+        layout->SetLongestAdvice(LongestAdvice());
     }
 }
 
@@ -472,9 +481,7 @@ void Simple2DDiceScene::ShowAdvice() {
                     _bestPick.push_back(normal);
         const auto& txt = ApplicationManager::txt();
         const std::string figures = RerollFigures(pick.odds, against);
-        if (_bestPick.empty()) advice = Wording(txt.advisorNothingBetter());
-        else if (_bestPick.size() == 1) advice = Wording(txt.advisorBestPickOne(), {figures});
-        else advice = Wording(txt.advisorBestPick(), {std::to_string(_bestPick.size()), figures});
+        advice = _bestPick.empty() ? Wording(txt.advisorNothingBetter()) : Wording(txt.advisorBestPick(), {figures});
     }
     for (Simple2DV5NormalDice* die : _simpleDices) {
         const auto found = std::find(_bestPick.begin(), _bestPick.end(), die);

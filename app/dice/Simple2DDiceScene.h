@@ -169,6 +169,8 @@ std::string LongestRollReading();
 std::string OddsLine(int32_t pool, int32_t hunger, std::optional<int32_t> difficulty);
 // The longest odds line there can be.
 std::string LongestOddsLine();
+// The longest text of the best reroll's button.
+std::string LongestAdvice();
 // What a reroll would do: the chance to win (or the expected successes) and of a messy
 // critical.
 std::string RerollFigures(const V5RerollOdds& odds, std::optional<int32_t> difficulty);

@@ -264,7 +264,7 @@ NOCTAVIS_UI_TEXT(ratedName)
 NOCTAVIS_UI_TEXT(hungerBeyondPool)
 
 // The roll screen's difficulty slider, its odds line ({0} a percentage, or the expected
-// successes as a decimal number), the best reroll ({0} the dice, {1} their odds) and the
+// successes as a decimal number), the best reroll ({0} its odds) and the
 // about screen's list of its keys
 NOCTAVIS_UI_TEXT(difficulty)
 NOCTAVIS_UI_TEXT(difficultyNone)
@@ -276,7 +276,6 @@ NOCTAVIS_UI_TEXT(oddsBestial)
 NOCTAVIS_UI_TEXT(oddsHungerOne)
 NOCTAVIS_UI_TEXT(oddsFolded)
 NOCTAVIS_UI_TEXT(decimalNumber)
-NOCTAVIS_UI_TEXT(advisorBestPickOne)
 NOCTAVIS_UI_TEXT(advisorBestPick)
 NOCTAVIS_UI_TEXT(advisorNothingBetter)
 NOCTAVIS_UI_TEXT(aboutShortcuts)

@@ -140,7 +140,7 @@ TEST_F(RollOddsAdviceAndKeysTest, TheOddsLineFollowsThePoolAndFoldsForGood) {
             EXPECT_TRUE(has("Win " + V5OddsCalculator::WholePercent(odds.win)));
             EXPECT_TRUE(has("Bestial " + V5OddsCalculator::WholePercent(odds.bestial)));
         } else {
-            EXPECT_TRUE(has("Hunger 1 " + V5OddsCalculator::WholePercent(odds.hungerOne)));
+            EXPECT_TRUE(has("Hunger 1: " + V5OddsCalculator::WholePercent(odds.hungerOne)));
             EXPECT_TRUE(has("successes")) << "the expected successes without a difficulty";
         }
     }
