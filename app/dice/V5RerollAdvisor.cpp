@@ -32,19 +32,33 @@ struct Kept {
     }
 };
 
-// Each rerolled normal die fails, succeeds or shows 10 with 0.5, 0.4 and 0.1: the odds
-// over every count of those among `rerolled` dice, each weighted by its multinomial chance.
-V5RerollOdds OddsOf(const Kept& kept, int32_t rerolled, std::optional<int32_t> difficulty) {
+// Each rerolled normal die fails, succeeds or shows 10 with 0.5, 0.4 and 0.1: the chance
+// that `rerolled` dice give `successes` successes and `tens` tens (multinomial).
+double RerollChance(int32_t rerolled, int32_t successes, int32_t tens) {
     static constexpr std::array<double, MOST_DICE + 1> FACTORIAL{1, 1, 2, 6};
+    const int32_t failures = rerolled - successes - tens;
+    const auto at = [](int32_t n) { return static_cast<std::size_t>(n); };
+    return FACTORIAL[at(rerolled)] / (FACTORIAL[at(successes)] * FACTORIAL[at(tens)] * FACTORIAL[at(failures)]) *
+           std::pow(0.4, successes) * std::pow(0.1, tens) * std::pow(0.5, failures);
+}
+
+// The odds over every count of successes and tens among the rerolled dice.
+V5RerollOdds OddsOf(const Kept& kept, int32_t rerolled, std::optional<int32_t> difficulty) {
+    using Table = std::array<std::array<std::array<double, MOST_DICE + 1>, MOST_DICE + 1>, MOST_DICE + 1>;
+    static const Table CHANCE = [] {
+        Table table{};
+        for (int32_t n = 0; n <= static_cast<int32_t>(MOST_DICE); ++n)
+            for (int32_t s = 0; s <= n; ++s)
+                for (int32_t t = 0; s + t <= n; ++t)
+                    table[static_cast<std::size_t>(n)][static_cast<std::size_t>(s)][static_cast<std::size_t>(t)] =
+                        RerollChance(n, s, t);
+        return table;
+    }();
     V5RerollOdds odds;
     for (int32_t successes = 0; successes <= rerolled; ++successes)
         for (int32_t tens = 0; successes + tens <= rerolled; ++tens) {
-            const int32_t failures = rerolled - successes - tens;
-            const double chance = FACTORIAL[static_cast<std::size_t>(rerolled)] /
-                                  (FACTORIAL[static_cast<std::size_t>(successes)] *
-                                   FACTORIAL[static_cast<std::size_t>(tens)] *
-                                   FACTORIAL[static_cast<std::size_t>(failures)]) *
-                                  std::pow(0.4, successes) * std::pow(0.1, tens) * std::pow(0.5, failures);
+            const double chance = CHANCE[static_cast<std::size_t>(rerolled)][static_cast<std::size_t>(successes)]
+                                        [static_cast<std::size_t>(tens)];
             const auto counts = V5RollCounts::Of(kept.plainSuccesses + successes, kept.tens + tens, kept.hungerTen,
                                                  kept.hungerOne);
             const V5Outcome outcome = V5OutcomeRules::Read(counts, difficulty);

@@ -95,7 +95,8 @@ TEST_P(UiTextWordingsTest, EveryKeyOfTheKeyListsIsWorded) {
 
 TEST_P(UiTextWordingsTest, CountWordingsHoldTheNumberOnce) {
     const auto table = ReadTable(GetParam());
-    for (const char* name : {"rollSuccesses", "rollSuccess", "rerollDie", "rerollDice", "rollReroll", "rollRerolls"}) {
+    for (const char* name : {"rollSuccesses", "rollSuccess", "rerollDie", "rerollDice", "rollReroll", "rollRerolls",
+                             "rollWin", "rollFailure"}) {
         const auto found = table.wordings.find(name);
         ASSERT_NE(found, table.wordings.end()) << name;
         const auto& text = found->second;
