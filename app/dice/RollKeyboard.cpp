@@ -54,7 +54,8 @@ void RollKeyboard::OnKey(Simple2DDiceScene& scene, Engine::KeyCode key, bool rep
     switch (key) {
         case KeyCode::Space:
         case KeyCode::Return:
-            if (Engine::Button* roll = scene._rollDices.get(); roll && roll->interactable() && !repeat) scene.RollDice();
+            if (Engine::Button* roll = scene._rollDices.get(); roll && roll->interactable() && !repeat)
+                scene.RollDice();
             return;
         case KeyCode::Alpha1:
         case KeyCode::Keypad1: if (!repeat) scene.ToggleBestPickDie(1); return;

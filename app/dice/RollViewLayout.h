@@ -3,9 +3,9 @@
 // a desktop window: the option panel (its tabs over a card as tall as the shown view's
 // content, which scrolls past the room it is given) and the odds line under it, over the
 // dice on a portrait screen, beside them on a landscape one; the pool label, the reading,
-// the best reroll, the strategy buttons and the roll row at the foot; the dice as large as the room left allows between a readable
-// minimum and a cap, scrolling when even the minimum does not fit. A wide window keeps the
-// content to a comfortable width, centred.
+// the best reroll, the strategy buttons and the roll row at the foot; the dice as large as
+// the room left allows between a readable minimum and a cap, scrolling when even the
+// minimum does not fit. A wide window keeps the content to a comfortable width, centred.
 
 #include <string>
 

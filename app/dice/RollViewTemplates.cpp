@@ -114,7 +114,8 @@ T* AddTitledSlider(Element& parent, const char* name, const std::function<void(E
 }
 
 // The difficulty slider: 0 (none) to the hardest; its view sets its title.
-VyrUI::UIElements::VyrSliderWithTitle* AddDifficultySlider(Element& parent, const std::function<void(Element&)>& place) {
+VyrUI::UIElements::VyrSliderWithTitle* AddDifficultySlider(Element& parent,
+                                                          const std::function<void(Element&)>& place) {
     return AddTitledSlider<VyrUI::UIElements::VyrSliderWithTitle>(parent, "Difficulty", place, 0.f,
                                                                  static_cast<float>(OptionView::MAX_DIFFICULTY), 0.f);
 }

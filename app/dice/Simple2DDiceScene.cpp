@@ -7,10 +7,10 @@
 
 #include "app/dice/DiceSeed.h"
 #include "app/dice/OptionView.h"
-#include "app/dice/V5OddsCalculator.h"
-#include "app/dice/V5OutcomeRules.h"
 #include "app/dice/RollScreenMemory.h"
 #include "app/dice/SliderOptionPanel.h"
+#include "app/dice/V5OddsCalculator.h"
+#include "app/dice/V5OutcomeRules.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/texts/Wordings.h"
 #include "engine/services/Log.h"
@@ -31,14 +31,14 @@ void KeepAndRecolour(std::vector<Dice*>& dices, int32_t count, const DiceData& d
     for (Dice* dice : dices) dice->UpdateTheme(diceData, sprites);
 }
 
-
 // The reading of an outcome in words, then the rerolls it has had.
 std::string ReadingText(const V5Outcome& outcome, int32_t rerolls) {
     const auto& txt = ApplicationManager::txt();
     std::string text;
     for (const V5ReadingPart& part : V5OutcomeRules::ReadingParts(outcome)) {
         if (!text.empty()) text += " · ";
-        text += Wording(Engine::LocalizedText{SOUITextLocalizeStringCollection::UI_TEXT_TABLE, std::string(part.key)}, {std::to_string(part.value)});
+        const Engine::LocalizedText entry{SOUITextLocalizeStringCollection::UI_TEXT_TABLE, std::string(part.key)};
+        text += Wording(entry, {std::to_string(part.value)});
     }
     if (rerolls > 0)
         text += " · " + Wording(rerolls == 1 ? txt.rollReroll() : txt.rollRerolls(), {std::to_string(rerolls)});
@@ -48,7 +48,8 @@ std::string ReadingText(const V5Outcome& outcome, int32_t rerolls) {
 // A number with one decimal, in the current language's way ("4.2", "4,2").
 std::string OneDecimal(double value) {
     const long tenths = std::lround(std::max(value, 0.0) * 10.0);
-    return Wording(ApplicationManager::txt().decimalNumber(), {std::to_string(tenths / 10), std::to_string(tenths % 10)});
+    return Wording(ApplicationManager::txt().decimalNumber(),
+                   {std::to_string(tenths / 10), std::to_string(tenths % 10)});
 }
 
 // The longest of the texts, by size.

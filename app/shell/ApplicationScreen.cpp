@@ -365,7 +365,8 @@ Element& BuildAboutView(Element& parent) {
         auto& textLabel = ThemedLabel(text, 19.f, Slot::secondaryOnColorText);
         textLabel.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Top);
         textLabel.SetWrap(Engine::TextWrap::Wrap);
-        text.AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+        auto& fitter = text.AddComponent<Engine::ContentSizeFitter>();
+        fitter.SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
         auto& scroll = body.AddComponent<Engine::ScrollRect>();
         scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
         scroll.SetContent(&text);

@@ -274,7 +274,7 @@ TEST_F(RollOddsAdviceAndKeysTest, KeysRollPickTheBestRerollAndChangeTheFreePool)
     EXPECT_EQ(Panel().GetRollData(), before);
 }
 
-TEST_F(RollOddsAdviceAndKeysTest, NoKeyActsWhileTypingInAFieldOrUnderAPopup) {
+TEST_F(RollOddsAdviceAndKeysTest, NoKeyActsWhileTypingInAFieldUnderAPopupOrTheSidePanel) {
     Start();
     SetPool(4, 1);
     // A text field on the screen, focused by a tap.
@@ -315,10 +315,21 @@ TEST_F(RollOddsAdviceAndKeysTest, NoKeyActsWhileTypingInAFieldOrUnderAPopup) {
     EXPECT_FALSE(Scene().inARoll());
     EXPECT_FALSE(Scene().showingAResult());
 
-    // Free again: Space rolls.
     backend().QueueKeyUp(KeyCode::Escape);
     backend().QueueKeyUp(KeyCode::Space);
     backend().RunFrame();
+
+    // Nor with the side panel out over the screen.
+    OpenPanel();
+    Press(KeyCode::Space);
+    Press(KeyCode::RightArrow);
+    EXPECT_FALSE(Scene().inARoll());
+    EXPECT_EQ(Panel().GetRollData(), RollData(4, 1));
+    Press(KeyCode::Escape);
+    backend().RunSeconds(SLIDE + 0.05);
+    ASSERT_FALSE(sidePanel().targetOpenedState());
+
+    // Free again: Space rolls.
     Press(KeyCode::Space);
     EXPECT_TRUE(backend().RunUntil([&] { return Scene().showingAResult(); }, 300));
 }
