@@ -19,9 +19,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# shot NAME LOCALE THEME [x y | key:NAME | text:WORDS | wheel:N]... : starts the app, taps
-# each point, presses each key (xdotool's key names: Next is Page Down), types each text or
-# turns the wheel N steps down, then captures the window.
+# shot NAME LOCALE THEME [x y | key:NAME | text:WORDS | move:X,Y | wheel:N]... : starts the
+# app, taps each point, presses each key (xdotool's key names: Next is Page Down), types each
+# text, moves the pointer to X,Y without a tap or turns the wheel N steps down, then
+# captures the window.
 # Options for the app go in $extra; $prepare runs on the fresh data folder first; $seed
 # fixes the dice (NOCTAVIS_DICE_SEED); $settle waits that long after the last tap; $size
 # is the window's size in logical units; $scale asks for that many pixels per unit
@@ -61,6 +62,10 @@ shot() {
     elif [[ $1 == text:* ]]; then
       xdotool type "${1#text:}"
       shift 1
+    elif [[ $1 == move:* ]]; then
+      local at=${1#move:}
+      xdotool mousemove --window "$window" "${at%,*}" "${at#*,}"
+      shift 1
     elif [[ $1 == wheel:* ]]; then
       xdotool click --repeat "${1#wheel:}" --delay 60 5
       shift 1
@@ -97,7 +102,7 @@ extra=()
 
 # The roll screen (the start view): two hunger dice, then Roll. Seed 1 gives H5 H10 N8 N10
 # N1, a messy critical with every strategy offered.
-hunger_two=(226 276)
+hunger_two=(124 240)
 roll=(270 925)
 seed=1
 settle=1.5
@@ -133,6 +138,34 @@ confirm=(168 716)
 shot roll_character_clan_dice en_GB.UTF-8 RedAndBlack.json "${add_tab[@]}" "${answer_yes[@]}" \
   "${attribute[@]}" "${second_line[@]}" "${confirm[@]}" "${skill[@]}" "${third_line[@]}" "${confirm[@]}" "${roll[@]}"
 prepare=:
+seed=
+settle=0
+
+# The difficulty and the advice: 8 dice, 2 of them hunger, difficulty 7; the odds line
+# before the roll, then Return. Seed 1 gives a failure by one with every strategy offered
+# and a best reroll of three dice; the last shot taps the best reroll's button.
+eight=(157 172)
+difficulty_seven=(444 240)
+advice=(270 802)
+for pair in en_GB.UTF-8:en fr_FR.UTF-8:fr; do
+  shot "roll_odds_difficulty_${pair##*:}" "${pair%%:*}" RedAndBlack.json "${eight[@]}" "${hunger_two[@]}" \
+    "${difficulty_seven[@]}"
+  seed=1
+  settle=1.5
+  shot "roll_advisor_${pair##*:}" "${pair%%:*}" RedAndBlack.json "${eight[@]}" "${hunger_two[@]}" \
+    "${difficulty_seven[@]}" key:Return
+  seed=
+  settle=0
+done
+seed=1
+settle=1.5
+shot roll_advisor_picked_en en_GB.UTF-8 WhiteAndBlack.json "${eight[@]}" "${hunger_two[@]}" \
+  "${difficulty_seven[@]}" key:Return "${advice[@]}"
+size=360x640
+shot roll_advisor_360_fr fr_FR.UTF-8 RedAndBlack.json 109 171 82 240 291 240 key:Return
+size=1920x1080
+shot roll_advisor_1920_en en_GB.UTF-8 RedAndBlackLight.json 489 171 426 240 713 240 key:Return
+size=540x960
 seed=
 settle=0
 
@@ -222,12 +255,14 @@ settle=0
 size=360x640
 seed=1
 settle=1.5
-shot roll_360_30_dice en_GB.UTF-8 RedAndBlack.json 321 180 180 604
+shot roll_360_30_dice en_GB.UTF-8 RedAndBlack.json 331 171 180 604
 shot roll_360_reroll_caption en_GB.UTF-8 RedAndBlack.json 180 604 138 360 222 360
 prepare=anna
 seed=4
 shot roll_360_popup en_GB.UTF-8 RedAndBlack.json 154 90 78 356 95 170
-shot roll_360_pool_sum en_GB.UTF-8 RedAndBlack.json 154 90 78 356 95 170 180 168 103 555 263 170 180 212 103 555
+# The card scrolls down to the sum under the fields.
+shot roll_360_pool_sum en_GB.UTF-8 RedAndBlack.json 154 90 78 356 95 170 180 168 103 555 263 170 180 212 103 555 \
+  move:180,180 wheel:2
 prepare=:
 size=1920x1080
 seed=2

@@ -47,6 +47,15 @@ void CharacterOptionView::Initialize(IRollDataProvider::RollDataCallback callbac
         _normalListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { OnNormalChanged(v); }));
         slider->element().SetActive(_showDiceSlider);
     }
+    if (auto* difficulty = _difficultySlider.get(); difficulty && _showDiceSlider)
+        if (const auto* hunger = _hungerSlider.get()) {
+            // The dice slider takes the place beside the hunger slider: the difficulty goes under it.
+            Engine::Element& moved = difficulty->element();
+            const Engine::Element& above = hunger->element();
+            moved.SetAnchors(above.anchorMin(), above.anchorMax());
+            moved.SetAnchoredPosition(above.anchoredPosition() + Engine::Vector2{0.f, above.sizeDelta().y + 10.f});
+            moved.SetSizeDelta(above.sizeDelta());
+        }
     if (auto* slider = _hungerSlider.get()) {
         _hungerNumber = RoundSliderValue(slider->sliderValue());
         _hungerListener = slider->AddListener(Engine::Guarded(*this, [this](float v) { SetCountFromSlider(_hungerNumber, v); }));
@@ -139,7 +148,8 @@ void CharacterOptionView::NotifyChange() {
 
 OptionViewMemory CharacterOptionView::Memory() const {
     const CharacterStatSelection* selection = _characterStatSelection.get();
-    return {_character, _diceNumber, _hungerNumber, selection ? selection->GetDropdownValues() : StatChoice{}};
+    return {_character, _diceNumber, _hungerNumber, selection ? selection->GetDropdownValues() : StatChoice{},
+            difficulty()};
 }
 
 void CharacterOptionView::Restore(const OptionViewMemory& memory) {
@@ -151,6 +161,7 @@ void CharacterOptionView::Restore(const OptionViewMemory& memory) {
         selection->SetSituational(memory.choice.situational.value_or(0));
     }
     if (auto* slider = _hungerSlider.get()) slider->SetSliderValue(static_cast<float>(memory.hunger));
+    SetDifficulty(memory.difficulty);
     UpdateValues();
 }
 
@@ -217,6 +228,7 @@ DiceData CharacterOptionView::diceData() const {
 }
 
 void CharacterOptionView::OnDestroy() {
+    OptionView::OnDestroy();
     _localeSubscription = {};
     if (auto* slider = _normalSlider.get()) slider->RemoveListener(_normalListener);
     if (auto* slider = _hungerSlider.get()) slider->RemoveListener(_hungerListener);

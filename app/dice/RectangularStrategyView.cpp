@@ -50,6 +50,10 @@ void RectangularStrategyView::ApplyStrategy(V5WillPowerStrategy strategy, Strate
 
 void RectangularStrategyView::SetVisibility(bool visible) { element().SetActive(visible); }
 
+void RectangularStrategyView::SetFigures(const std::string& figures) {
+    if (Engine::Label* label = _figures.get()) label->SetText(figures);
+}
+
 void RectangularStrategyView::OnDestroy() {
     if (Engine::Button* button = _button.get()) button->onClick.RemoveListener(_clickListener);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A willpower strategy button: the strategy's icon and its name in the player's language.
+// A willpower strategy button: the strategy's icon and its name in the player's language,
+// and under them what rerolling the strategy's dice would do.
 
 #include <functional>
 #include <string>
@@ -51,6 +52,8 @@ public:
     void ApplyStrategy(V5WillPowerStrategy strategy, StrategyCallback onClick) override;
     void SetVisibility(bool visible) override;
     V5WillPowerStrategy strategy() const { return _strategy; }
+    // The reroll's odds in words; empty hides them.
+    void SetFigures(const std::string& figures);
 
     // Editor fields.
     const SOV5WillPowerStrategyToRectangleStrategyViewDatas* _sOV5WillPowerToData =
@@ -59,6 +62,7 @@ public:
     Engine::Handle<Engine::Image> _image;
     Engine::Handle<Engine::Label> _title;
     Engine::Handle<Engine::LocalizeStringEvent> _localizeTitle;
+    Engine::Handle<Engine::Label> _figures;
 
 protected:
     void OnDestroy() override;

@@ -17,7 +17,7 @@ RollRecord Begun(const OptionView* tab) {
     record.when = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     if (const auto* character = dynamic_cast<const CharacterOptionView*>(tab); character && character->character())
         record.character = character->character()->name.value_or(std::string());
-    // Tabs have no difficulty of their own yet: the record keeps none until they do.
+    if (tab) record.difficulty = tab->difficulty();
     return record;
 }
 

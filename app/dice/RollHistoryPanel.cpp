@@ -7,9 +7,6 @@
 #include "app/shell/ApplicationManager.h"
 #include "app/shell/FormPopups.h"
 #include "app/texts/Wordings.h"
-#include "engine/core/Input.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/InputField.h"
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
 
 namespace NoctavisTools {
@@ -31,19 +28,6 @@ void RollHistoryPanel::Start() {
 
 void RollHistoryPanel::OnDestroy() {
     if (Engine::Button* button = _button.get()) button->onClick.RemoveListener(_clickListener);
-}
-
-void RollHistoryPanel::Update() {
-    if (!Engine::Input::GetKeyDown(Engine::KeyCode::H)) return;
-    if (VyrUI::Popup::VyrPopupManager::currentlyShownPopup() || TypingInAField()) return;
-    Show();
-}
-
-bool RollHistoryPanel::TypingInAField() {
-    const Engine::EventSystem* events = Engine::EventSystem::current();
-    const Engine::Element* selected = events ? events->currentSelected() : nullptr;
-    const auto* field = selected ? selected->GetComponent<Engine::InputField>() : nullptr;
-    return field && field->isFocused();
 }
 
 void RollHistoryPanel::Show() {

@@ -1,6 +1,5 @@
 #pragma once
-// The roll history on the roll screen: its button, or the H key while no popup is open
-// and no text field has the focus, opens a panel listing the rolls kept, newest first,
+// The roll history on the roll screen: its button, or the H key (RollKeyboard), opens a panel listing the rolls kept, newest first,
 // each with its rerolls under it. The panel's clear answer asks for a confirmation, then
 // empties the history; either way the panel comes back.
 
@@ -19,13 +18,10 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
     void AskClear();
-    // A text field has the keyboard: the key is typed, not a shortcut.
-    static bool TypingInAField();
 
     Engine::ListenerId _clickListener = 0;
 };

@@ -1,11 +1,13 @@
 #pragma once
 // What the roll screen showed when the player left it, kept by the root service object
 // for the rest of the run so that coming back finds the screen as it was: the tabs with
-// their pools and hunger, the dice on the table and their reading. None of it is stored.
+// their pools, hunger and difficulty, the dice on the table and their reading. None of it
+// is stored.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/data/CharacterData.h"
@@ -19,6 +21,7 @@ struct OptionViewMemory {
     int32_t dice = 0;                          // the free roll's pool
     int32_t hunger = 0;
     StatChoice choice;  // a character tab's fields
+    std::optional<int32_t> difficulty;
 };
 
 struct RollScreenMemory {

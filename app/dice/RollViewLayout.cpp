@@ -15,7 +15,7 @@ namespace {
 constexpr float MARGIN = 8.f;
 constexpr float GAP = 6.f;
 constexpr float ROLL_HEIGHT = 52.f;
-constexpr float STRATEGIES_HEIGHT = 56.f;
+constexpr float STRATEGIES_HEIGHT = 70.f;
 constexpr float POOL_HEIGHT = 18.f;
 // The space under the lowest part of an option view.
 constexpr float CONTENT_BOTTOM = 12.f;
@@ -50,6 +50,14 @@ float GridHeight(int count, int columns, float cell, float spacing) {
     return rows > 0 ? static_cast<float>(rows) * (cell + spacing) - spacing : 0.f;
 }
 
+// How tall a label's text (a dot when empty) is at `width`, in the label's style.
+float TextHeight(const Engine::Label* label, const std::string& text, float width) {
+    if (!label) return 0.f;
+    Engine::TextLayout layout(label->style());
+    layout.SetRichText(text.empty() ? std::string("·") : text);
+    return std::ceil(layout.Measure(width).y);
+}
+
 }  // namespace
 
 float RollViewLayout::DiceCellFor(Engine::Vector2 area, int count, float spacing) {
@@ -65,6 +73,18 @@ void RollViewLayout::SetLongestReading(std::string text) {
     _fittedSize = {-1.f, -1.f};
 }
 
+void RollViewLayout::SetLongestOdds(std::string text) {
+    if (text == _longestOdds) return;
+    _longestOdds = std::move(text);
+    _fittedSize = {-1.f, -1.f};
+}
+
+void RollViewLayout::SetLongestAdvice(std::string text) {
+    if (text == _longestAdvice) return;
+    _longestAdvice = std::move(text);
+    _fittedSize = {-1.f, -1.f};
+}
+
 void RollViewLayout::Fit(Engine::Vector2 size, int diceCount) {
     const bool landscape = size.x > size.y;
     const float width = std::min(size.x, landscape ? MAX_LANDSCAPE_WIDTH : MAX_PORTRAIT_WIDTH);
@@ -75,21 +95,25 @@ void RollViewLayout::Fit(Engine::Vector2 size, int diceCount) {
     float panelHeight = 0.f;
     if (landscape) {
         const float panelWidth = std::min(width / 2.f, LANDSCAPE_PANEL_MAX_WIDTH);
-        panelHeight = std::min(wanted, size.y);
+        const float odds = ButtonHeight(_odds.get(), _longestOdds, panelWidth - 2.f * MARGIN);
+        panelHeight = std::min(wanted, std::max(size.y - odds - GAP, 0.f));
         Place(panel, left, 0.f, panelWidth, panelHeight);
+        PlaceButton(_odds.get(), left + MARGIN, panelHeight + GAP, panelWidth - 2.f * MARGIN, odds);
         const float columnX = left + panelWidth;
         const float footTop = FitFoot(columnX, width - panelWidth, size.y);
         FitDice(columnX, 0.f, width - panelWidth, footTop, diceCount);
     } else {
         const float footTop = FitFoot(left, width, size.y);
-        // The panel gives way down to a short card (which scrolls), so that two rows of dice
-        // always show.
+        const float odds = ButtonHeight(_odds.get(), _longestOdds, width - 2.f * MARGIN);
+        // The panel gives way down to a short card (which scrolls), so that a row of dice
+        // always shows with room to scroll it into place (they scroll for the rest).
         const float spacing = _diceGrid ? _diceGrid->spacing().y : 0.f;
         const float padding = _diceGrid ? _diceGrid->padding().vertical() : 0.f;
-        const float room = footTop - MARGIN - GAP - 2.f * MIN_DICE_CELL - spacing - padding;
+        const float room = footTop - MARGIN - GAP - MIN_DICE_CELL - spacing - padding - odds - GAP;
         panelHeight = std::clamp(wanted, std::min(wanted, PANEL_FRAME + MIN_CARD), std::max(room, 0.f));
         Place(panel, left, 0.f, width, panelHeight);
-        FitDice(left, panelHeight, width, footTop, diceCount);
+        PlaceButton(_odds.get(), left + MARGIN, panelHeight + GAP, width - 2.f * MARGIN, odds);
+        FitDice(left, panelHeight + GAP + odds, width, footTop, diceCount);
     }
     PlaceContent(_optionContent.get(), std::max(content, panelHeight - PANEL_FRAME));
     _fittedSize = size;
@@ -104,6 +128,9 @@ float RollViewLayout::FitFoot(float columnX, float columnWidth, float bottom) {
     Place(_roll.get(), columnX + MARGIN, y, inner, ROLL_HEIGHT);
     y -= GAP + STRATEGIES_HEIGHT;
     Place(_strategies.get(), columnX + MARGIN, y, inner, STRATEGIES_HEIGHT);
+    const float advice = ButtonHeight(_advice.get(), _longestAdvice, inner);
+    y -= GAP + advice;
+    PlaceButton(_advice.get(), columnX + MARGIN, y, inner, advice);
     const float reading = ReadingHeight(inner);
     y -= GAP + reading;
     Place(_reading ? &_reading->element() : nullptr, columnX + MARGIN, y, inner, reading);
@@ -130,11 +157,15 @@ void RollViewLayout::FitDice(float x, float top, float width, float bottom, int 
 }
 
 float RollViewLayout::ReadingHeight(float width) const {
-    const Engine::Label* label = _reading.get();
-    if (!label) return 0.f;
-    Engine::TextLayout layout(label->style());
-    layout.SetRichText(_longestReading.empty() ? std::string("·") : _longestReading);
-    return std::ceil(layout.Measure(width).y) + 4.f;
+    return _reading ? TextHeight(_reading.get(), _longestReading, width) + 4.f : 0.f;
+}
+
+float RollViewLayout::ButtonHeight(const Engine::Label* label, const std::string& longest, float width) {
+    return label ? TextHeight(label, longest, width - 2.f * TEXT_PADDING) + 2.f * TEXT_PADDING : 0.f;
+}
+
+void RollViewLayout::PlaceButton(Engine::Label* label, float x, float y, float width, float height) {
+    if (label) Place(label->element().parent(), x, y, width, height);
 }
 
 float RollViewLayout::OptionContentHeight() const {

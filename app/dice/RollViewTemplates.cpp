@@ -5,6 +5,7 @@
 
 #include "app/dice/CharacterOptionView.h"
 #include "app/dice/RollHistoryPanel.h"
+#include "app/dice/RollKeyboard.h"
 #include "app/dice/RollViewLayout.h"
 #include "app/dice/RouseCheckButton.h"
 #include "app/dice/Simple2DDiceScene.h"
@@ -46,6 +47,10 @@ constexpr float DICE_SPACING = 6.f;
 constexpr float FIELD_ROW = CharacterStatSelection::FIELD_ROW;
 constexpr float FIELDS_TOP = CharacterStatSelection::FIELDS_TOP;
 constexpr float POOL_SUM_HEIGHT = 40.f;
+// The free roll's sliders, one under the other.
+constexpr float SLIDER_TOP = 10.f;
+constexpr float SLIDER_ROW = 64.f;
+constexpr float TEXT_INSET = RollViewLayout::TEXT_PADDING;
 
 // Top-left corner at (x, y) of the parent, w × h.
 void Place(Element& e, float x, float y, float w, float h) {
@@ -110,6 +115,13 @@ T* AddTitledSlider(Element& parent, const char* name, const std::function<void(E
     return slider;
 }
 
+// The difficulty slider: 0 (none) to the hardest; its view sets its title.
+VyrUI::UIElements::VyrSliderWithTitle* AddDifficultySlider(Element& parent,
+                                                          const std::function<void(Element&)>& place) {
+    return AddTitledSlider<VyrUI::UIElements::VyrSliderWithTitle>(parent, "Difficulty", place, 0.f,
+                                                                 static_cast<float>(OptionView::MAX_DIFFICULTY), 0.f);
+}
+
 Element& BuildDice(Element& parent, const char* name, const char* body, float symbolScale, float symbolRaise,
                    const std::function<Simple2DV5Dice&(Element&)>& addDice) {
     return Engine::Instantiate(parent, name, [&](Element& root) {
@@ -148,10 +160,42 @@ Element& BuildDice(Element& parent, const char* name, const char* body, float sy
             iconImage.SetRaycastTarget(false);
             mark.SetActive(false);
             normal->_rerolledMark = &mark;
+            // The best reroll's number on the upper left corner, in the accent colours.
+            Element& advice = root.AddChild("Advice");
+            advice.SetAnchors({0.f, 0.f}, {0.4f, 0.4f});
+            advice.SetSizeDelta({0.f, 0.f});
+            auto& adviceDisc = ThemedImage(advice, Slot::primaryColor);
+            adviceDisc.SetCornerRadius(DICE_CELL);
+            adviceDisc.SetRaycastTarget(false);
+            Element& number = advice.AddChild("Number");
+            number.Stretch();
+            Engine::Label& numberLabel =
+                ThemedLabel(number, 14.f, Slot::primaryOnColorText, Engine::HorizontalAlignment::Center);
+            numberLabel.SetFontWeight(Engine::FontWeight::Bold);
+            numberLabel.SetRaycastTarget(false);
+            advice.SetActive(false);
+            normal->_adviceMark = &advice;
+            normal->_adviceNumber = &numberLabel;
         } else if (auto* hunger = dynamic_cast<Simple2DV5HungerDice*>(&dice)) {
             hunger->_visualBackground = &background;
         }
     });
+}
+
+// A button of the view: a veil of the text colour behind a wrapping label, TEXT_INSET in
+// from its edges, in the text colour. Returns the label.
+Engine::Label& VeiledTextButton(Element& e, float fontSize, Engine::HorizontalAlignment alignment) {
+    auto& background = Veil(e, Slot::secondaryOnColorText, STRATEGY_VEIL, 8.f);
+    auto& button = e.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&background);
+    Element& text = e.AddChild("Text");
+    text.Stretch();
+    text.SetSizeDelta({-2.f * TEXT_INSET, -2.f * TEXT_INSET});
+    Engine::Label& label = ThemedLabel(text, fontSize, Slot::secondaryOnColorText, alignment);
+    LegibleOnVeil(label, STRATEGY_VEIL);
+    label.SetWrap(Engine::TextWrap::Wrap);
+    label.SetRaycastTarget(false);
+    return label;
 }
 
 // A row that sizes its children from their layout sizes, `spacing` apart.
@@ -313,32 +357,44 @@ Element& BuildSimple2DV5HungerDice(Element& parent) {
 
 Element& BuildRectangularStrategyView(Element& parent) {
     return Engine::Instantiate(parent, "RectangularStrategyView", [](Element& root) {
-        // Three share the row; they narrow down to 96 on a small screen.
-        SizeInRow(root, 96.f, 172.f, 56.f);
+        // Three share the row; they narrow down to 96 on a small screen. The icon and the
+        // name take the upper part, the reroll's odds the lower one across the whole button.
+        SizeInRow(root, 96.f, 172.f, 70.f);
         auto& background = Veil(root, Slot::secondaryOnColorText, STRATEGY_VEIL, 8.f);
         auto& button = root.AddComponent<Engine::Button>();
         button.SetTargetGraphic(&background);
         Element& iconElement = root.AddChild("Icon");
-        Place(iconElement, 6.f, 12.f, 32.f, 32.f);
+        Place(iconElement, 6.f, 6.f, 28.f, 28.f);
         auto& icon = ThemedImage(iconElement, Slot::primaryColor);
         icon.SetPreserveAspect(true);
         icon.SetRaycastTarget(false);
         Element& text = root.AddChild("Title");
-        text.Stretch();
-        text.SetPivot({0.f, 0.5f});
-        text.SetAnchoredPosition({42.f, 0.f});
-        text.SetSizeDelta({-46.f, 0.f});
+        text.SetAnchors({0.f, 0.f}, {1.f, 0.f});
+        text.SetPivot({0.f, 0.f});
+        text.SetAnchoredPosition({38.f, 2.f});
+        text.SetSizeDelta({-42.f, 36.f});
         Engine::Label& title = ThemedLabel(text, 13.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Left);
         LegibleOnVeil(title, STRATEGY_VEIL);
         title.SetWrap(Engine::TextWrap::Wrap);
         title.SetRaycastTarget(false);
         auto& binder = text.AddComponent<Engine::LocalizeStringEvent>();
         binder.SetTarget(&title);
+        Element& figuresElement = root.AddChild("Figures");
+        figuresElement.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+        figuresElement.SetPivot({0.5f, 1.f});
+        figuresElement.SetAnchoredPosition({0.f, -3.f});
+        figuresElement.SetSizeDelta({-10.f, -38.f});
+        Engine::Label& figures =
+            ThemedLabel(figuresElement, 12.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
+        LegibleOnVeil(figures, STRATEGY_VEIL);
+        figures.SetWrap(Engine::TextWrap::Wrap);
+        figures.SetRaycastTarget(false);
         auto& view = root.AddComponent<RectangularStrategyView>();
         view._button = &button;
         view._image = &icon;
         view._title = &title;
         view._localizeTitle = &binder;
+        view._figures = &figures;
     });
 }
 
@@ -364,13 +420,20 @@ Element& BuildSliderOptionView(Element& parent) {
         root.Stretch();
         using VyrUI::UIElements::LocalizedVyrSlider;
         const auto& txt = ApplicationManager::txt();
-        auto row = [](float top) { return [top](Element& e) { Row(e, top, e.sizeDelta().y, 20.f); }; };
-        auto* dice = AddTitledSlider<LocalizedVyrSlider>(root, "Dice", row(24.f), 0.f, 30.f, 5.f, txt.diceNumber());
-        auto* hunger = AddTitledSlider<LocalizedVyrSlider>(root, "Hunger", row(24.f + 2.f * 48.f), 0.f, 5.f, 1.f,
-                                                           txt.hungerDice());
+        auto* dice = AddTitledSlider<LocalizedVyrSlider>(
+            root, "Dice",
+            [](Element& e) { CharacterStatSelection::PlaceInColumn(e, 0, 1, SLIDER_TOP, e.sizeDelta().y); }, 0.f,
+            30.f, 5.f, txt.diceNumber());
+        // The two short ranges share the row under it.
+        auto* hunger = AddTitledSlider<LocalizedVyrSlider>(
+            root, "Hunger", [](Element& e) { InColumn(0, SLIDER_TOP + SLIDER_ROW, e.sizeDelta().y)(e); }, 0.f, 5.f,
+            1.f, txt.hungerDice());
+        auto* difficulty = AddDifficultySlider(
+            root, [](Element& e) { InColumn(1, SLIDER_TOP + SLIDER_ROW, e.sizeDelta().y)(e); });
         auto& view = root.AddComponent<SliderOptionView>();
         view._diceSlider = dice;
         view._hungerSlider = hunger;
+        view._difficultySlider = difficulty;
     });
 }
 
@@ -424,12 +487,16 @@ Element& BuildCharacterOptionView(Element& parent) {
             txt.hungerDice());
         auto* dice = AddTitledSlider<VyrUI::UIElements::VyrSliderWithTitle>(
             root, "Dice", [&](Element& e) { InColumn(1, slidersTop, e.sizeDelta().y)(e); }, 0.f, 30.f, 0.f);
+        // Beside the hunger slider; the view moves it under it when the dice slider is shown.
+        auto* difficulty =
+            AddDifficultySlider(root, [&](Element& e) { InColumn(1, slidersTop, e.sizeDelta().y)(e); });
 
         auto& view = root.AddComponent<CharacterOptionView>();
         view._characterStatSelection = selection;
         view._resetAndFavorite = &reset;
         view._hungerSlider = hunger;
         view._normalSlider = dice;
+        view._difficultySlider = difficulty;
         view._poolSum = &sumLabel;
         if (dice) view._diceNumberTitle = dice->_title;
     });
@@ -465,6 +532,14 @@ Element& BuildSimple2DDiceScene(Element& parent) {
             ThemedLabel(reading, 22.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
         readingLabel.SetFontWeight(Engine::FontWeight::Bold);
         readingLabel.SetWrap(Engine::TextWrap::Wrap);
+
+        // The pool's odds under the panel; a tap folds them.
+        Element& oddsElement = root.AddChild("Odds");
+        Engine::Label& oddsLabel = VeiledTextButton(oddsElement, 13.f, Engine::HorizontalAlignment::Left);
+        // The best reroll over the strategies; a tap picks its dice.
+        Element& adviceElement = root.AddChild("Advice");
+        Engine::Label& adviceLabel = VeiledTextButton(adviceElement, 13.f, Engine::HorizontalAlignment::Center);
+        adviceElement.SetActive(false);
 
         Element& strategies = root.AddChild("Strategies");
         AddRow(strategies, 6.f, Engine::TextAnchor::MiddleCenter);
@@ -502,6 +577,8 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         layout._diceGrid = &grid;
         layout._poolLabel = &pool;
         layout._reading = &readingLabel;
+        layout._odds = &oddsLabel;
+        layout._advice = &adviceLabel;
         layout._strategies = &strategies;
         layout._roll = &rollRow;
         layout.Fit(root.rect().size(), 0);
@@ -517,6 +594,10 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         scene._clearSelection = &clearButton;
         scene._resultText = &readingLabel;
         scene._poolLabel = &poolLabel;
+        scene._oddsButton = oddsElement.GetComponent<Engine::Button>();
+        scene._oddsText = &oddsLabel;
+        scene._adviceButton = adviceElement.GetComponent<Engine::Button>();
+        scene._adviceText = &adviceLabel;
         scene._layout = &layout;
         scene._simple2DV5NormalDicePrefab = BuildSimple2DV5NormalDice;
         scene._simple2DV5HungerDicePrefab = BuildSimple2DV5HungerDice;
@@ -526,6 +607,7 @@ Element& BuildSimple2DDiceScene(Element& parent) {
         rouse._button = &rouseButton;
         rouse._optionPanel = panelElement.GetComponent<SliderOptionPanel>();
         root.AddComponent<RollHistoryPanel>()._button = &historyButton;
+        root.AddComponent<RollKeyboard>()._scene = &scene;
     });
 }
 

@@ -1,15 +1,21 @@
 #include "app/dice/Simple2DDiceScene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "app/dice/DiceSeed.h"
 #include "app/dice/RollHistoryEntries.h"
+#include "app/dice/OptionView.h"
 #include "app/dice/RollScreenMemory.h"
 #include "app/dice/SliderOptionPanel.h"
+#include "app/dice/V5OddsCalculator.h"
+#include "app/dice/V5OutcomeRules.h"
 #include "app/shell/ApplicationManager.h"
 #include "app/texts/Wordings.h"
 #include "engine/services/Log.h"
+#include "engine/services/PlayerPrefs.h"
 #include "engine/ui/LocalizeStringEvent.h"
 
 namespace NoctavisTools {
@@ -25,28 +31,84 @@ void KeepAndRecolour(std::vector<Dice*>& dices, int32_t count, const DiceData& d
     }
     for (Dice* dice : dices) dice->UpdateTheme(diceData, sprites);
 }
-}  // namespace
 
-std::string RollReading(const V5DiceResultData& result, int32_t rerolls) {
+// The reading of an outcome in words, then the rerolls it has had.
+std::string ReadingText(const V5Outcome& outcome, int32_t rerolls) {
     const auto& txt = ApplicationManager::txt();
     std::string text;
-    if (result.nbTotalSucess <= 0) text = Wording(txt.rollNoSuccess());
-    else text = Wording(result.nbTotalSucess == 1 ? txt.rollSuccess() : txt.rollSuccesses(),
-                        {std::to_string(result.nbTotalSucess)});
-    if (result.nbMessyCrit > 0) text += " · " + Wording(txt.rollMessyCritical());
-    else if (result.nbCrit >= 2) text += " · " + Wording(txt.rollCritical());
-    if (result.nbBestial > 0) text += " · " + Wording(txt.rollBestialFailure());
+    for (const V5ReadingPart& part : V5OutcomeRules::ReadingParts(outcome)) {
+        if (!text.empty()) text += " · ";
+        const Engine::LocalizedText entry{SOUITextLocalizeStringCollection::UI_TEXT_TABLE, std::string(part.key)};
+        text += Wording(entry, {std::to_string(part.value)});
+    }
     if (rerolls > 0)
         text += " · " + Wording(rerolls == 1 ? txt.rollReroll() : txt.rollRerolls(), {std::to_string(rerolls)});
     return text;
 }
 
+// A number with one decimal, in the current language's way ("4.2", "4,2").
+std::string OneDecimal(double value) {
+    const long tenths = std::lround(std::max(value, 0.0) * 10.0);
+    return Wording(ApplicationManager::txt().decimalNumber(),
+                   {std::to_string(tenths / 10), std::to_string(tenths % 10)});
+}
+
+// The longest of the texts, by size.
+std::string Longest(std::initializer_list<std::string> texts) {
+    std::string longest;
+    for (const std::string& text : texts)
+        if (text.size() > longest.size()) longest = text;
+    return longest;
+}
+}  // namespace
+
+std::string RollReading(const V5DiceResultData& result, std::optional<int32_t> difficulty, int32_t rerolls) {
+    return ReadingText(V5OutcomeRules::Read(V5RollCounts::Of(result), difficulty), rerolls);
+}
+
 std::string LongestRollReading() {
-    V5DiceResultData longest({}, 0, 0, 0, 0, 0, 0, 0);
-    longest.nbTotalSucess = 88;
-    longest.nbMessyCrit = 1;
-    longest.nbBestial = 1;
-    return RollReading(longest, 9);
+    const V5RollCounts wild{88, 1, 1, 1};
+    return Longest({ReadingText(V5OutcomeRules::Read(wild, std::nullopt), 9),
+                    ReadingText(V5OutcomeRules::Read(wild, OptionView::MAX_DIFFICULTY), 9),
+                    ReadingText(V5OutcomeRules::Read({9, 0, 0, 1}, OptionView::MAX_DIFFICULTY), 9)});
+}
+
+std::string OddsLine(int32_t pool, int32_t hunger, std::optional<int32_t> difficulty) {
+    const auto& txt = ApplicationManager::txt();
+    const V5Odds odds = V5OddsCalculator::Exact(pool, hunger, difficulty);
+    const auto percent = [](const Engine::LocalizedText& text, double p) {
+        return Wording(text, {V5OddsCalculator::WholePercent(p)});
+    };
+    if (difficulty)
+        return percent(txt.oddsWin(), odds.win) + " · " + percent(txt.oddsCritical(), odds.critical) + " · " +
+               percent(txt.oddsMessy(), odds.messy) + " · " + percent(txt.oddsBestial(), odds.bestial);
+    return Wording(txt.oddsExpected(), {OneDecimal(odds.expectedSuccesses)}) + " · " +
+           percent(txt.oddsCritical(), odds.critical) + " · " + percent(txt.oddsMessy(), odds.messy) + " · " +
+           percent(txt.oddsHungerOne(), odds.hungerOne);
+}
+
+std::string LongestOddsLine() {
+    const auto& txt = ApplicationManager::txt();
+    const std::string wide = ">99%";
+    return Longest({Wording(txt.oddsWin(), {wide}) + " · " + Wording(txt.oddsCritical(), {wide}) + " · " +
+                        Wording(txt.oddsMessy(), {wide}) + " · " + Wording(txt.oddsBestial(), {wide}),
+                    Wording(txt.oddsExpected(), {"88.8"}) + " · " + Wording(txt.oddsCritical(), {wide}) + " · " +
+                        Wording(txt.oddsMessy(), {wide}) + " · " + Wording(txt.oddsHungerOne(), {wide})});
+}
+
+std::string LongestAdvice() {
+    const auto& txt = ApplicationManager::txt();
+    const V5RerollOdds wide{0.995, 88.8, 0.995};
+    return Longest({Wording(txt.advisorBestPick(), {RerollFigures(wide, 1)}),
+                    Wording(txt.advisorBestPick(), {RerollFigures(wide, std::nullopt)}),
+                    Wording(txt.advisorNothingBetter())});
+}
+
+std::string RerollFigures(const V5RerollOdds& odds, std::optional<int32_t> difficulty) {
+    const auto& txt = ApplicationManager::txt();
+    const std::string messy = Wording(txt.oddsMessy(), {V5OddsCalculator::WholePercent(odds.messy)});
+    if (difficulty) return Wording(txt.oddsWin(), {V5OddsCalculator::WholePercent(odds.win)}) + " · " + messy;
+    return Wording(txt.oddsExpected(), {OneDecimal(odds.expectedSuccesses)}) + " · " + messy;
 }
 
 void Simple2DDiceScene::SceneStart() {
@@ -71,11 +133,17 @@ void Simple2DDiceScene::SceneStart() {
         _rollListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { RollDice(); }));
     if (Engine::Button* button = _clearSelection.get())
         _clearListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { UnselectAllSimpleDices(); }));
+    _oddsFolded = Engine::PlayerPrefs::GetInt(ODDS_FOLDED, 0) != 0;
+    if (Engine::Button* button = _oddsButton.get())
+        _oddsListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { SetOddsFolded(!_oddsFolded); }));
+    if (Engine::Button* button = _adviceButton.get())
+        _adviceListener = button->onClick.AddListener(Engine::Guarded(*this, [this] { SelectBestPick(); }));
     _localeSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
         Engine::Guarded(*this, [this](const Engine::LanguageLocale&) { ShowTexts(); }));
     ShowTexts();
     if (OptionPanel* panel = _optionPanel.get()) {
         panel->Initialize(Engine::Guarded(*this, [this](const RollData& data) { UpdateDiceNumber(data); }));
+        panel->SetDifficultyListener(Engine::Guarded(*this, [this] { OnDifficultyChanged(); }));
         UpdateDiceNumber(panel->GetRollData());
         Recall();
     } else {
@@ -155,6 +223,7 @@ void Simple2DDiceScene::UpdateDiceNumber(const RollData& rollData) {
     MarkRerolled({});
     RefreshRollButton();
     SetShowingAResult(false);
+    ShowOdds();
 }
 
 void Simple2DDiceScene::RollDice() {
@@ -237,6 +306,7 @@ void Simple2DDiceScene::ShowResult() {
     }
     ShowReading();
     SetAvalableStrategy(offered);
+    ShowAdvice();
 }
 
 void Simple2DDiceScene::SetInARoll(bool value) {
@@ -258,6 +328,7 @@ void Simple2DDiceScene::SetShowingAResult(bool value) {
         _lastResult.reset();
         ShowReading();
         SetAvalableStrategy({});
+        ShowAdvice();
     }
 }
 
@@ -346,12 +417,14 @@ RectangularStrategyView* Simple2DDiceScene::strategyButton(V5WillPowerStrategy s
 void Simple2DDiceScene::OnDestroy() {
     if (Engine::Button* button = _rollDices.get()) button->onClick.RemoveListener(_rollListener);
     if (Engine::Button* button = _clearSelection.get()) button->onClick.RemoveListener(_clearListener);
+    if (Engine::Button* button = _oddsButton.get()) button->onClick.RemoveListener(_oddsListener);
+    if (Engine::Button* button = _adviceButton.get()) button->onClick.RemoveListener(_adviceListener);
     _localeSubscription = {};
 }
 
 void Simple2DDiceScene::ShowReading() {
     if (Engine::Label* label = _resultText.get())
-        label->SetText(_lastResult ? RollReading(*_lastResult, _rerollCount) : std::string());
+        label->SetText(_lastResult ? RollReading(*_lastResult, difficulty(), _rerollCount) : std::string());
 }
 
 void Simple2DDiceScene::ShowSelection() {
@@ -367,7 +440,92 @@ void Simple2DDiceScene::ShowSelection() {
 void Simple2DDiceScene::ShowTexts() {
     ShowReading();
     ShowSelection();
-    if (RollViewLayout* layout = _layout.get()) layout->SetLongestReading(LongestRollReading());
+    ShowOdds();
+    ShowAdvice();
+    if (RollViewLayout* layout = _layout.get()) {
+        layout->SetLongestReading(LongestRollReading());
+        layout->SetLongestOdds(LongestOddsLine());
+        layout->SetLongestAdvice(LongestAdvice());
+    }
+}
+
+std::optional<int32_t> Simple2DDiceScene::difficulty() const {
+    const OptionPanel* panel = _optionPanel.get();
+    return panel ? panel->difficulty() : std::nullopt;
+}
+
+void Simple2DDiceScene::OnDifficultyChanged() {
+    ShowReading();
+    ShowOdds();
+    ShowAdvice();
+}
+
+void Simple2DDiceScene::SetOddsFolded(bool folded) {
+    _oddsFolded = folded;
+    Engine::PlayerPrefs::SetInt(ODDS_FOLDED, folded ? 1 : 0);
+    ShowOdds();
+}
+
+void Simple2DDiceScene::ShowOdds() {
+    Engine::Label* label = _oddsText.get();
+    if (!label) return;
+    if (_oddsFolded) {
+        label->SetText("▸ " + Wording(ApplicationManager::txt().oddsFolded()));
+        return;
+    }
+    const auto pool = static_cast<int32_t>(_sceneDices.size());
+    label->SetText("▾ " + OddsLine(pool, static_cast<int32_t>(_hungerDices.size()), difficulty()));
+}
+
+void Simple2DDiceScene::ShowAdvice() {
+    const bool result = _showingAResult && !_inARoll && _sceneDicesResults.size() == _sceneDices.size();
+    const std::vector<V5Die> dice = result ? V5Die::Of(_sceneDices, _sceneDicesResults) : std::vector<V5Die>{};
+    const std::optional<int32_t> against = difficulty();
+    for (auto& [strategy, button] : _strategyToRectangularView) {
+        RectangularStrategyView* view = button.get();
+        if (!view) continue;
+        auto offered = _strategiesAvalables.find(strategy);
+        if (!result || offered == _strategiesAvalables.end()) {
+            view->SetFigures({});
+            continue;
+        }
+        const std::vector<Simple2DV5Dice*> rerolled(offered->second.dicesToRool.begin(),
+                                                    offered->second.dicesToRool.end());
+        const std::vector<int32_t> positions = GetDicesIndex(rerolled);
+        view->SetFigures(RerollFigures(V5RerollAdvisor::OddsAfterReroll(dice, positions, against), against));
+    }
+    _bestPick.clear();
+    std::string advice;
+    if (result && !_simpleDices.empty()) {
+        const V5RerollPick pick = V5RerollAdvisor::BestPick(dice, against);
+        for (int32_t position : pick.positions)
+            if (position >= 0 && static_cast<size_t>(position) < _sceneDices.size())
+                if (auto* normal = dynamic_cast<Simple2DV5NormalDice*>(_sceneDices[static_cast<size_t>(position)]))
+                    _bestPick.push_back(normal);
+        const auto& txt = ApplicationManager::txt();
+        const std::string figures = RerollFigures(pick.odds, against);
+        advice = _bestPick.empty() ? Wording(txt.advisorNothingBetter()) : Wording(txt.advisorBestPick(), {figures});
+    }
+    for (Simple2DV5NormalDice* die : _simpleDices) {
+        const auto found = std::find(_bestPick.begin(), _bestPick.end(), die);
+        die->SetAdvice(found == _bestPick.end() ? 0 : static_cast<int>(found - _bestPick.begin()) + 1);
+    }
+    if (Engine::Label* label = _adviceText.get()) label->SetText(advice);
+    if (Engine::Button* button = _adviceButton.get()) {
+        button->element().SetActive(result && !_simpleDices.empty());
+        button->SetInteractable(!_bestPick.empty());
+    }
+}
+
+void Simple2DDiceScene::SelectBestPick() {
+    if (!_showingAResult || _inARoll || _bestPick.empty()) return;
+    UnselectAllSimpleDices();
+    for (Simple2DV5NormalDice* die : _bestPick) OnSimple2DV5NormalDiceClicked(*die);
+}
+
+void Simple2DDiceScene::ToggleBestPickDie(int number) {
+    if (!_showingAResult || _inARoll || number < 1 || static_cast<size_t>(number) > _bestPick.size()) return;
+    OnSimple2DV5NormalDiceClicked(*_bestPick[static_cast<size_t>(number - 1)]);
 }
 
 void Simple2DDiceScene::ShowPoolCut(int32_t requested) {

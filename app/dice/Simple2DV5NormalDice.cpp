@@ -1,5 +1,7 @@
 #include "app/dice/Simple2DV5NormalDice.h"
 
+#include <string>
+
 #include "app/dice/DiceV5ResultsTools.h"
 
 namespace NoctavisTools {
@@ -43,6 +45,12 @@ void Simple2DV5NormalDice::SetSelected(bool selected) {
 void Simple2DV5NormalDice::SetRerolled(bool rerolled) {
     _rerolled = rerolled;
     if (Engine::Element* mark = _rerolledMark.get()) mark->SetActive(rerolled);
+}
+
+void Simple2DV5NormalDice::SetAdvice(int number) {
+    _advice = number > 0 ? number : 0;
+    if (Engine::Label* label = _adviceNumber.get()) label->SetPlainText(_advice > 0 ? std::to_string(_advice) : "");
+    if (Engine::Element* mark = _adviceMark.get()) mark->SetActive(_advice > 0);
 }
 
 void Simple2DV5NormalDice::SetInteractible(bool interactible) {

@@ -1,12 +1,13 @@
 #pragma once
 // A normal V5 die: the only kind a willpower reroll may pick. A click reports the die;
-// the roll screen decides whether it becomes selected, and marks the dice its last reroll
-// threw.
+// the roll screen decides whether it becomes selected, marks the dice its last reroll
+// threw and numbers the dice of the best reroll (the number is the key that picks it).
 
 #include <functional>
 
 #include "app/dice/Simple2DV5Dice.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 
 namespace NoctavisTools {
 
@@ -30,6 +31,9 @@ public:
     bool rerolled() const { return _rerolled; }
     // Shows or hides the reroll mark.
     void SetRerolled(bool rerolled);
+    // 0: not in the best reroll; else the die's number in it (1 to 3), shown on a badge.
+    int advice() const { return _advice; }
+    void SetAdvice(int number);
 
     // Editor fields.
     Engine::Handle<Engine::Image> _visualBackground;
@@ -37,6 +41,8 @@ public:
     Engine::Color _selectedColor = Engine::Color::White();
     Engine::Handle<Engine::Button> _visualAsButton;
     Engine::Handle<Engine::Element> _rerolledMark;
+    Engine::Handle<Engine::Element> _adviceMark;
+    Engine::Handle<Engine::Label> _adviceNumber;
 
 protected:
     void OnDestroy() override;
@@ -46,6 +52,7 @@ private:
     Engine::ListenerId _clickListener = 0;
     bool _selected = false;
     bool _rerolled = false;
+    int _advice = 0;
 };
 
 }  // namespace NoctavisTools

@@ -31,7 +31,7 @@ void SliderOptionPanel::Initialize(RollDataCallback callback) {
     OptionView* first = nullptr;
     if (const Engine::Template* prefab = GetOptionViewPrefab(_startPanel)) first = CreateOptionView(*prefab);
     if (first) {
-        first->Initialize(Engine::Guarded(*this, [this](const RollData& data) { NotifyFromView(data); }));
+        Listen(*first);
         _optionViews.emplace_back(first);
         SetActiveView(first);
     }
@@ -68,6 +68,19 @@ RollData SliderOptionPanel::GetRollData() const {
 DiceData SliderOptionPanel::diceData() const {
     const OptionView* view = _activeView.get();
     return view ? view->diceData() : ApplicationDiceData();
+}
+
+std::optional<int32_t> SliderOptionPanel::difficulty() const {
+    const OptionView* view = _activeView.get();
+    return view ? view->difficulty() : std::nullopt;
+}
+
+void SliderOptionPanel::Listen(OptionView& view) {
+    view.Initialize(Engine::Guarded(*this, [this](const RollData& data) { NotifyFromView(data); }));
+    view.SetDifficultyListener(Engine::Guarded(*this, [this, shown = Engine::Handle<OptionView>(&view)] {
+        const OptionView* changed = shown.get();
+        if (changed && changed == _activeView.get() && _onDifficultyChanged) _onDifficultyChanged();
+    }));
 }
 
 OverridingSprites SliderOptionPanel::overridingSprites() const {
@@ -157,7 +170,7 @@ void SliderOptionPanel::TabAddCharacter(const std::shared_ptr<CharacterData>& ch
     if (!_characterOptionViewPrefab) return;
     auto* view = dynamic_cast<CharacterOptionView*>(CreateOptionView(_characterOptionViewPrefab));
     if (!view) return;
-    view->Initialize(Engine::Guarded(*this, [this](const RollData& data) { NotifyFromView(data); }));
+    Listen(*view);
     view->InitializeCharacterOptionView(character);
     view->element().SetActive(false);
     _optionViews.emplace_back(view);

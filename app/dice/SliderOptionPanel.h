@@ -31,6 +31,7 @@ public:
     RollData GetRollData() const override;
     DiceData diceData() const override;
     OverridingSprites overridingSprites() const override;
+    std::optional<int32_t> difficulty() const override;
 
     // The plus button: offers the stored characters that have no tab yet (one opens at once).
     void OnTabAdd();
@@ -66,6 +67,8 @@ private:
     void SetActiveView(OptionView* view);
     void TabAddCharacter(const std::shared_ptr<CharacterData>& character);
     void NotifyFromView(const RollData& rollData) { NotifyChange(rollData); }
+    // Reports the view's pool and tells of its difficulty changes while it is shown.
+    void Listen(OptionView& view);
     VyrUI::Popup::VyrButtonDataList SliderQuestionAnswers();
     void OnSliderQuestionAnswer(bool use);
 

@@ -47,14 +47,16 @@ void SliderOptionView::SetLockState(bool locked) {
     if (auto* slider = _hungerSlider.get()) slider->SetSliderInteractible(!locked);
 }
 
-OptionViewMemory SliderOptionView::Memory() const { return {nullptr, _diceNumber, _hungerNumber, {}}; }
+OptionViewMemory SliderOptionView::Memory() const { return {nullptr, _diceNumber, _hungerNumber, {}, difficulty()}; }
 
 void SliderOptionView::Restore(const OptionViewMemory& memory) {
     if (auto* slider = _diceSlider.get()) slider->SetSliderValue(static_cast<float>(memory.dice));
     if (auto* slider = _hungerSlider.get()) slider->SetSliderValue(static_cast<float>(memory.hunger));
+    SetDifficulty(memory.difficulty);
 }
 
 void SliderOptionView::OnDestroy() {
+    OptionView::OnDestroy();
     _localeSubscription = {};
     if (auto* slider = _diceSlider.get()) slider->RemoveListener(_diceListener);
     if (auto* slider = _hungerSlider.get()) slider->RemoveListener(_hungerListener);

@@ -24,7 +24,10 @@
 #include "engine/services/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LocalizeStringEvent.h"
@@ -350,13 +353,24 @@ Element& BuildAboutView(Element& parent) {
             ThemedLabel(title, 36.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center, Police::Title);
         Element& version = Row(root, "Version", 92.f, 28.f, 24.f);
         auto& versionLabel = ThemedLabel(version, 16.f, Slot::secondaryOnColorText, Engine::HorizontalAlignment::Center);
-        Element& text = Filled(root, "Text");
-        text.SetAnchoredPosition({0.f, 80.f});
-        text.SetSizeDelta({-64.f, -200.f});
+        // The about text and the dice roller's keys, scrolling when the screen is short.
+        Element& body = Filled(root, "Body");
+        body.SetAnchoredPosition({0.f, 80.f});
+        body.SetSizeDelta({-64.f, -200.f});
+        body.AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());
+        body.AddComponent<Engine::RectMask>();
+        Element& text = body.AddChild("Text");
+        text.SetAnchors({0.f, 0.f}, {1.f, 0.f});
+        text.SetPivot({0.5f, 0.f});
+        text.SetSizeDelta({0.f, 0.f});
         auto& textLabel = ThemedLabel(text, 19.f, Slot::secondaryOnColorText);
         textLabel.SetAlignment(Engine::HorizontalAlignment::Left, Engine::VerticalAlignment::Top);
         textLabel.SetWrap(Engine::TextWrap::Wrap);
-        Bind(text, ApplicationManager::txt().aboutText());
+        auto& fitter = text.AddComponent<Engine::ContentSizeFitter>();
+        fitter.SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+        auto& scroll = body.AddComponent<Engine::ScrollRect>();
+        scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+        scroll.SetContent(&text);
         auto& scene = root.AddComponent<AboutScene>();
         scene._title = titleLabel;
         scene._text = textLabel;

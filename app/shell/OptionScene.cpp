@@ -4,6 +4,7 @@
 
 #include "app/shell/ApplicationManager.h"
 #include "app/shell/NoctavisVyrSidePanel.h"
+#include "app/texts/Wordings.h"
 #include "engine/services/Application.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Log.h"
@@ -47,12 +48,19 @@ void OptionScene::OnLanguageButton(VyrUI::UIElements::VyrButtonLanguage& tapped)
 
 void AboutScene::SceneStart() {
     if (_title) _title->SetPlainText(Engine::Application::productName());
-    if (!_version) return;
-    _version->SetText(NoctavisVyrSidePanel::VersionLabel());
+    ShowTexts();
     _languageSubscription = Engine::LocalizeStringEvent::localization().AddSelectedLocaleChangedListener(
-        Guard([this](const Engine::LanguageLocale&) {
-            if (_version) _version->SetText(NoctavisVyrSidePanel::VersionLabel());
-        }));
+        Guard([this](const Engine::LanguageLocale&) { ShowTexts(); }));
+}
+
+std::string AboutScene::Text() {
+    const auto& txt = ApplicationManager::txt();
+    return Wording(txt.aboutText()) + "\n\n" + Wording(txt.aboutShortcuts());
+}
+
+void AboutScene::ShowTexts() {
+    if (_text) _text->SetText(Text());
+    if (_version) _version->SetText(NoctavisVyrSidePanel::VersionLabel());
 }
 
 }  // namespace NoctavisTools

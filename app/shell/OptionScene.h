@@ -2,6 +2,7 @@
 // The language screen: one button per offered language, the current one selected; a tap
 // switches the interface to that language and remembers it for the next start.
 
+#include <string>
 #include <vector>
 
 #include "app/shell/BaseView.h"
@@ -30,18 +31,22 @@ private:
     std::vector<Engine::Handle<VyrUI::UIElements::VyrButtonLanguage>> _buttons;
 };
 
-// The about screen: the product name over the about text.
+// The about screen: the product name over the about text and the dice roller's keys.
 class AboutScene : public BaseView {
 public:
     NoctavisView noctavisView() const override { return NoctavisView::About; }
     void SceneStart() override;
+    // The about text and the keys, in the current language.
+    static std::string Text();
 
-    // Editor fields.
+    // Editor fields: the text and the version line follow the language.
     Engine::Handle<Engine::Label> _title;
-    Engine::Handle<Engine::Label> _text;     // its content is bound with the template
-    Engine::Handle<Engine::Label> _version;  // the version line, in the current language
+    Engine::Handle<Engine::Label> _text;
+    Engine::Handle<Engine::Label> _version;
 
 private:
+    void ShowTexts();
+
     Engine::Localization::Subscription _languageSubscription;
 };
 

@@ -265,6 +265,23 @@ NOCTAVIS_UI_TEXT(poolTerm)
 NOCTAVIS_UI_TEXT(ratedName)
 NOCTAVIS_UI_TEXT(hungerBeyondPool)
 
+// The roll screen's difficulty slider, its odds line ({0} a percentage, or the expected
+// successes as a decimal number), the best reroll ({0} its odds) and the
+// about screen's list of its keys
+NOCTAVIS_UI_TEXT(difficulty)
+NOCTAVIS_UI_TEXT(difficultyNone)
+NOCTAVIS_UI_TEXT(oddsWin)
+NOCTAVIS_UI_TEXT(oddsExpected)
+NOCTAVIS_UI_TEXT(oddsCritical)
+NOCTAVIS_UI_TEXT(oddsMessy)
+NOCTAVIS_UI_TEXT(oddsBestial)
+NOCTAVIS_UI_TEXT(oddsHungerOne)
+NOCTAVIS_UI_TEXT(oddsFolded)
+NOCTAVIS_UI_TEXT(decimalNumber)
+NOCTAVIS_UI_TEXT(advisorBestPick)
+NOCTAVIS_UI_TEXT(advisorNothingBetter)
+NOCTAVIS_UI_TEXT(aboutShortcuts)
+
 // A title followed by its value ({0} the title, {1} the value): French puts a space
 // before the colon, English does not
 NOCTAVIS_UI_TEXT(titleWithValue)

@@ -105,6 +105,11 @@ void VyrPopupManager::OnClose(VyrPopup& popup) {
     UpdateBackground();
 }
 
+bool VyrPopupManager::keysTaken() {
+    const VyrPopupManager* manager = Instance();
+    return currentlyShownPopup() || (manager && manager->_lastCloseFrame == Engine::Time::frameCount());
+}
+
 void VyrPopupManager::Awake() {
     if (VyrPopupManager* existing = _instance.get(); existing && existing != this) {
         Engine::Destroy(element());

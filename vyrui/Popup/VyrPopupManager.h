@@ -60,6 +60,8 @@ public:
     // Open popups (0 without a manager).
     static int currentlyShownPopupNumber();
     static bool currentlyShownPopup() { return currentlyShownPopupNumber() > 0; }
+    // Whether this frame's keys are the popups': one is open, or one closed in this frame.
+    static bool keysTaken();
     // The stack, oldest first.
     std::vector<VyrPopup*> GetCurrentPopups() const;
 

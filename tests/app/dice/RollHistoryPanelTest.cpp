@@ -114,7 +114,9 @@ TEST_F(RollHistoryPanelTest, TheHKeyIsTypedNotObeyedWhileATextFieldHasTheKeyboar
     // Once the field lets go of the keyboard, H opens the panel.
     backend().PressKey(Engine::KeyCode::Return);
     backend().RunFrame();
-    TapOn(Must(Scene()._diceParent.get()));
+    // A tap on the dice area, beside the field.
+    const Engine::Rect dice = Must(Scene()._diceParent.get()).screenRect();
+    backend().Tap({dice.x + dice.width - 20.f, dice.y + dice.height - 20.f});
     backend().RunFrame();
     ASSERT_FALSE(field.isFocused());
     PressH();

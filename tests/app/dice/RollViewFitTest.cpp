@@ -220,6 +220,19 @@ TEST_F(RollViewSizeTest, EveryDieIsReadableReachableAndTappableAndNothingIsClipp
             EXPECT_TRUE(Unclipped(reading)) << what;
             EXPECT_TRUE(HoldsTheLongestReading(reading)) << what;
             EXPECT_TRUE(Unclipped(Must(roll.GetComponentInChildren<Engine::Label>()))) << what;
+            // The odds line and the best reroll: whole, apart from the dice and the rest.
+            const Engine::Label& odds = Must(scene._oddsText.get());
+            const Engine::Label& advice = Must(scene._adviceText.get());
+            EXPECT_TRUE(Unclipped(odds)) << what;
+            EXPECT_TRUE(Unclipped(advice)) << what;
+            const Rect oddsRect = Must(odds.element().parent()).screenRect();
+            const Rect adviceRect = Must(advice.element().parent()).screenRect();
+            for (const Rect& part : {oddsRect, adviceRect}) {
+                EXPECT_TRUE(Inside(part, container)) << what << " " << Show(part);
+                EXPECT_TRUE(Apart(part, area)) << what << " " << Show(part) << " on the dice " << Show(area);
+            }
+            EXPECT_TRUE(Apart(oddsRect, panel) && Apart(readingRect, adviceRect) && Apart(adviceRect, strategies))
+                << what;
             int shown = 0;
             for (auto s : {V5WillPowerStrategy::MaximiseSucess, V5WillPowerStrategy::SeekCritical,
                            V5WillPowerStrategy::AvoidMessy}) {
@@ -228,6 +241,7 @@ TEST_F(RollViewSizeTest, EveryDieIsReadableReachableAndTappableAndNothingIsClipp
                 ++shown;
                 EXPECT_TRUE(Inside(button.element().screenRect(), strategies)) << what;
                 EXPECT_TRUE(Unclipped(Must(button._title.get()))) << what;
+                EXPECT_TRUE(Unclipped(Must(button._figures.get()))) << what;
             }
             if (pool > 1) {
                 EXPECT_GT(shown, 0) << what;  // one die showing 10 leaves nothing to reroll

@@ -181,10 +181,10 @@ TEST_F(Simple2DDiceSceneTest, ReadingInWordsFollowsEachRollAndReroll) {
     };
     const Case cases[] = {
         {4, 1, {9, 9, 2, 6}, "5 successes · Messy critical"},    // H10 N10 (a messy pair: 4) N3 N7
-        {4, 2, {0, 3, 2, 2}, "No success · Bestial failure"},     // H1 H4 N3 N3
+        {4, 2, {0, 3, 2, 2}, "No success · a 1 on a hunger die: bestial if the roll fails"},  // H1 H4 N3 N3
         {3, 0, {9, 9, 5}, "5 successes · Critical!"},            // N10 N10 N6
         {3, 1, {5, 1, 2}, "1 success"},                          // H6 N2 N3
-        {2, 1, {0, 9}, "1 success · Bestial failure"},           // H1 N10
+        {2, 1, {0, 9}, "1 success · a 1 on a hunger die: bestial if the roll fails"},   // H1 N10
     };
     StartView();
     for (const Case& c : cases) {
@@ -197,15 +197,15 @@ TEST_F(Simple2DDiceSceneTest, ReadingInWordsFollowsEachRollAndReroll) {
     Tap(*NormalDice()[0]);
     ScriptDice({1});
     TapRoll();
-    EXPECT_EQ(Reading(), "No success · Bestial failure · 1 reroll");
+    EXPECT_EQ(Reading(), "No success · a 1 on a hunger die: bestial if the roll fails · 1 reroll");
 
     // The reading follows the player's language.
     auto& localization = Engine::Localization::Instance();
     const Engine::LanguageLocale english = localization.selectedLocale();
     localization.SetSelectedLocale(Must(localization.FindLocale("fr")));
-    EXPECT_EQ(Reading(), "Aucun succès · Échec bestial · 1 relance");
+    EXPECT_EQ(Reading(), "Aucun succès · un 1 sur un dé de Soif : bestial si le jet échoue · 1 relance");
     localization.SetSelectedLocale(english);
-    EXPECT_EQ(Reading(), "No success · Bestial failure · 1 reroll");
+    EXPECT_EQ(Reading(), "No success · a 1 on a hunger die: bestial if the roll fails · 1 reroll");
 }
 
 TEST_F(Simple2DDiceSceneTest, LeavingDuringARevealAndItsSoundStopsCleanly) {

@@ -126,12 +126,14 @@ TEST_F(LanguageScreenTest, AboutScreenShowsTheNameTheTextAndTheVersionInTheLangu
     const std::string french = localization().GetString(text, Locale(Texts::FRENCH_LANGUAGE));
     const std::string english = localization().GetString(text, Locale(Texts::ENGLISH_LANGUAGE));
     ASSERT_NE(french, english);
-    EXPECT_EQ(LabelText(Must(about.Find("Text"))), french);
+    const std::string keys = localization().GetString(ApplicationManager::txt().aboutShortcuts());
+    EXPECT_EQ(LabelText(Must(about.Find("Body/Text"))), french + "\n\n" + keys);
     EXPECT_EQ(LabelText(Must(about.Find("Version"))), NoctavisVyrSidePanel::VersionLabel());
 
     manager().SetLanguage(Locale(Texts::ENGLISH_LANGUAGE));
     backend().RunFrame();
-    EXPECT_EQ(LabelText(Must(about.Find("Text"))), english);
+    EXPECT_EQ(LabelText(Must(about.Find("Body/Text"))),
+              english + "\n\n" + localization().GetString(ApplicationManager::txt().aboutShortcuts()));
     EXPECT_EQ(LabelText(Must(about.Find("Version"))), Wording(ApplicationManager::txt().applicationVersion()) + ": " +
                                                            Version());
 }
