@@ -27,6 +27,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LocalizeStringEvent.h"
+#include "vyrui/UIElements/WidgetTemplates.h"
 
 namespace NoctavisTools {
 
@@ -274,6 +275,21 @@ Element& BuildLanguageButton(Element& parent) {
     });
 }
 
+// The reduced-motion switch under the language rows, lettered like them.
+Element& BuildMotionToggle(Element& parent) {
+    Element& toggle = VyrUI::UIElements::BuildLocalizedVyrToggle(parent, "ReducedMotion");
+    auto& layout = toggle.AddComponent<Engine::LayoutElement>();
+    layout.SetMinHeight(LANGUAGE_ROW_HEIGHT);
+    layout.SetPreferredHeight(LANGUAGE_ROW_HEIGHT);
+    ThemeWidget(toggle);
+    if (Element* title = toggle.Find("Title"))
+        if (auto* label = title->GetComponent<Engine::Label>()) {
+            label->SetFontSize(21.f);
+            label->SetWrap(Engine::TextWrap::Wrap);
+        }
+    return toggle;
+}
+
 Element& BuildViewTitle(Element& parent) {
     return Engine::Instantiate(parent, "Title", [](Element& root) {
         root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(64.f);
@@ -338,6 +354,7 @@ Element& BuildOptionView(Element& parent) {
         scene._parentTransform = content;
         scene._titlePrefab = BuildViewTitle;
         scene._buttonPrefab = BuildLanguageButton;
+        scene._motionTogglePrefab = BuildMotionToggle;
     });
 }
 
