@@ -71,11 +71,15 @@ void UISystem::PaintFocusRing(Painter& painter) {
     if (clip.width <= 0.f || clip.height <= 0.f) return;
     const FocusRingStyle& style = _focusRingStyle;
     const Rect own = focused->screenRect();
-    const PaintRect ring{own.x - style.gap, own.y - style.gap, own.width + 2.f * style.gap, own.height + 2.f * style.gap};
+    // A stroke runs inside its rectangle: each one's rectangle reaches half its width past the ring's middle.
+    auto around = [&own, &style](float width) {
+        const float out = style.gap + width / 2.f;
+        return PaintRect{own.x - out, own.y - out, own.width + 2.f * out, own.height + 2.f * out};
+    };
     const float outside = style.gap + style.haloWidth / 2.f;
     painter.PushClip({clip.x - outside, clip.y - outside, clip.width + 2.f * outside, clip.height + 2.f * outside});
-    painter.StrokeRect(ring, style.halo, style.haloWidth, style.cornerRadius);
-    painter.StrokeRect(ring, style.line, style.lineWidth, style.cornerRadius);
+    painter.StrokeRect(around(style.haloWidth), style.halo, style.haloWidth, style.cornerRadius + style.haloWidth / 2.f);
+    painter.StrokeRect(around(style.lineWidth), style.line, style.lineWidth, style.cornerRadius + style.lineWidth / 2.f);
     painter.PopClip();
 }
 

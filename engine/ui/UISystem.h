@@ -32,7 +32,7 @@ struct FocusRingStyle {
     float lineWidth = 2.5f;
     float haloWidth = 6.f;
     float gap = 3.f;  // between the element's edge and the middle of the line
-    float cornerRadius = 8.f;
+    float cornerRadius = 8.f;  // of the line's middle
 
     friend bool operator==(const FocusRingStyle&, const FocusRingStyle&) = default;
 };
