@@ -143,6 +143,26 @@ TEST_F(KeyboardTest, EscapeClosesTheAcknowledgementOfAnEmptyCharacterList) {
     EXPECT_EQ(Focused(), &add);
 }
 
+TEST_F(KeyboardTest, TheOpenedSidePanelHoldsTheFocusAndEscapeGivesItBack) {
+    Engine::Element& menu = Find("Screen/TopBarSlot/TopBar/Menu");
+    Walk(1);
+    ASSERT_EQ(Focused(), &menu);
+    backend().PressKey(KeyCode::Space);
+    backend().RunSeconds(SLIDE + 0.05);
+    ASSERT_TRUE(sidePanel().opened());
+    // The close button, then one row per view, and round again: nothing under the panel.
+    const size_t rows = sidePanel().sceneButtons().size();
+    const std::vector<Engine::Element*> stops = Walk(static_cast<int>(rows) + 2);
+    EXPECT_EQ(stops.front(), &Must(sidePanel()._closeButton.get()).element());
+    EXPECT_EQ(stops.back(), stops.front());
+    for (size_t i = 0; i < rows; ++i)
+        EXPECT_EQ(stops[i + 1], &Must(Must(sidePanel().sceneButtons()[i].get())._button.get()).element()) << i;
+    backend().PressKey(KeyCode::Escape);
+    backend().RunSeconds(SLIDE + 0.05);
+    EXPECT_FALSE(sidePanel().opened());
+    EXPECT_EQ(Focused(), &menu);
+}
+
 class FocusRingLookTest : public KeyboardTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FocusRingLookTest, TheRingAroundTheRollButtonStandsOutFromTheView) {
