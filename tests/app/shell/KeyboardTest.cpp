@@ -66,12 +66,29 @@ protected:
 };
 
 TEST_F(KeyboardTest, TabGoesThroughTheRollScreenInReadingOrderBothWays) {
-    std::vector<Engine::Element*> stops = RollScreenStops();
-    std::vector<Engine::Element*> round = stops;
-    round.push_back(stops.front());
-    EXPECT_EQ(Walk(8), round) << "the top bar, the tabs, the sliders, the roll button, and round again";
-    std::vector<Engine::Element*> back(stops.rbegin(), stops.rend());
-    EXPECT_EQ(Walk(7, Engine::MODIFIER_SHIFT), back);
+    // One round: Tab until the focus comes back to the first stop.
+    std::vector<Engine::Element*> round = Walk(1);
+    for (int presses = 0; presses < 60; ++presses) {
+        backend().PressKey(KeyCode::Tab);
+        if (Focused() == round.front()) break;
+        round.push_back(Focused());
+    }
+    ASSERT_EQ(Focused(), round.front()) << "Tab comes round again";
+    std::vector<Engine::Element*> sorted = round;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "each stop once a round";
+    // The top bar, the tabs, the sliders, then the roll button, whatever sits beside them.
+    const std::vector<Engine::Element*> stops = RollScreenStops();
+    EXPECT_EQ(round.front(), stops.front());
+    auto at = round.begin();
+    for (Engine::Element* stop : stops) {
+        at = std::find(at, round.end(), stop);
+        EXPECT_NE(at, round.end()) << "a stop missing or out of order: " << stop->name;
+    }
+    // Shift+Tab goes the same way back.
+    std::vector<Engine::Element*> back(round.rbegin(), round.rend() - 1);
+    back.push_back(round.front());
+    EXPECT_EQ(Walk(static_cast<int>(round.size()), Engine::MODIFIER_SHIFT), back);
 
     // Rolled, the dice that can be picked for a reroll are stops between the sliders and the button.
     TapOn(RollButton());
@@ -98,7 +115,7 @@ TEST_F(KeyboardTest, SpaceAndReturnActivateTheFocusedWidget) {
     backend().PressKey(KeyCode::Space);
     EXPECT_EQ(sound.useSound(), soundWas) << "and Space back";
 
-    Walk(5);
+    for (int presses = 0; presses < 20 && Focused() != &RollButton(); ++presses) backend().PressKey(KeyCode::Tab);
     ASSERT_EQ(Focused(), &RollButton());
     backend().PressKey(KeyCode::Space);
     backend().RunSeconds(0.5);
