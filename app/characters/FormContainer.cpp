@@ -6,6 +6,7 @@
 #include "engine/core/Element.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
+#include "engine/services/ReducedMotion.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
@@ -84,7 +85,7 @@ Engine::Routine FormContainer::SetVerticalPos(Engine::Handle<Engine::ScrollRect>
     const float start = scroll->verticalNormalizedPosition();
     const float target = std::clamp(start - distance / scrollable, 0.f, 1.f);
     const double begin = Engine::Time::time();
-    while (Engine::Time::time() < begin + SCROLL_DURATION) {
+    while (!Engine::ReducedMotion::enabled() && Engine::Time::time() < begin + SCROLL_DURATION) {
         const double eased = VyrSpace::Easing::QuintEaseOut(Engine::Time::time() - begin, 0.0, 1.0, SCROLL_DURATION);
         scroll->SetVerticalNormalizedPosition(start + (target - start) * static_cast<float>(std::clamp(eased, 0.0, 1.0)));
         co_await Engine::NextFrame{};

@@ -1,7 +1,8 @@
 #pragma once
 // A foldable section of a form: an optional title, an extend button and the foldable
 // part that holds the section's content. It sizes itself for its parent's layout and,
-// when unfolded inside a scroll view, glides the view down to show what appeared.
+// when unfolded inside a scroll view, glides the view down to show what appeared (with
+// reduced motion the view jumps there).
 
 #include <optional>
 

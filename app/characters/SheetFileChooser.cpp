@@ -74,10 +74,9 @@ void SheetFileChooser::Update() {
     if (!popup) return;
     if (Engine::Input::GetKeyDown(Engine::KeyCode::DownArrow)) MoveSelection(1);
     if (Engine::Input::GetKeyDown(Engine::KeyCode::UpArrow)) MoveSelection(-1);
+    // Return is the popup's: its Enter answer opens the chosen line.
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Backspace) && _folder.has_parent_path())
         Open(_folder.parent_path());
-    else if (Engine::Input::GetKeyDown(Engine::KeyCode::Return) && popup->activeLine())
-        Open(popup->activeLine()->value().ToString());
 }
 
 }  // namespace NoctavisTools

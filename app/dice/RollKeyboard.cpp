@@ -42,6 +42,8 @@ void RollKeyboard::Update() {
     for (const Engine::InputEvent& event : Engine::Input::events()) {
         if (event.type != Engine::InputEventType::KeyDown) continue;
         if (event.modifiers & (Engine::MODIFIER_CTRL | Engine::MODIFIER_ALT | Engine::MODIFIER_COMMAND)) continue;
+        // A key the focused widget used (Space on a button reached by Tab) is not a shortcut.
+        if (const auto* events = Engine::EventSystem::current(); events && events->KeyTakenByFocus(event.key)) continue;
         // The check looks through the screen: made once, on the first key of the frame.
         if (!checked && !KeysFree()) return;
         checked = true;

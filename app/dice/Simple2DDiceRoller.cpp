@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/services/Log.h"
+#include "engine/services/ReducedMotion.h"
 
 namespace NoctavisTools {
 
@@ -20,6 +21,8 @@ void Simple2DDiceRoller::RollDices(RollCallback callback, std::span<Simple2DDice
     switch (_rollerType) {
         case RollerType::Animation:
             StopRoutine(_reveal);
+            // With reduced motion the faces show at once, in the roll's first frame.
+            if (Engine::ReducedMotion::enabled()) break;
             _reveal = StartRoutine(ShowAndReturnAnimateResult(std::move(callback), std::move(handles), std::move(values)));
             return;
         case RollerType::Imediate:

@@ -1,6 +1,7 @@
 #pragma once
 // Rolls dice: draws every value at once, asks for the dice sound, reveals the faces (at
-// once, or one die after another over ANIMATION_TIME) and then reports the values.
+// once, or one die after another over ANIMATION_TIME unless motion is reduced) and then
+// reports the values.
 
 #include <functional>
 #include <span>

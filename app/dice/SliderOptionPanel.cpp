@@ -108,7 +108,7 @@ void SliderOptionPanel::OnTabAdd() {
         Engine::Log::Warning("No stored character left to open in a tab");
         if (popups)
             popups->ShowInfoPopup(Skin::Warning, txt.noCharacterWarning(), txt.noCharacterText(),
-                                  {Answer(VyrButtonData::ButtonType::Confirm, txt.okay(), nullptr, true, false)});
+                                  {Answer(VyrButtonData::ButtonType::Confirm, txt.okay(), nullptr, true, true)});
         return;
     }
     if (closed.size() == 1 || !popups) {

@@ -31,6 +31,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LocalizeStringEvent.h"
+#include "vyrui/UIElements/WidgetTemplates.h"
 
 namespace NoctavisTools {
 
@@ -51,6 +52,7 @@ constexpr float SCENE_ROW_HEIGHT = 52.f;
 constexpr float VERSION_HEIGHT = 48.f;
 constexpr float EMBLEM_SIZE = 160.f;
 constexpr float LANGUAGE_ROW_HEIGHT = 56.f;
+constexpr float MOTION_TOGGLE_INSET = 20.f;  // the switch lines up with the rows' names
 
 // A child anchored at the top-left corner of its parent.
 Element& TopLeft(Element& parent, const char* name, Vector2 position, Vector2 size) {
@@ -278,6 +280,34 @@ Element& BuildLanguageButton(Element& parent) {
     });
 }
 
+// The reduced-motion switch under the language rows, on a card and lettered like them.
+Element& BuildMotionToggle(Element& parent) {
+    return Engine::Instantiate(parent, "ReducedMotionRow", [](Element& root) {
+        auto& layout = root.AddComponent<Engine::LayoutElement>();
+        layout.SetMinHeight(LANGUAGE_ROW_HEIGHT);
+        layout.SetPreferredHeight(LANGUAGE_ROW_HEIGHT);
+        Veil(root, Slot::secondaryOnColorText, 0.08f, 12.f).SetRaycastTarget(false);
+        Element& toggle = VyrUI::UIElements::BuildLocalizedVyrToggle(root, "ReducedMotion");
+        toggle.Stretch();  // the whole card takes the tap and wears the focus ring
+        ThemeWidget(toggle);
+        // The box in the views' text colour, faint, so that it shows on every theme.
+        if (Element* box = toggle.Find("Box")) {
+            box->SetAnchoredPosition({MOTION_TOGGLE_INSET, 0.f});
+            auto& tint = box->AddComponent<ApplyColorAlphaToImage>();
+            tint._color = Slot::secondaryOnColorText;
+            tint._alpha = 0.3f;
+        }
+        if (Element* title = toggle.Find("Title")) {
+            title->SetAnchoredPosition(title->anchoredPosition() + Engine::Vector2{MOTION_TOGGLE_INSET, 0.f});
+            title->SetSizeDelta(title->sizeDelta() - Engine::Vector2{2.f * MOTION_TOGGLE_INSET, 0.f});
+            if (auto* label = title->GetComponent<Engine::Label>()) {
+                label->SetFontSize(21.f);
+                label->SetWrap(Engine::TextWrap::Wrap);
+            }
+        }
+    });
+}
+
 Element& BuildViewTitle(Element& parent) {
     return Engine::Instantiate(parent, "Title", [](Element& root) {
         root.AddComponent<Engine::LayoutElement>().SetPreferredHeight(64.f);
@@ -342,6 +372,7 @@ Element& BuildOptionView(Element& parent) {
         scene._parentTransform = content;
         scene._titlePrefab = BuildViewTitle;
         scene._buttonPrefab = BuildLanguageButton;
+        scene._motionTogglePrefab = BuildMotionToggle;
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/services/Application.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Log.h"
+#include "engine/services/ReducedMotion.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LocalizeStringEvent.h"
 
@@ -21,7 +22,11 @@ void OptionScene::SceneStart() {
             binder->SetStringReference(ApplicationManager::txt().language());
     }
     _buttons.clear();
-    if (!_buttonPrefab) return;
+    if (_buttonPrefab) AddLanguageButtons();
+    AddMotionToggle();
+}
+
+void OptionScene::AddLanguageButtons() {
     Engine::Localization& localization = Engine::LocalizeStringEvent::localization();
     const Engine::LanguageLocale selected = localization.selectedLocale();
     for (const Engine::LanguageLocale& locale : localization.availableLocales()) {
@@ -32,6 +37,22 @@ void OptionScene::SceneStart() {
                            Guard([this](VyrUI::UIElements::VyrButtonLanguage& tapped) { OnLanguageButton(tapped); }));
         _buttons.emplace_back(button);
     }
+}
+
+void OptionScene::AddMotionToggle() {
+    if (!_motionTogglePrefab) return;
+    Engine::Element& made = _motionTogglePrefab(*_parentTransform);
+    auto* toggle = made.GetComponentInChildren<VyrUI::UIElements::LocalizedVyrToggle>();
+    if (!toggle) return;
+    _motionToggle = toggle;
+    toggle->SetLocalizedTitle(ApplicationManager::txt().reducedMotion());
+    toggle->SetToggleValue(Engine::ReducedMotion::enabled());
+    // The environment's request is not the player's to undo here.
+    toggle->SetSliderInteractible(!Engine::ReducedMotion::forcedByEnvironment());
+    toggle->AddListener(Guard([](bool on) {
+        Engine::Log::Info(std::string("Reduced motion : ") + (on ? "on" : "off"));
+        Engine::ReducedMotion::SetChosen(on);
+    }));
 }
 
 void OptionScene::OnLanguageButton(VyrUI::UIElements::VyrButtonLanguage& tapped) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/themes/ThemeElement.h"
+#include "engine/ui/UISystem.h"
 #include "vyrspace/json/ColorTool.h"
 
 namespace NoctavisTools {
@@ -46,6 +47,14 @@ void ApplicationThemeData::SetActiveTheme(std::shared_ptr<ThemeData> themeData) 
 
 void ApplicationThemeData::UpdateThemes() {
     if (!_themeData) return;
+    // The focus ring is lettered like the views' text on a halo of their background, so it
+    // shows on the views and, by its halo, on whatever other colour a widget has.
+    if (Engine::UISystem* ui = Engine::UISystem::current()) {
+        Engine::FocusRingStyle ring = ui->focusRingStyle();
+        ring.line = _themeData->GetColor(ThemeData::ThemeDataColor::secondaryOnColorText);
+        ring.halo = _themeData->GetColor(ThemeData::ThemeDataColor::secondaryColor);
+        ui->SetFocusRingStyle(ring);
+    }
     // A repaint may create or destroy elements: walk a snapshot and skip the ones gone meanwhile.
     const std::vector<ThemeElement*> elements = _themeElements;
     for (ThemeElement* element : elements)

@@ -5,6 +5,8 @@
 #include "engine/core/Element.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
@@ -78,6 +80,30 @@ void Dropdown::OnPointerClick(PointerEventData& data) {
     else Show();
 }
 
+void Dropdown::OnSubmit() {
+    if (!IsInteractable()) return;
+    if (IsExpanded()) {
+        Hide();
+        return;
+    }
+    Show();
+    // Opened from the keyboard: the keyboard goes on in the list, on the selected option.
+    Element* list = _list.get();
+    EventSystem* events = EventSystem::current();
+    if (!list || !events) return;
+    const std::vector<Element*> order = events->FocusOrder();
+    const size_t index = _value > 0 ? static_cast<size_t>(_value) : 0;
+    if (index < order.size()) events->SelectByKeyboard(order[index]);
+}
+
+bool Dropdown::OnUpdateSelected(const InputEvent& event) {
+    if (event.type != InputEventType::KeyDown || IsExpanded() || !IsInteractable() || _options.empty()) return false;
+    if (event.key == KeyCode::UpArrow) SetValue(std::max(0, _value - 1));
+    else if (event.key == KeyCode::DownArrow) SetValue(_value + 1);
+    else return false;
+    return true;
+}
+
 void Dropdown::Show() {
     if (IsExpanded() || !isActiveAndEnabled() || !IsInteractable() || _options.empty()) return;
     Element& root = TopAncestor(element());
@@ -90,6 +116,7 @@ void Dropdown::Show() {
     shade.SetColor(Color::Clear());
     auto& closer = blocker.AddComponent<Button>();
     closer.SetTransition(Transition::None);
+    closer.SetNavigable(false);
     closer.onClick.AddListener(Guarded(*this, [this] { Hide(); }));
     _list = &blocker;
 
@@ -151,6 +178,8 @@ void Dropdown::Show() {
         label.SetColor(style.textStyle.color);
         label.SetText(_options[static_cast<size_t>(i)].text);
     }
+    // While open, the keyboard stays in the list; closed, it is back on the dropdown.
+    blocker.AddComponent<FocusScope>();
     // A list that scrolls opens with the selected option in its middle.
     if (_value >= 0 && contentHeight > height) {
         float centred = style.itemHeight * static_cast<float>(_value) - (height - style.itemHeight) * 0.5f;

@@ -1,7 +1,10 @@
 #pragma once
 // A button showing the selected option; a click opens the list of options below it (or
 // above it when the screen ends), over the whole screen: a click on an option selects
-// it and closes the list, a click beside the list or Escape closes it.
+// it and closes the list, a click beside the list or Escape closes it. With the keyboard
+// focus, Space or Return opens the list with the focus on the selected option (Tab goes
+// round the options, Space or Return picks one), and the up and down arrows pick the
+// option above or below without opening it.
 
 #include <string>
 #include <vector>
@@ -17,7 +20,7 @@ namespace Engine {
 class Element;
 class Label;
 
-class Dropdown : public Selectable, public IPointerClickHandler {
+class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public IUpdateSelectedHandler {
 public:
     struct OptionData {
         std::string text;  // rich text
@@ -60,6 +63,8 @@ public:
     UIEvent<int> onValueChanged;
 
     void OnPointerClick(PointerEventData& data) override;
+    void OnSubmit() override;
+    bool OnUpdateSelected(const InputEvent& event) override;
 
 protected:
     void Update() override;

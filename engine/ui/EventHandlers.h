@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Element;
+
 class IEventHandler {
 public:
     virtual ~IEventHandler() = default;
@@ -69,10 +71,22 @@ class IDeselectHandler : public virtual IEventHandler {
 public:
     virtual void OnDeselect() = 0;
 };
-// Each key and text event of the frame, in order, while the element is selected.
+// Each key and text event of the frame, in order, while the element is selected. True
+// when it used the event: a key it used is not the screen's (EventSystem::KeyTakenByFocus).
 class IUpdateSelectedHandler : public virtual IEventHandler {
 public:
-    virtual void OnUpdateSelected(const InputEvent& event) = 0;
+    virtual bool OnUpdateSelected(const InputEvent& event) = 0;
+};
+// Space or Return while the element has the keyboard focus: does what a tap does.
+class ISubmitHandler : public virtual IEventHandler {
+public:
+    virtual void OnSubmit() = 0;
+};
+// Asked, up from an element Tab has just focused, to bring it into view; the first element
+// with one does (without any, the nearest scroll view shows the focused element).
+class IShowFocusedHandler : public virtual IEventHandler {
+public:
+    virtual void ShowFocused(Element& focused) = 0;
 };
 
 }  // namespace Engine

@@ -6,10 +6,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine {
 
@@ -17,6 +21,7 @@ namespace {
 
 EventSystem* g_current = nullptr;
 constexpr double DOUBLE_CLICK_SECONDS = 0.3;
+constexpr float FOCUS_MARGIN = 8.f;  // kept clear around what Tab scrolls into view
 
 // The live, enabled components of the element that implement I.
 template <class I>
@@ -72,6 +77,88 @@ void CollectHits(Element& element, Vector2 point, bool raycastsAllowed, std::vec
         if (Element* child = element.GetChild(i)) CollectHits(*child, point, raycastsAllowed, hits);
 }
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// The selectable Tab can stop on, on this element.
+Selectable* NavigableOn(const Element& element) {
+    for (int i = 0; i < element.componentCount(); ++i) {
+        auto* selectable = dynamic_cast<Selectable*>(element.GetComponentAt(i));
+        if (selectable && selectable->alive() && selectable->isActiveAndEnabled() && selectable->navigable() &&
+            selectable->IsInteractable())
+            return selectable;
+    }
+    return nullptr;
+}
+
+// Whether the element shows on screen, or would once the scroll views it is in are scrolled.
+bool Reachable(const Element& element) {
+    Rect shown = element.screenRect();
+    for (const Element* e = element.parent(); e; e = e->parent()) {
+        if (e->GetComponent<ScrollRect>()) shown = e->screenRect();
+        else if (e->GetComponent<RectMask>() && !Overlaps(shown, e->screenRect())) return false;
+    }
+    const Rect screen{0.f, 0.f, Screen::width(), Screen::height()};
+    return shown.width > 0.f && shown.height > 0.f && Overlaps(shown, screen);
+}
+
+// A stop of the reading order: a lone selectable, or a scroll view with the ones it holds.
+struct FocusUnit {
+    Rect rect;
+    std::vector<Element*> elements;
+};
+
+bool Usable(const Element& element) {
+    return element.activeSelf() && element.alive() && CanvasGroup::AllowsInteraction(element);
+}
+
+// The selectables under the element that Tab can reach, in tree order.
+void CollectInOrder(Element& element, std::vector<Element*>& found) {
+    if (!Usable(element)) return;
+    if (NavigableOn(element) && Reachable(element)) found.push_back(&element);
+    for (int i = 0; i < element.childCount(); ++i)
+        if (Element* child = element.GetChild(i)) CollectInOrder(*child, found);
+}
+
+void CollectUnits(Element& element, std::vector<FocusUnit>& units) {
+    if (!Usable(element)) return;
+    if (element.GetComponent<ScrollRect>()) {
+        FocusUnit unit{element.screenRect(), {}};
+        CollectInOrder(element, unit.elements);
+        if (!unit.elements.empty()) units.push_back(std::move(unit));
+        return;
+    }
+    if (NavigableOn(element) && Reachable(element)) units.push_back({element.screenRect(), {&element}});
+    for (int i = 0; i < element.childCount(); ++i)
+        if (Element* child = element.GetChild(i)) CollectUnits(*child, units);
+}
+
+// Rows from the top: a row is led by the highest unit left and takes every unit whose
+// middle lies within the leader's height; a row reads left to right.
+std::vector<Element*> ReadingOrder(std::vector<FocusUnit> units) {
+    std::stable_sort(units.begin(), units.end(), [](const FocusUnit& a, const FocusUnit& b) {
+        return a.rect.y < b.rect.y || (a.rect.y == b.rect.y && a.rect.x < b.rect.x);
+    });
+    std::vector<bool> placed(units.size(), false);
+    std::vector<Element*> order;
+    for (size_t lead = 0; lead < units.size(); ++lead) {
+        if (placed[lead]) continue;
+        const Rect& leader = units[lead].rect;
+        std::vector<size_t> row;
+        for (size_t i = lead; i < units.size(); ++i) {
+            const float middle = units[i].rect.y + units[i].rect.height / 2.f;
+            if (!placed[i] && (i == lead || (middle >= leader.y && middle < leader.yMax()))) row.push_back(i);
+        }
+        std::stable_sort(row.begin(), row.end(), [&units](size_t a, size_t b) { return units[a].rect.x < units[b].rect.x; });
+        for (size_t i : row) {
+            placed[i] = true;
+            order.insert(order.end(), units[i].elements.begin(), units[i].elements.end());
+        }
+    }
+    return order;
+}
+
 }  // namespace
 
 EventSystem::EventSystem() : _previous(g_current) { g_current = this; }
@@ -102,8 +189,75 @@ void EventSystem::SetSelected(Element* element) {
     Element* old = _selected.get();
     if (old == element) return;
     _selected = element;
+    if (World* world = World::Current(); world && _focusVisible) world->RequestRepaint();
     Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
     if (_selected.get() == element) Execute<ISelectHandler>(element, [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::SelectByKeyboard(Element* element) {
+    SetSelected(element);
+    if (!element || _selected.get() != element) return;
+    SetFocusVisible(true);
+    ShowFocused(*element);
+}
+
+bool EventSystem::focusVisible() const {
+    const Element* selected = _selected.get();
+    return _focusVisible && selected && selected->activeInHierarchy();
+}
+
+void EventSystem::SetFocusVisible(bool visible) {
+    if (_focusVisible == visible) return;
+    _focusVisible = visible;
+    if (World* world = World::Current()) world->RequestRepaint();
+}
+
+std::vector<Element*> EventSystem::FocusOrder() const {
+    std::vector<FocusUnit> units;
+    if (FocusScope* scope = FocusScope::Top()) {
+        CollectUnits(scope->element(), units);
+    } else if (World* world = World::Current()) {
+        for (int i = 0; i < world->rootCount(); ++i)
+            if (Element* root = world->GetRoot(i); root && root->activeInHierarchy()) CollectUnits(*root, units);
+    }
+    return ReadingOrder(std::move(units));
+}
+
+Element* EventSystem::MoveFocus(int step) {
+    const std::vector<Element*> order = FocusOrder();
+    if (order.empty() || step == 0) return nullptr;
+    const int count = static_cast<int>(order.size());
+    int index = step > 0 ? step - 1 : count + step;
+    if (auto at = std::find(order.begin(), order.end(), _selected.get()); at != order.end())
+        index = static_cast<int>(at - order.begin()) + step;
+    index = ((index % count) + count) % count;
+    Element* next = order[static_cast<size_t>(index)];
+    Handle<Element> reached(next);
+    SelectByKeyboard(next);
+    if (Element* focused = reached.get(); focused && _selected.get() == focused)
+        if (Selectable* selectable = NavigableOn(*focused)) selectable->OnNavigatedTo();
+    return reached.get();
+}
+
+void EventSystem::ShowFocused(Element& element) {
+    if (Element* shower = FindHandler<IShowFocusedHandler>(&element)) {
+        Execute<IShowFocusedHandler>(shower, [&element](IShowFocusedHandler& h) { h.ShowFocused(element); });
+        return;
+    }
+    // The innermost scroll view first: an outer one then brings that part into its view.
+    for (Element* e = element.parent(); e; e = e->parent())
+        if (auto* scroll = e->GetComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+            scroll->ScrollToShow(element, FOCUS_MARGIN);
+}
+
+bool EventSystem::KeyTakenByFocus(KeyCode key) const {
+    return std::find(_keysTaken.begin(), _keysTaken.end(), key) != _keysTaken.end();
+}
+
+bool EventSystem::KeyDownForScreen(KeyCode key) {
+    if (!Input::GetKeyDown(key)) return false;
+    const EventSystem* events = current();
+    return !events || !events->KeyTakenByFocus(key);
 }
 
 void EventSystem::Reset() {
@@ -111,9 +265,12 @@ void EventSystem::Reset() {
     _pointerDown = false;
     _selected.Reset();
     _hovered.clear();
+    _focusVisible = false;
+    _keysTaken.clear();
 }
 
 void EventSystem::Process(const std::vector<InputEvent>& events) {
+    _keysTaken.clear();
     for (const InputEvent& event : events) {
         switch (event.type) {
             case InputEventType::PointerDown:
@@ -162,6 +319,7 @@ void EventSystem::OnPointerDown(const InputEvent& event) {
     _pointer.dragging = false;
     _pointer.useDragThreshold = true;
     _pointer.used = false;
+    SetFocusVisible(false);
 
     Graphic* hit = Raycast(event.position);
     Element* target = hit ? &hit->element() : nullptr;
@@ -289,8 +447,30 @@ void EventSystem::OnWheel(const InputEvent& event) {
 }
 
 void EventSystem::OnKeyOrText(const InputEvent& event) {
-    Execute<IUpdateSelectedHandler>(_selected.get(),
-                                    [&event](IUpdateSelectedHandler& h) { h.OnUpdateSelected(event); });
+    const bool keyDown = event.type == InputEventType::KeyDown;
+    const bool plain = (event.modifiers & (MODIFIER_CTRL | MODIFIER_ALT | MODIFIER_COMMAND)) == 0;
+    if (keyDown && event.key == KeyCode::Tab && plain) {
+        MoveFocus((event.modifiers & MODIFIER_SHIFT) ? -1 : 1);
+        _keysTaken.push_back(event.key);
+        return;
+    }
+    Element* selected = _selected.get();
+    if (selected && !selected->activeInHierarchy()) selected = nullptr;
+    if (keyDown && plain && (event.key == KeyCode::Space || event.key == KeyCode::Return) && _focusVisible &&
+        FindHandler<ISubmitHandler>(selected) == selected && selected) {
+        // A held key repeats nothing: one press, one activation.
+        if (!event.repeat) {
+            SetFocusVisible(true);
+            Execute<ISubmitHandler>(selected, [](ISubmitHandler& h) { h.OnSubmit(); });
+        }
+        _keysTaken.push_back(event.key);
+        return;
+    }
+    bool used = false;
+    Execute<IUpdateSelectedHandler>(selected, [&event, &used](IUpdateSelectedHandler& h) {
+        used = h.OnUpdateSelected(event) || used;
+    });
+    if (used && keyDown && event.key != KeyCode::Escape) _keysTaken.push_back(event.key);
 }
 
 }  // namespace Engine

@@ -13,6 +13,16 @@
 // (a slider across its track in a scroll view); when the drag goes to another element
 // than the pressed one, the pressed one gets its release at once and no click. Release → release handler, then
 // click on the pressed element when the release is still over it, then end of drag.
+//
+// Keyboard: Tab and Shift+Tab move the focus through the selectables in reading order
+// (rows from the top, left to right within a row; what a scroll view holds in its own
+// order, scrolled into view), inside the top FocusScope when one is active, wrapping
+// round. Space and Return activate the widget the keyboard focused (ISubmitHandler): one
+// focused by a press keeps them for the screen (Space rolls after a tap on a button); other keys and
+// text go to it (IUpdateSelectedHandler). A key the focus used is taken: the screen's own
+// shortcuts ask KeyTakenByFocus and leave it alone, so they only act when no widget has
+// the focus or the focused one has no use for the key. Escape is never taken.
+// The focus ring shows after the keyboard moved the focus, until the next press.
 
 #include <vector>
 
@@ -44,6 +54,19 @@ public:
     // Keyboard focus. Deselects the old element (OnDeselect) before selecting the new one.
     Element* currentSelected() const { return _selected.get(); }
     void SetSelected(Element* element);
+    // Focuses as the keyboard does: the focus ring shows and the element is scrolled into view.
+    void SelectByKeyboard(Element* element);
+    // Focuses the selectable `step` places on in the Tab order (back when negative), the
+    // first (last) one when the focus is elsewhere. Returns it, or nullptr when none is there.
+    Element* MoveFocus(int step);
+    // The elements Tab goes through now, in order.
+    std::vector<Element*> FocusOrder() const;
+    // Whether the focus ring shows on the focused element.
+    bool focusVisible() const;
+    // Whether the focused widget used this key in this frame's input.
+    bool KeyTakenByFocus(KeyCode key) const;
+    // Pressed this frame and left to the screen: not taken by the focused widget.
+    static bool KeyDownForScreen(KeyCode key);
 
     float dragThreshold() const { return _dragThreshold; }
     void SetDragThreshold(float logicalUnits) { _dragThreshold = logicalUnits; }
@@ -63,6 +86,9 @@ private:
     void OnPointerMove(const InputEvent& event);
     void OnWheel(const InputEvent& event);
     void OnKeyOrText(const InputEvent& event);
+    // Asks up from the element who brings it into view, else the scroll views it is in.
+    static void ShowFocused(Element& element);
+    void SetFocusVisible(bool visible);
     // At the start of a drag: a receiver that refuses its direction hands it up.
     void HandDragUpIfRefused();
     void UpdateHover(Element* target);
@@ -72,6 +98,8 @@ private:
     Handle<Element> _selected;
     std::vector<Handle<Element>> _hovered;  // the target under the pointer and its ancestors
     float _dragThreshold = 10.f;
+    bool _focusVisible = false;
+    std::vector<KeyCode> _keysTaken;  // this frame's
     EventSystem* _previous = nullptr;
 };
 

@@ -305,13 +305,22 @@ void InputField::HandleKey(const InputEvent& event) {
     }
 }
 
-void InputField::OnUpdateSelected(const InputEvent& event) {
-    if (!_focused) return;
+bool InputField::OnUpdateSelected(const InputEvent& event) {
+    if (!_focused) return false;
     if (event.type == InputEventType::Text) {
         Insert(event.text);
-        return;
+        return true;
     }
-    if (event.type == InputEventType::KeyDown) HandleKey(event);
+    if (event.type != InputEventType::KeyDown) return false;
+    HandleKey(event);
+    // The keys that end the edit go on to the screen as well (a form's Return, a popup's Escape).
+    return event.key != KeyCode::Return && event.key != KeyCode::KeypadEnter && event.key != KeyCode::Escape;
+}
+
+void InputField::OnNavigatedTo() {
+    ActivateInputField();
+    // As in any form: what the field holds is selected, so typing replaces it.
+    SetSelection(0, charCount());
 }
 
 int InputField::IndexAtScreen(Vector2 screenPoint) const {

@@ -80,7 +80,9 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
-    void OnUpdateSelected(const InputEvent& event) override;
+    bool OnUpdateSelected(const InputEvent& event) override;
+    // Reached with Tab: editing, with all of its text selected.
+    void OnNavigatedTo() override;
     void OnSelect() override;
     void OnDeselect() override;
 

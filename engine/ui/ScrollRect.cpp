@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
+#include "engine/services/ReducedMotion.h"
 
 namespace Engine {
 
@@ -202,7 +203,9 @@ void ScrollRect::Update() {
     float dt = Time::deltaTime();
     Vector2 offset = CalculateOffset({});
     bool moving = _velocity.x != 0.f || _velocity.y != 0.f;
-    if (!_dragging && dt > 0.f && (offset.x != 0.f || offset.y != 0.f || moving)) {
+    if (!_dragging && dt > 0.f && (offset.x != 0.f || offset.y != 0.f || moving) && ReducedMotion::enabled()) {
+        JumpToRest();
+    } else if (!_dragging && dt > 0.f && (offset.x != 0.f || offset.y != 0.f || moving)) {
         Vector2 position = content->anchoredPosition();
         Vector2 localOffset = ScreenToParentUnits(*content, offset);
         for (int axis = 0; axis < 2; ++axis) {
@@ -251,6 +254,23 @@ void ScrollRect::Update() {
         _hasPrevPosition = true;
         if (notify) onValueChanged.Invoke(normalizedPosition());
     }
+}
+
+void ScrollRect::JumpToRest() {
+    Element* content = _content.get();
+    if (!content) return;
+    Vector2 position = content->anchoredPosition();
+    // The glide's whole way: the speed decays by decelerationRate each second.
+    if (_inertia && _decelerationRate > 0.f && _decelerationRate < 1.f) {
+        const float seconds = -1.f / std::log(_decelerationRate);
+        if (_horizontal) position.x += _velocity.x * seconds;
+        if (_vertical) position.y += _velocity.y * seconds;
+    }
+    _velocity = {};
+    if (_movementType != MovementType::Unrestricted)
+        position = position + ScreenToParentUnits(*content, CalculateOffset(position - content->anchoredPosition()));
+    SetContentPosition(position);
+    world().RequestFrame();
 }
 
 void ScrollRect::OnDisable() {

@@ -3,7 +3,8 @@
 // clips it) when dragged or scrolled with the wheel. After a drag the content glides on
 // (inertia) and slows by decelerationRate per second; elastic movement lets it go past
 // the edges and springs back in `elasticity` seconds, clamped movement stops at the
-// edges. Content smaller than the viewport stays at its top (left) edge.
+// edges. Content smaller than the viewport stays at its top (left) edge. With reduced
+// motion the glide and the spring jump to where they would come to rest.
 //
 // Normalised positions: vertical 1 = top of the content shown, 0 = its bottom;
 // horizontal 0 = left, 1 = right. onValueChanged is raised with (horizontal, vertical)
@@ -97,6 +98,8 @@ private:
     // Moves the content by `delta` (its own position units), held inside unless unrestricted.
     void MoveContent(Vector2 delta);
     float RubberDelta(float overStretching, float viewSize) const;
+    // Reduced motion: the glide's end at once, inside the edges.
+    void JumpToRest();
     void SetNormalized(int axis, float value);
 
     Handle<Element> _content;

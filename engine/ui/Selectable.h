@@ -58,6 +58,11 @@ public:
     SelectionState currentSelectionState() const;
     // Gives it the keyboard focus.
     void Select();
+    // Whether Tab stops on it (an overlay that only closes a drawer does not).
+    bool navigable() const { return _navigable; }
+    void SetNavigable(bool value) { _navigable = value; }
+    // Tab (or Shift+Tab) has just given it the focus.
+    virtual void OnNavigatedTo() {}
 
     // IPointer*/ISelect handlers: keep the state.
     void OnPointerDown(PointerEventData& data) override;
@@ -82,6 +87,7 @@ protected:
 
 private:
     bool _interactable = true;
+    bool _navigable = true;
     ColorBlock _colors;
     Transition _transition = Transition::ColorTint;
     Handle<Graphic> _targetGraphic;

@@ -58,6 +58,23 @@ float Slider::ClampValue(float value) const {
     return value;
 }
 
+bool Slider::OnUpdateSelected(const InputEvent& event) {
+    if (event.type != InputEventType::KeyDown || !IsInteractable()) return false;
+    const float step = _wholeNumbers ? 1.f : (_maxValue - _minValue) / 10.f;
+    // Keys follow the track: on a reversed one, right (up) still moves the handle right (up).
+    const bool reversed = _direction == Direction::RightToLeft || _direction == Direction::TopToBottom;
+    const float towardsEnd = reversed ? -step : step;
+    switch (event.key) {
+        case KeyCode::RightArrow:
+        case KeyCode::UpArrow: SetValue(_value + towardsEnd); return true;
+        case KeyCode::LeftArrow:
+        case KeyCode::DownArrow: SetValue(_value - towardsEnd); return true;
+        case KeyCode::Home: SetValue(_minValue); return true;
+        case KeyCode::End: SetValue(_maxValue); return true;
+        default: return false;
+    }
+}
+
 void Slider::Set(float value, bool notify) {
     if (std::isnan(value)) return;
     value = ClampValue(value);

@@ -6,7 +6,9 @@
 // The value is clamped (and rounded when wholeNumbers); onValueChanged is raised only
 // when the value really changes. The fill rectangle's far anchor and the handle's
 // anchors follow the value; the track is the handle's parent (or the fill's parent, or
-// the slider itself).
+// the slider itself). With the keyboard focus the arrow keys move it one step (a whole
+// number, else a tenth of the range): right and up towards maxValue, left and down back
+// (as the track runs), Home and End to its ends.
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Selectable.h"
@@ -19,7 +21,8 @@ class Element;
 class Slider : public Selectable,
                public IPointerClickHandler,
                public IDragHandler,
-               public IInitializePotentialDragHandler {
+               public IInitializePotentialDragHandler,
+               public IUpdateSelectedHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -53,6 +56,7 @@ public:
     void OnDrag(PointerEventData& data) override;
     bool AcceptsDragDirection(const PointerEventData& data) const override;
     void OnInitializePotentialDrag(PointerEventData& data) override;
+    bool OnUpdateSelected(const InputEvent& event) override;
 
 protected:
     void OnEnable() override;

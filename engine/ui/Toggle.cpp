@@ -41,6 +41,10 @@ void Toggle::OnPointerClick(PointerEventData& data) {
     SetIsOn(!_isOn);
 }
 
+void Toggle::OnSubmit() {
+    if (IsInteractable()) SetIsOn(!_isOn);
+}
+
 void Toggle::ShowGraphic() {
     if (Graphic* graphic = _graphic.get()) graphic->SetEnabled(_isOn);
 }

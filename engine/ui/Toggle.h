@@ -11,7 +11,7 @@ namespace Engine {
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     bool isOn() const { return _isOn; }
     // Listeners are told only of a real change.
@@ -26,6 +26,8 @@ public:
     UIEvent<bool> onValueChanged;
 
     void OnPointerClick(PointerEventData& data) override;
+    // Space or Return while focused: flipped as a click flips it.
+    void OnSubmit() override;
 
 protected:
     void OnEnable() override;

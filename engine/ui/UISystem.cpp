@@ -1,5 +1,7 @@
 #include "engine/ui/UISystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Handle.h"
@@ -49,6 +51,38 @@ void UISystem::SetClearColor(const Color& color) {
     _world.RequestRepaint();
 }
 
+void UISystem::SetFocusRingStyle(const FocusRingStyle& style) {
+    if (_focusRingStyle == style) return;
+    _focusRingStyle = style;
+    _world.RequestRepaint();
+}
+
+void UISystem::PaintFocusRing(Painter& painter) {
+    const Element* focused = _eventSystem.currentSelected();
+    if (!focused || !_eventSystem.focusVisible()) return;
+    // Cut where the views it is in cut it, so that a ring scrolled away does not float.
+    Rect clip{0.f, 0.f, Screen::width(), Screen::height()};
+    for (const Element* e = focused->parent(); e; e = e->parent()) {
+        if (!e->GetComponent<RectMask>()) continue;
+        const Rect view = e->screenRect();
+        const float x = std::max(clip.x, view.x), y = std::max(clip.y, view.y);
+        clip = {x, y, std::min(clip.xMax(), view.xMax()) - x, std::min(clip.yMax(), view.yMax()) - y};
+    }
+    if (clip.width <= 0.f || clip.height <= 0.f) return;
+    const FocusRingStyle& style = _focusRingStyle;
+    const Rect own = focused->screenRect();
+    // A stroke runs inside its rectangle: each one's rectangle reaches half its width past the ring's middle.
+    auto around = [&own, &style](float width) {
+        const float out = style.gap + width / 2.f;
+        return PaintRect{own.x - out, own.y - out, own.width + 2.f * out, own.height + 2.f * out};
+    };
+    const float outside = style.gap + style.haloWidth / 2.f;
+    painter.PushClip({clip.x - outside, clip.y - outside, clip.width + 2.f * outside, clip.height + 2.f * outside});
+    painter.StrokeRect(around(style.haloWidth), style.halo, style.haloWidth, style.cornerRadius + style.haloWidth / 2.f);
+    painter.StrokeRect(around(style.lineWidth), style.line, style.lineWidth, style.cornerRadius + style.lineWidth / 2.f);
+    painter.PopClip();
+}
+
 void UISystem::PaintFrame(PixelBuffer& buffer) {
     float scale = Screen::scaleFactor();
     bool same = _target && _target->source.data == buffer.data && _target->source.width == buffer.width &&
@@ -59,6 +93,7 @@ void UISystem::PaintFrame(PixelBuffer& buffer) {
     painter.Reset();
     painter.Clear(_clearColor);
     PaintWorld(painter);
+    PaintFocusRing(painter);
     DebugLines::Paint(painter);
     painter.Flush();
     ScreenCapture::ServePending(buffer);

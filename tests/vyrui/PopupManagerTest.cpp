@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EnterAnswer", {{false, true}, {true, false}}, KeyCode::KeypadEnter, {"1"}},
                       KeyCase{"NoEscapeAnswer", {{true, false}}, KeyCode::Escape, {}},
                       KeyCase{"LaterEscapeAnswerWins", {{false, true}, {false, true}}, KeyCode::Escape, {"1"}},
-                      KeyCase{"ReturnIsNotRouted", {{true, true}}, KeyCode::Return, {}}),
+                      KeyCase{"ReturnAnswersAsEnter", {{false, true}, {true, false}}, KeyCode::Return, {"1"}},
+                      KeyCase{"ReturnWithoutEnterAnswer", {{false, true}}, KeyCode::Return, {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PopupTest, EscapeAnswersOnlyTheTopPopup) {

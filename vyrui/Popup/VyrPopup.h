@@ -24,7 +24,7 @@ public:
 
     // Tells every listener, then destroys the popup's element. Once only.
     virtual void Close();
-    // Keys routed by the popup manager (keypad Enter 271, Escape 27).
+    // Keys routed by the popup manager (keypad Enter 271, Return 13, Escape 27).
     virtual void OnKeybordEvent(Engine::KeyCode keyCode) = 0;
     // A routine that ends at the first step at which the popup is closing.
     Engine::Routine WaitForClose();

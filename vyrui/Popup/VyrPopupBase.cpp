@@ -83,7 +83,7 @@ void VyrPopupBase::Close() {
 }
 
 void VyrPopupBase::OnKeybordEvent(Engine::KeyCode keyCode) {
-    if (keyCode == Engine::KeyCode::KeypadEnter) {
+    if (keyCode == Engine::KeyCode::KeypadEnter || keyCode == Engine::KeyCode::Return) {
         if (VyrButton* button = _onEnterButton.get()) button->OnClick();
     } else if (keyCode == Engine::KeyCode::Escape) {
         if (VyrButton* button = _onCloseButton.get()) button->OnClick();

@@ -52,7 +52,7 @@ public:
     virtual void OnButtonClicked(const VyrButtonData& vyrButtonData);
 
     void Close() override;
-    // Keypad Enter presses the Enter answer, Escape the Escape answer, as a tap would.
+    // Keypad Enter (or Return) presses the Enter answer, Escape the Escape answer, as a tap would.
     void OnKeybordEvent(Engine::KeyCode keyCode) override;
 
     // The toolkit button of answer `index` (nullptr, logged, out of range).

@@ -5,6 +5,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "vyrui/Popup/VyrButton.h"
 
@@ -125,6 +127,8 @@ void VyrPopupManager::Update() {
     if (!top) return;
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) top->OnKeybordEvent(Engine::KeyCode::Escape);
     else if (Engine::Input::GetKeyDown(Engine::KeyCode::KeypadEnter)) top->OnKeybordEvent(Engine::KeyCode::KeypadEnter);
+    // The main keyboard's Return as well, unless a focused button of the popup took it.
+    else if (Engine::EventSystem::KeyDownForScreen(Engine::KeyCode::Return)) top->OnKeybordEvent(Engine::KeyCode::Return);
 }
 
 void VyrPopupManager::OnDestroy() {
@@ -146,6 +150,8 @@ Engine::Element* VyrPopupManager::MakePopupElement(const Engine::Template& popup
     }
     Engine::Element& made = popupTemplate(_popupParent ? *_popupParent : element());
     made.SetAnchoredPosition({0.f, 0.f});
+    // The keyboard stays in the popup while it is shown, and goes back where it was after.
+    if (!made.GetComponent<Engine::FocusScope>()) made.AddComponent<Engine::FocusScope>();
     return &made;
 }
 

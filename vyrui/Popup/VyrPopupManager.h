@@ -2,7 +2,8 @@
 // The popups of one screen: the stack of open popups (the last one on top), the templates
 // popups, answer buttons and dropdown lines are made from, the background shown behind
 // them while any is open, and the keys routed to the top popup (Escape, else keypad
-// Enter; the key is not consumed). One manager at a time: a second one removes itself.
+// Enter, else Return when no focused button of the popup took it; the key is not
+// consumed). Each popup holds the keyboard focus while it is shown (a FocusScope). One manager at a time: a second one removes itself.
 // In a frame in which a popup closed no key is routed, so one key press and a tap in
 // the same frame never answer two popups.
 //

@@ -5,7 +5,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/services/ReducedMotion.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 
 namespace VyrUI::UIElements {
 
@@ -15,6 +17,13 @@ void VyrSidePanel::Awake() {
     SetOverviewShown(_opened);
     SetPanelPosition(_closePosition);
     SetShown(_dropShadow, false);
+    // The overlay only closes the panel: Tab has no business on it.
+    if (Engine::Button* overview = _closeOverview.get()) overview->SetNavigable(false);
+    if (Engine::Element* panel = _panel.get()) {
+        _focusScope = panel->GetComponent<Engine::FocusScope>();
+        if (!_focusScope) _focusScope = &panel->AddComponent<Engine::FocusScope>();
+        _focusScope->SetEnabled(_opened);
+    }
 }
 
 void VyrSidePanel::OnDisable() {
@@ -40,6 +49,8 @@ void VyrSidePanel::SetOpenState(bool state) {
         StopRoutine(_currentSlideRoutine);
     }
     _targetOpenedState = state;
+    // Open or opening, the panel holds the keyboard; closing, it gives it back.
+    if (Engine::FocusScope* scope = _focusScope.get()) scope->SetEnabled(state);
     _currentSlideRoutine = StartRoutine(SildeOpen(state));
 }
 
@@ -52,7 +63,8 @@ Engine::Routine VyrSidePanel::SildeOpen(bool goToOpenState) {
     // Equal ends, or a zero or negative duration, make a slide that ends at once.
     const float length = std::abs(endGoal - farEnd);
     const float share = length > 0.f ? std::clamp(1.f - std::abs(realStartPos - farEnd) / length, 0.f, 1.f) : 0.f;
-    const double animationTime = std::max(0.f, _animationTime) * share;
+    const float fullSlide = Engine::ReducedMotion::enabled() ? 0.f : std::max(0.f, _animationTime);
+    const double animationTime = fullSlide * share;
     const double startTime = Engine::Time::time();
     const double endTime = startTime + animationTime;
     if (goToOpenState) SetShown(_dropShadow, true);

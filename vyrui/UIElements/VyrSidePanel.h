@@ -4,6 +4,8 @@
 // constant speed: a full slide takes _animationTime, a reversal mid-way the share of it
 // that matches the distance left. The shadow shows from the start of an opening until a
 // closing ends; the overlay shows while the panel is open or opening. Escape toggles it.
+// With reduced motion the panel stands at its goal in the frame it is asked to move.
+// Open or opening, the panel keeps the keyboard focus (Tab goes round its buttons).
 
 #include "engine/core/Component.h"
 #include "engine/core/Element.h"
@@ -13,6 +15,7 @@
 
 namespace Engine {
 class Button;
+class FocusScope;
 }
 
 namespace VyrUI::UIElements {
@@ -63,6 +66,7 @@ private:
     static void SetShown(const Engine::Handle<Engine::Element>& element, bool shown);
     void SetOverviewShown(bool shown);
 
+    Engine::Handle<Engine::FocusScope> _focusScope;
     ButtonListener _overviewListener;
     ButtonListener _closeListener;
 };

@@ -1,8 +1,9 @@
-// The editor's long form moves by the wheel, by dragging and by keys: Tab walks its text
-// fields into view, Page Up and Page Down scroll it by a viewport.
+// The editor's long form moves by the wheel, by dragging and by keys: Tab walks its
+// widgets into view, Page Up and Page Down scroll it by a viewport.
 
 #include <string>
 
+#include "engine/ui/EventSystem.h"
 #include "tests/app/characters/EditorFixture.h"
 
 namespace NoctavisTools::Testing {
@@ -21,28 +22,41 @@ protected:
     Engine::InputField& Input(VyrUI::UIElements::VyrInputField* field) { return Must(Must(field).inputField()); }
 };
 
-TEST_F(EditorScrollTest, TabWalksTheTextFieldsAndScrollsEachIntoView) {
+TEST_F(EditorScrollTest, TabWalksTheFormInOrderAndScrollsEachStopIntoView) {
     StartOnNewCharacter();
     CreateCharacterScene& editor = Editor();
     TapOn(Input(editor.nameInputField()).element());
     ASSERT_TRUE(Input(editor.nameInputField()).isFocused());
-    // The clan is a dropdown: Tab goes by it.
+    Engine::EventSystem& events = Must(Engine::EventSystem::current());
+    // Tab until the field is reached; every stop on the way shows whole in the form's view.
+    auto tabTo = [&](Engine::InputField& field) {
+        for (int presses = 0; presses < 400 && !field.isFocused(); ++presses) {
+            backend().PressKey(KeyCode::Tab);
+            Engine::Element* stop = events.currentSelected();
+            if (stop && stop->IsChildOf(Must(Scroll().content()))) {
+                EXPECT_TRUE(Shown(*stop)) << stop->name << " after " << presses + 1 << " presses";
+            }
+        }
+        return field.isFocused();
+    };
+    // The identity fields in the sheet's order, the clan dropdown a stop among them.
     for (auto* field :
-         {editor.titleInputField(), editor.sectInputField(), editor.ambitionInputField(), editor.desireInputField()}) {
-        backend().PressKey(KeyCode::Tab);
-        EXPECT_TRUE(Input(field).isFocused()) << Input(field).element().name;
-    }
-    backend().PressKey(KeyCode::Tab);
+         {editor.titleInputField(), editor.sectInputField(), editor.ambitionInputField(), editor.desireInputField()})
+        EXPECT_TRUE(tabTo(Input(field))) << Input(field).element().name;
     Engine::InputField& total = Input(Must(editor.damageableHealth())._totalValue.get());
-    EXPECT_TRUE(total.isFocused()) << "the next text field: the health total, far below";
+    ASSERT_TRUE(tabTo(total)) << "the health total, far below";
     EXPECT_LT(Top(), 0.f);
-    EXPECT_TRUE(Shown(total.element()));
     backend().TypeText("8");
     EXPECT_EQ(total.text(), "8") << "typing replaces what the field Tab reached held";
 
+    // Shift+Tab goes back one stop, then Tab forth to the same field.
     backend().PressKey(KeyCode::Tab, Engine::MODIFIER_SHIFT);
-    EXPECT_TRUE(Input(editor.desireInputField()).isFocused());
-    EXPECT_TRUE(Shown(Input(editor.desireInputField()).element()));
+    Engine::Element* before = events.currentSelected();
+    ASSERT_NE(before, nullptr);
+    EXPECT_NE(before, &total.element());
+    EXPECT_TRUE(Shown(*before));
+    backend().PressKey(KeyCode::Tab);
+    EXPECT_TRUE(total.isFocused());
 }
 
 TEST_F(EditorScrollTest, PageKeysScrollTheFormByItsViewport) {

@@ -17,6 +17,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/app/characters/SheetWidgetsFixture.h"
+#include "tests/engine/services/ReducedMotionScope.h"
 
 namespace NoctavisTools::Testing {
 namespace {
@@ -160,6 +161,20 @@ TEST_F(FormContainerTest, UnfoldingGlidesTheViewDownByTheUnfoldedHeight) {
     TapExtend(form);
     backend.RunSeconds(0.5);
     EXPECT_EQ(content->anchoredPosition(), at);
+}
+
+TEST_F(FormContainerTest, WithReducedMotionUnfoldingJumpsTheViewToTheTarget) {
+    Engine::Testing::ReducedMotionScope reduced;
+    FormContainer& form = AddTappableForm();
+    form.Initialize(std::nullopt, scroll);
+    backend.RunFrame();
+    TapExtend(form);
+    backend.RunFrame();  // the frame that reads the new height already stands at the target
+    const float target = 1.f - FOLDABLE_PREFERRED / Scrollable();
+    ASSERT_GT(target, 0.f);
+    EXPECT_FLOAT_EQ(Position(), target);
+    backend.RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(Position(), target);
 }
 
 TEST_F(FormContainerTest, GlideStopsAtTheBottomWhenThePartIsTallerThanWhatIsLeft) {

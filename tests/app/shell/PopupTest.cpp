@@ -1,4 +1,4 @@
-// Popups over the app: stacking, answers by tap, keypad Enter and Escape, the shared
+// Popups over the app: stacking, answers by tap, keypad Enter, Return and Escape, the shared
 // background, answers that fire once, popups outliving the view that opened them, and
 // the themed look of a skin.
 
@@ -64,10 +64,7 @@ TEST_F(PopupTest, PopupsStackAndKeysAnswerTheTopOneOnly) {
     EXPECT_EQ(VyrPopupManager::currentlyShownPopupNumber(), 1);
     EXPECT_TRUE(BackgroundShown());
 
-    backend().PressKey(Engine::KeyCode::Return);  // only keypad Enter answers
-    backend().RunFrame();
-    EXPECT_EQ(_answers.size(), 1u);
-    backend().PressKey(Engine::KeyCode::KeypadEnter);
+    backend().PressKey(Engine::KeyCode::Return);  // the main keyboard's Return answers as keypad Enter does
     backend().RunFrame();
     EXPECT_EQ(_answers, (std::vector<std::string>{"second:no", "first:ok"}));
     EXPECT_EQ(VyrPopupManager::currentlyShownPopupNumber(), 0);

@@ -1,6 +1,8 @@
+#include <string>
 #include <vector>
 
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "tests/engine/ui/UITest.h"
 
@@ -37,6 +39,35 @@ TEST_F(DropdownTest, ListOpensBelowAndATapOnAnOptionSelectsIt) {
     EXPECT_EQ(dropdown->value(), 2);
     EXPECT_EQ(caption->text(), "Toreador");
     EXPECT_EQ(picked, (std::vector<int>{2}));
+}
+
+TEST_F(DropdownTest, FromTheKeyboardArrowsPickAndTheOpenedListHoldsTheFocus) {
+    EventSystem& events = ui.eventSystem();
+    backend.PressKey(KeyCode::Tab);
+    ASSERT_EQ(events.currentSelected(), &dropdown->element());
+    backend.PressKey(KeyCode::DownArrow);
+    backend.PressKey(KeyCode::DownArrow);
+    backend.PressKey(KeyCode::DownArrow);
+    backend.PressKey(KeyCode::UpArrow);
+    EXPECT_EQ(picked, (std::vector<int>{1, 2, 1})) << "held at the last option";
+
+    backend.PressKey(KeyCode::Space);
+    ASSERT_TRUE(dropdown->IsExpanded());
+    auto focused = [&events] {
+        const Element* e = events.currentSelected();
+        return e ? e->name : std::string("none");
+    };
+    EXPECT_EQ(focused(), "Item 1") << "the focus on the selected option";
+    backend.PressKey(KeyCode::Tab);
+    backend.PressKey(KeyCode::Tab);
+    backend.PressKey(KeyCode::Tab);
+    EXPECT_EQ(focused(), "Item 1") << "Tab goes round the options only";
+    backend.PressKey(KeyCode::Tab, MODIFIER_SHIFT);
+    backend.PressKey(KeyCode::Return);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->value(), 0);
+    backend.RunFrame();
+    EXPECT_EQ(events.currentSelected(), &dropdown->element()) << "closed, the focus is back on the field";
 }
 
 TEST_F(DropdownTest, TapBesideOrEscapeClosesWithoutChange) {

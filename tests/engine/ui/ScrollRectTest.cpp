@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "tests/engine/services/ReducedMotionScope.h"
 #include "tests/engine/ui/UITest.h"
 
 namespace Engine::Testing {
@@ -88,6 +89,25 @@ TEST_F(ScrollRectTest, FlingGlidesOnAndSlowsDownUntilItRests) {
     backend.RunFrames(3);
     EXPECT_EQ(Top(), rest);
     EXPECT_EQ(world.SecondsUntilNextFrame(), std::numeric_limits<double>::infinity()) << "at rest, no more frames";
+}
+
+TEST_F(ScrollRectTest, WithReducedMotionAFlingAndASpringJumpToWhereTheyWouldRest) {
+    ReducedMotionScope reduced;
+    scroll->SetVelocity({0.f, -500.f});
+    backend.RunFrame();
+    // The glide's whole way in one frame: 500 units/s decaying to 0.135 each second.
+    EXPECT_NEAR(Top(), -500.f / -std::log(0.135f), 0.5f);
+    EXPECT_EQ(scroll->velocity().y, 0.f);
+    const float rest = Top();
+    backend.RunFrames(3);
+    EXPECT_EQ(Top(), rest);
+
+    scroll->SetVelocity({0.f, -5000.f});  // far past the end: held at it
+    backend.RunFrame();
+    EXPECT_FLOAT_EQ(Top(), -300.f);
+    content->SetAnchoredPosition({0.f, 40.f});  // pulled past the top
+    backend.RunFrame();
+    EXPECT_EQ(Top(), 0.f) << "the spring back in one frame";
 }
 
 TEST_F(ScrollRectTest, ElasticPullPastTheTopSpringsBack) {
