@@ -315,10 +315,10 @@ shot rouse_failed_popup_fr fr_FR.UTF-8 BlueAndYellow.json "${add_tab[@]}" "${ans
 prepare=:
 seed=
 settle=0
-# The keyboard: the focus ring on the roll screen's Roll button (seven Tabs: the menu, the
-# sound, the tab, the add-tab button, both sliders, Roll) in two themes, and the language
+# The keyboard: the focus ring on the roll screen's Roll button (ten Tabs: the menu, the
+# sound, the tab, the add-tab button, three sliders, the odds line, Rouse, Roll) in two themes, and the language
 # screen's reduced-motion switch, reached by Tab and switched on by Space, in both languages.
-tab_to_roll=(key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab)
+tab_to_roll=(key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab)
 shot focus_roll_redandblack en_GB.UTF-8 RedAndBlack.json "${tab_to_roll[@]}"
 shot focus_roll_blueandyellow en_GB.UTF-8 BlueAndYellow.json "${tab_to_roll[@]}"
 motion_switch=(key:Tab key:Tab key:Tab key:Tab key:space)
