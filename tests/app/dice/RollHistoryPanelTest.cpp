@@ -57,7 +57,8 @@ TEST_F(RollHistoryPanelTest, TheHKeyListsTheRollsNewestFirstWithEachRerollUnderI
     TapSliderAt(Must(FreeRoll()._hungerSlider.get()), 1.f);
     RollShowing({0, 2, 9, 9});  // H1 N3 N10 N10
     const std::vector<int32_t> first = Faces();
-    RollShowing({5, 5, 5, 1});  // H6 N6 N6 N2
+    TapSliderAt(Must(FreeRoll()._difficultySlider.get()), 4.f);
+    RollShowing({5, 5, 5, 1});  // H6 N6 N6 N2, against difficulty 4
     const std::vector<int32_t> second = Faces();
     TapOn(Scene().sceneDices()[3]->element());
     RollShowing({9, 9});  // the N2 becomes a 10
@@ -70,6 +71,8 @@ TEST_F(RollHistoryPanelTest, TheHKeyListsTheRollsNewestFirstWithEachRerollUnderI
     EXPECT_EQ(Rolls()[0].rerolls, (std::vector<RollRecord::Reroll>{{{3}, {10}}}));
     EXPECT_EQ(Rolls()[1].faces, first);
     EXPECT_EQ(Rolls()[1].hunger, 1);
+    EXPECT_EQ(Rolls()[0].difficulty, 4);
+    EXPECT_EQ(Rolls()[1].difficulty, std::nullopt);
 
     PressH();
     ASSERT_EQ(OpenPopups(), 1);
@@ -77,8 +80,8 @@ TEST_F(RollHistoryPanelTest, TheHKeyListsTheRollsNewestFirstWithEachRerollUnderI
     EXPECT_EQ(MainText(), "2 rolls, newest first");
     const std::vector<std::string> lines = TopLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find("Free roll\n4 dice, 1 hunger · no difficulty\nHunger: 6 · Normal: 6 6 2\n3 successes\n"
-                            "    Reroll: 2 → 10 · 4 successes"),
+    EXPECT_NE(lines[0].find("Free roll\n4 dice, 1 hunger · difficulty 4\nHunger: 6 · Normal: 6 6 2\n3 successes · Failure, 1 short\n"
+                            "    Reroll: 2 → 10 · 4 successes · Win, margin 0"),
               std::string::npos)
         << lines[0];
     EXPECT_NE(lines[1].find("Hunger: 1 · Normal: 3 10 10\n4 successes · Critical! · a 1 on a hunger die"),
