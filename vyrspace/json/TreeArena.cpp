@@ -30,7 +30,6 @@ struct Arena {
 constexpr uint64_t FILLING = uint64_t{1} << 62;
 constexpr size_t HEADER = sizeof(void*);  // the arena of the block, or null
 constexpr size_t MIN_CHUNK = 4096;
-constexpr size_t MAX_GROWTH = size_t{16} << 20;
 
 // What the open scope of this thread is filling.
 struct Filling {
@@ -49,18 +48,19 @@ void* Heap(size_t bytes) {
     return memory;
 }
 
+// The arena itself sits in its first chunk, the last of the list.
 void Destroy(Arena* arena) noexcept {
     for (Chunk* chunk = arena->chunks; chunk;) {
         Chunk* next = chunk->next;
         std::free(chunk);
         chunk = next;
     }
-    std::free(arena);
 }
 
 // A new chunk of at least `bytes` usable bytes becomes the one being filled.
+// The first one was sized for the whole tree, so later ones are smaller.
 void AddChunk(Filling& filling, size_t bytes) {
-    const size_t size = std::max(bytes, std::min(filling.lastChunk * 2, MAX_GROWTH));
+    const size_t size = std::max(bytes, filling.lastChunk / 2);
     auto* chunk = static_cast<Chunk*>(Heap(sizeof(Chunk) + size));
     chunk->next = filling.arena->chunks;
     filling.arena->chunks = chunk;
@@ -122,14 +122,14 @@ void TreeArena::FreeWhole(const void* block) noexcept {
 TreeArena::Scope::Scope(size_t expectedBytes) {
     Filling& filling = t_filling;
     if (filling.arena) return;
-    auto* arena = static_cast<Arena*>(Heap(sizeof(Arena)));
-    arena->live.store(FILLING, std::memory_order_relaxed);
-    arena->chunks = nullptr;
-    arena->texts = nullptr;
-    arena->textCount = 0;
+    const size_t size = std::max(expectedBytes, MIN_CHUNK) + sizeof(Arena);
+    auto* chunk = static_cast<Chunk*>(Heap(sizeof(Chunk) + size));
+    chunk->next = nullptr;
+    auto* arena = new (chunk + 1) Arena{{FILLING}, chunk, nullptr, 0};
+    static_assert(sizeof(Arena) % 8 == 0, "blocks after the arena stay aligned");
+    char* room = reinterpret_cast<char*>(arena + 1);
+    filling = Filling{arena, room, room + size - sizeof(Arena), 0, size};
     t_texts.clear();
-    filling = Filling{arena, nullptr, nullptr, 0, 0};
-    AddChunk(filling, std::max(expectedBytes, MIN_CHUNK));
     _opened = true;
 }
 

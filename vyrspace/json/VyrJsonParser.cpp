@@ -13,6 +13,10 @@
 #include <system_error>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/services/Log.h"
 #include "vyrspace/json/TextTools.h"
 #include "vyrspace/json/TreeArena.h"
@@ -112,10 +116,21 @@ struct TokenTable {
 };
 constexpr TokenTable TOKENS;
 
-// The first byte from p on that is a quote, a backslash or >= 0x80, eight
-// bytes at a time: the lowest flagged byte of a word is exact, later ones may
-// be false alarms, so only the lowest is taken.
+// The first byte from p on that is a quote, a backslash or >= 0x80, sixteen
+// bytes at a time where the processor compares them at once, else eight: the
+// lowest flagged byte of a word is exact, later ones may be false alarms, so
+// only the lowest is taken.
 const unsigned char* NextSpecial(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // A byte >= 0x80 has its top bit set already, as has every equal byte.
+        const __m128i hits = _mm_or_si128(bytes, _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits))) return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
         auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
@@ -536,8 +551,9 @@ struct Reader {
     }
 };
 
-// A parsed tree takes about this many bytes of container storage per byte of text.
-constexpr size_t TREE_BYTES_PER_TEXT_BYTE = 3;
+// A parsed record takes about this many bytes of container storage per byte of
+// text (a little less than this: the tree fits in its first chunk).
+constexpr size_t TREE_BYTES_PER_TEXT_BYTE = 5;
 
 }  // namespace
 
