@@ -30,6 +30,8 @@ struct Arena {
 constexpr uint64_t FILLING = uint64_t{1} << 62;
 constexpr size_t HEADER = sizeof(void*);  // the arena of the block, or null
 constexpr size_t MIN_CHUNK = 4096;
+constexpr size_t MAX_FIRST_CHUNK = size_t{64} << 20;  // a huge text's tree grows in further chunks
+constexpr size_t STEADY_CHUNK = size_t{1} << 20;
 
 // What the open scope of this thread is filling.
 struct Filling {
@@ -58,9 +60,10 @@ void Destroy(Arena* arena) noexcept {
 }
 
 // A new chunk of at least `bytes` usable bytes becomes the one being filled.
-// The first one was sized for the whole tree, so later ones are smaller.
+// The first one was sized for the whole tree, so later ones are smaller: half
+// the last one down to STEADY_CHUNK; below that, as large as the last one.
 void AddChunk(Filling& filling, size_t bytes) {
-    const size_t size = std::max(bytes, filling.lastChunk / 2);
+    const size_t size = std::max({bytes, filling.lastChunk / 2, std::min(filling.lastChunk, STEADY_CHUNK)});
     auto* chunk = static_cast<Chunk*>(Heap(sizeof(Chunk) + size));
     chunk->next = filling.arena->chunks;
     filling.arena->chunks = chunk;
@@ -122,7 +125,7 @@ void TreeArena::FreeWhole(const void* block) noexcept {
 TreeArena::Scope::Scope(size_t expectedBytes) {
     Filling& filling = t_filling;
     if (filling.arena) return;
-    const size_t size = std::max(expectedBytes, MIN_CHUNK) + sizeof(Arena);
+    const size_t size = std::clamp(expectedBytes, MIN_CHUNK, MAX_FIRST_CHUNK) + sizeof(Arena);
     auto* chunk = static_cast<Chunk*>(Heap(sizeof(Chunk) + size));
     chunk->next = nullptr;
     auto* arena = new (chunk + 1) Arena{{FILLING}, chunk, nullptr, 0};
