@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -39,6 +40,23 @@ bool SameKey(const std::string& a, std::string_view b) noexcept {
     return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), b.size()) == 0));
 }
 
+// One of 64 bits picked by a key's length and last letter: keys whose bits
+// differ are different keys.
+uint64_t KeyBit(std::string_view key) noexcept {
+    return uint64_t{1} << ((key.size() * 7 + (key.empty() ? 0 : static_cast<unsigned char>(key.back()))) & 63);
+}
+
+// Whether the entries' keys all have different bits, so none repeats.
+bool DistinctBits(const Dictionary::Entry* first, const Dictionary::Entry* last) noexcept {
+    uint64_t seen = 0;
+    for (const Dictionary::Entry* e = first; e != last; ++e) {
+        const uint64_t bit = KeyBit(e->key);
+        if (seen & bit) return false;
+        seen |= bit;
+    }
+    return true;
+}
+
 [[noreturn]] void WrongKind(const char* wanted) { throw std::logic_error(std::string("Value is not ") + wanted); }
 
 }  // namespace
@@ -71,6 +89,13 @@ Value& Value::AssignOwned(Value&& other) noexcept {
 }
 
 void Value::Release() noexcept {
+    if (_whole) {
+        TreeArena::FreeWhole(_kind == Kind::Array ? static_cast<const void*>(_u.list.data()) : _u.dic.StorageBlock());
+        _whole = false;
+        _kind = Kind::Null;
+        _u.i64 = 0;
+        return;
+    }
     switch (_kind) {
     case Kind::String:
     case Kind::Enum: _u.s.~basic_string(); break;
@@ -93,25 +118,6 @@ void Value::CopyFrom(const Value& other) {
     _kind = other._kind;
 }
 
-void Value::MoveOwned(Value&& other) noexcept {
-    switch (other._kind) {
-    case Kind::String:
-    case Kind::Enum:
-        new (&_u.s) std::string(std::move(other._u.s));
-        other._u.s.~basic_string();
-        break;
-    case Kind::Array:
-        new (&_u.list) List(std::move(other._u.list));
-        other._u.list.~List();
-        break;
-    case Kind::Object:
-        new (&_u.dic) Dictionary(std::move(other._u.dic));
-        other._u.dic.~Dictionary();
-        break;
-    default: break;
-    }
-}
-
 bool Value::AsBool() const { return IsBool() ? _u.b : (WrongKind("a boolean"), false); }
 int32_t Value::AsInt32() const { return IsInt32() ? _u.i32 : (WrongKind("a 32-bit integer"), 0); }
 int64_t Value::AsInt64() const { return IsInt64() ? _u.i64 : (WrongKind("a 64-bit integer"), 0); }
@@ -127,6 +133,7 @@ const std::string& Value::AsString() const {
 
 List& Value::AsList() {
     if (!IsList()) WrongKind("a list");
+    _whole = false;
     return _u.list;
 }
 const List& Value::AsList() const {
@@ -135,6 +142,7 @@ const List& Value::AsList() const {
 }
 Dictionary& Value::AsDictionary() {
     if (!IsDictionary()) WrongKind("a dictionary");
+    _whole = false;
     return _u.dic;
 }
 const Dictionary& Value::AsDictionary() const {
@@ -207,34 +215,42 @@ Value& Dictionary::Set(std::string key, Value value) {
 
 void Dictionary::SetAll(Entry* first, Entry* last) {
     const size_t count = static_cast<size_t>(last - first);
-    _entries.reserve(_entries.size() + count);
-    if (_entries.empty() && count > LINEAR_LIMIT) {
-        // Sized once for all of them, then one probe per key finds a repeat or its slot.
-        _entries.push_back(std::move(*first));
+    if (_entries.empty() && count <= LINEAR_LIMIT && DistinctBits(first, last)) {
+        // No name can repeat: the entries move in at once.
+        _entries.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+        return;
+    }
+    // Many entries are indexed where they lie, before they move in: as long as
+    // no name repeats, their places there are their places here.
+    auto indexWithoutRepeats = [&] {
         RebuildIndex(count);
         const size_t mask = _slots[0] - 1;
-        for (Entry* e = first + 1; e != last; ++e) {
+        for (const Entry* e = first; e != last; ++e) {
             size_t s = HashKey(e->key) & mask;
             for (;; s = (s + 1) & mask) {
                 const uint32_t slot = _slots[s + 1];
-                if (slot == 0 || SameKey(_entries[slot - 1].key, e->key)) break;
+                if (slot == 0) break;
+                if (SameKey(first[slot - 1].key, e->key)) {
+                    _slots.reset();
+                    return false;
+                }
             }
-            if (_slots[s + 1] != 0) {
-                _entries[_slots[s + 1] - 1].value = std::move(e->value);
-                continue;
-            }
-            _entries.push_back(std::move(*e));
-            _slots[s + 1] = static_cast<uint32_t>(_entries.size());
+            _slots[s + 1] = static_cast<uint32_t>(e - first + 1);
         }
+        return true;
+    };
+    if (_entries.empty() && count > LINEAR_LIMIT && indexWithoutRepeats()) {
+        _entries.assign(std::make_move_iterator(first), std::make_move_iterator(last));
         return;
     }
-    // While the keys are few and scanned, a key whose length-and-letters bit
-    // was never seen is new without a scan.
+    // Else entry by entry. While the keys are few and scanned, a key whose
+    // bit was never seen is new without a scan.
+    _entries.reserve(_entries.size() + count);
     uint64_t seen = 0;
     bool filtering = _entries.empty();
     for (Entry* e = first; e != last; ++e) {
         const std::string& key = e->key;
-        uint64_t bit = uint64_t{1} << ((key.size() * 7 + (key.empty() ? 0 : static_cast<unsigned char>(key.back()))) & 63);
+        const uint64_t bit = KeyBit(key);
         bool known = !filtering || _slots || (seen & bit) != 0;
         seen |= bit;
         size_t i = known ? IndexOf(key) : _entries.size();
@@ -302,7 +318,8 @@ void Dictionary::AddToIndex(size_t entry) {
 void Dictionary::RebuildIndex(size_t expected) {
     size_t capacity = 32;
     while (capacity < std::max(_entries.size(), expected) * 4) capacity *= 2;
-    _slots = std::make_unique<uint32_t[]>(capacity + 1);  // zeroed
+    _slots.reset(static_cast<uint32_t*>(TreeArena::Allocate((capacity + 1) * sizeof(uint32_t))));
+    std::memset(_slots.get(), 0, (capacity + 1) * sizeof(uint32_t));
     _slots[0] = static_cast<uint32_t>(capacity);
     size_t mask = capacity - 1;
     for (size_t i = 0; i < _entries.size(); ++i) {

@@ -1,7 +1,9 @@
-// The reader. One resumable machine serves the immediate and the stepwise
-// parse, so both give the same value by construction; containers are kept on
-// an explicit stack, so nesting costs no native stack.
+// The reader. The whole-text parse runs the reading steps in one loop; the
+// stepwise parse runs the same steps from a resumable machine that pauses
+// between counted values. Containers are kept on an explicit stack, so
+// nesting costs no native stack.
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -11,8 +13,13 @@
 #include <system_error>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/services/Log.h"
 #include "vyrspace/json/TextTools.h"
+#include "vyrspace/json/TreeArena.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace VyrSpace {
@@ -54,6 +61,13 @@ int Utf8Length(const unsigned char* p, const unsigned char* end) {
     if (c >= 0xF1 && c <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
     if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
     return 0;
+}
+
+// Where a string with escapes is decoded, kept from string to string; a very
+// long one's buffer goes back to the heap once the text is read.
+thread_local std::string t_decoded;
+void ReleaseLargeBuffer() {
+    if (t_decoded.size() > 65536) std::string().swap(t_decoded);
 }
 
 // Bytes a string copies as they are: everything but the quote, the backslash
@@ -109,10 +123,21 @@ struct TokenTable {
 };
 constexpr TokenTable TOKENS;
 
-// The first byte from p on that is a quote, a backslash or >= 0x80, eight
-// bytes at a time: the lowest flagged byte of a word is exact, later ones may
-// be false alarms, so only the lowest is taken.
-const unsigned char* NextSpecial(const unsigned char* p, const unsigned char* end) {
+// The first byte from p on that is a quote, a backslash or >= 0x80, sixteen
+// bytes at a time where the processor compares them at once, else eight: the
+// lowest flagged byte of a word is exact, later ones may be false alarms, so
+// only the lowest is taken.
+[[gnu::always_inline]] inline const unsigned char* NextSpecial(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // A byte >= 0x80 has its top bit set already, as has every equal byte.
+        const __m128i hits = _mm_or_si128(bytes, _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits))) return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
         auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
@@ -135,10 +160,10 @@ int HexDigit(unsigned char c) {
     return -1;
 }
 
-}  // namespace
-
-struct VyrJson::Routine::Machine {
-    enum class Phase { Start, BeginValue, InContainer, Done };
+// The reading shared by the whole-text parse and the stepwise one: the cursor
+// over the text, the open containers, and the values waiting to go into them.
+// Both parses take the same steps, so they give the same value by construction.
+struct Reader {
     // An open container. Its elements or members wait on the shared stacks
     // from `start` on and move into the container, sized once, when it closes.
     struct Frame {
@@ -146,11 +171,7 @@ struct VyrJson::Routine::Machine {
         size_t start;
     };
 
-    Machine(std::string_view text, int cycle_, int64_t counter_, bool pausing_)
-        : cycle(cycle_ < 1 ? 1 : cycle_), counter(counter_), pausing(pausing_) {
-        if (pausing && cycle_ < 1) Engine::Log::Warning("ParseASync : cycle " + std::to_string(cycle_) + " taken as 1");
-        SetText(text);
-    }
+    explicit Reader(std::string_view text) { SetText(text); }
 
     void SetText(std::string_view text) {
         p = reinterpret_cast<const unsigned char*>(text.data());
@@ -158,31 +179,13 @@ struct VyrJson::Routine::Machine {
         if (end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) p += 3;  // byte-order mark
     }
 
-    // Runs until a pause (true) or the end of the root value (false).
-    bool Run() {
-        for (;;) {
-            switch (phase) {
-            case Phase::Start:
-                phase = Phase::BeginValue;
-                if (ReportCount()) return true;
-                break;
-            case Phase::BeginValue: BeginByToken(ReadToken()); break;
-            case Phase::InContainer:
-                if (StepContainer()) return true;
-                break;
-            case Phase::Done: return false;
-            }
-        }
-    }
+    bool Done() const { return stack.empty(); }
 
-    bool ReportCount() {
-        ++counter;
-        return pausing && counter % cycle == 0;
-    }
-
-    // One token inside the innermost container; true when a pause is due.
+    // One token inside the innermost container. True when a member's name and
+    // colon were read: the member's value begins next.
     bool StepContainer() {
         Frame& frame = stack.back();
+        if (frame.isObject && PlainMember()) return true;
         Token token = ReadToken();
         while (token == Token::COMMA) token = ReadToken();  // separators, however many
         if (!frame.isObject) {
@@ -200,67 +203,78 @@ struct VyrJson::Routine::Machine {
         }
         // The name is read from here whatever the token was.
         Dictionary::Entry& member = members.emplace_back();
-        if (!ParseString(member.key)) {
-            if (badEscape) return Abandon();
-            Fail();
+        std::string_view name;
+        if (!ParseString(name)) {
+            if (badEscape)
+                Abandon();
+            else
+                Fail();
             return false;
         }
+        member.key.assign(name.data(), name.size());
         if (ReadToken() != Token::COLON) {
             Fail();
             return false;
         }
         ++p;  // the colon
-        phase = Phase::BeginValue;
-        return ReportCount();
+        return true;
+    }
+
+    // The usual member of a compact text, taken at once: a name of plain
+    // characters right after the brace or a comma, then the colon. Read by the
+    // steps below, it would give the same member.
+    bool PlainMember() {
+        const unsigned char* q = p;
+        if (q < end && *q == ',') ++q;
+        if (q == end || *q != '"') return false;
+        const unsigned char* name = q + 1;
+        const unsigned char* close = NextSpecial(name, end);
+        if (end - close < 2 || close[0] != '"' || close[1] != ':') return false;
+        members.emplace_back().key.assign(reinterpret_cast<const char*>(name), static_cast<size_t>(close - name));
+        p = close + 2;
+        return true;
     }
 
     void BeginByToken(Token token) {
         switch (token) {
         case Token::CURLY_OPEN:
         case Token::SQUARED_OPEN: {
-            if (stack.size() >= static_cast<size_t>(MAX_DEPTH)) {
+            if (stack.size() >= static_cast<size_t>(VyrJson::MAX_DEPTH)) {
                 SkipContainer();
-                Deliver(Value());
+                Place();
                 return;
             }
             ++p;
             bool isObject = token == Token::CURLY_OPEN;
             stack.push_back({isObject, isObject ? members.size() : elements.size()});
-            phase = Phase::InContainer;
             return;
         }
         case Token::STRING: {
-            std::string text;
+            std::string_view text;
             if (!ParseString(text)) {
                 if (badEscape)
                     Abandon();
                 else
-                    Deliver(Value());
+                    Place();
                 return;
             }
-            // Made in its place, the text moves once.
+            // Made in its place, the text is copied once.
             Value& place = Place();
             std::destroy_at(&place);
             std::construct_at(&place, std::move(text));
             return;
         }
-        case Token::NUMBER: Deliver(ParseNumber()); return;
-        case Token::TRUE: Deliver(Value(true)); return;
-        case Token::FALSE: Deliver(Value(false)); return;
-        default: Deliver(Value()); return;
+        case Token::NUMBER: Place() = ParseNumber(); return;
+        case Token::TRUE: Place() = Value(true); return;
+        case Token::FALSE: Place() = Value(false); return;
+        default: Place(); return;
         }
     }
-
-    void Deliver(Value value) { Place() = std::move(value); }
 
     // Where the value being read goes, still null: the root, the member whose
     // name was just read, or a new element.
     Value& Place() {
-        if (stack.empty()) {
-            phase = Phase::Done;
-            return root;
-        }
-        phase = Phase::InContainer;
+        if (stack.empty()) return root;
         if (stack.back().isObject) return members.back().value;
         return elements.emplace_back();
     }
@@ -269,37 +283,47 @@ struct VyrJson::Routine::Machine {
         Frame frame = stack.back();
         stack.pop_back();
         if (frame.isObject) {
+            const size_t count = members.size() - frame.start;
             Dictionary dic;
             dic.SetAll(members.data() + frame.start, members.data() + members.size());
             members.resize(frame.start);
-            Deliver(Value(std::move(dic)));
+            if (dic.size() != count) dropped = true;  // a repeated name replaced a value
+            if (arena)
+                for (const auto& member : dic) {
+                    arena->Note(member.key);
+                    if (member.value.IsString()) arena->Note(member.value.AsString());
+                }
+            Place() = Value(std::move(dic));
         } else {
             auto first = elements.begin() + static_cast<std::ptrdiff_t>(frame.start);
             List list(std::make_move_iterator(first), std::make_move_iterator(elements.end()));
             elements.erase(first, elements.end());
-            Deliver(Value(std::move(list)));
+            if (arena)
+                for (const Value& element : list)
+                    if (element.IsString()) arena->Note(element.AsString());
+            Place() = Value(std::move(list));
         }
     }
 
     void Fail() {
+        dropped = true;
         Frame frame = stack.back();
         stack.pop_back();
         if (frame.isObject)
             members.resize(frame.start);
         else
             elements.resize(frame.start);
-        Deliver(Value());
+        Place();
     }
 
     // A bad \u escape spoils the whole text: the root is null, whatever was
-    // read and wherever the escape stood. Returns false (no pause is due).
-    bool Abandon() {
+    // read and wherever the escape stood.
+    void Abandon() {
+        dropped = true;
         stack.clear();
         elements.clear();
         members.clear();
         root = Value();
-        phase = Phase::Done;
-        return false;
     }
 
     // Passes over a container too deep to read, brackets and braces alike.
@@ -361,40 +385,65 @@ struct VyrJson::Routine::Machine {
         return Token::NONE;
     }
 
-    // Appends one UTF-16 unit; a low surrogate right after a high one joins it.
-    void AppendUnit(std::string& out, uint32_t unit) {
-        if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHigh != 0 && out.size() == pendingHighEnd) {
+    // Writes one UTF-16 unit at `at` in the decoded text; a low surrogate right
+    // after a high one joins it. Returns the new end of the decoded text.
+    size_t PutUnit(char* text, size_t at, uint32_t unit) {
+        if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHigh != 0 && at == pendingHighEnd) {
             uint32_t cp = 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00);
-            out.resize(out.size() - 3);
-            TextTools::AppendUtf8(out, cp);
             pendingHigh = 0;
-            return;
+            return at - 3 + TextTools::EncodeUtf8(text + at - 3, cp);
         }
-        TextTools::AppendUtf8(out, unit);  // a lone surrogate keeps its three-byte form
+        at += TextTools::EncodeUtf8(text + at, unit);  // a lone surrogate keeps its three-byte form
         pendingHigh = unit >= 0xD800 && unit <= 0xDBFF ? unit : 0;
-        pendingHighEnd = out.size();
+        pendingHighEnd = at;
+        return at;
     }
 
     // From the current character (taken as the opening quote) to the closing
     // quote or the end of input. False for a bad \u escape (badEscape is then
-    // set) or invalid UTF-8; the text read is then of no use. Runs of plain
-    // text and valid UTF-8 are copied whole.
-    bool ParseString(std::string& out) {
+    // set) or invalid UTF-8; the text read is then of no use. The text is seen
+    // in place when it holds no escape, else decoded into a buffer kept from
+    // string to string: either way `out` holds until the next string is read.
+    bool ParseString(std::string_view& out) {
         const unsigned char* q = p;
         const unsigned char* const stop = end;
         bool ok = true;
-        pendingHigh = 0;
         if (q < stop) {
             int n = *q >= 0x80 ? Utf8Length(q, stop) : 1;
             q += n > 0 ? n : 1;
         }
         const unsigned char* run = q;
+        for (;;) {
+            q = NextSpecial(q, stop);
+            if (q == stop || *q == '"') {
+                out = {reinterpret_cast<const char*>(run), static_cast<size_t>(q - run)};
+                p = q == stop ? q : q + 1;
+                return ok;
+            }
+            if (*q == '\\') break;
+            int n = Utf8Length(q, stop);
+            if (n == 0) ok = false;
+            q += n > 0 ? n : 1;
+        }
+        // Decoded, the text is never longer than it is in the input.
+        std::string& decoded = t_decoded;
+        pendingHigh = 0;
+        size_t at = 0;
+        auto room = [&](size_t bytes) {
+            if (decoded.size() - at < bytes) decoded.resize(std::max(decoded.size() * 2, at + bytes));
+        };
         auto flush = [&] {
-            if (q != run) out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(q - run));
+            const size_t n = static_cast<size_t>(q - run);
+            room(n);
+            std::memcpy(decoded.data() + at, run, n);
+            at += n;
         };
         for (;;) {
             q = NextSpecial(q, stop);
-            if (q == stop) break;
+            if (q == stop) {
+                flush();
+                break;
+            }
             unsigned char c = *q;
             if (c >= 0x80) {
                 int n = Utf8Length(q, stop);
@@ -404,22 +453,17 @@ struct VyrJson::Routine::Machine {
             }
             flush();
             ++q;
-            if (c == '"') {
-                p = q;
-                return ok;
-            }
-            if (q == stop) {  // a backslash ends the input
-                p = q;
-                return ok;
-            }
+            if (c == '"' || q == stop) break;  // the closing quote, or a backslash that ends the input
+            room(4);
+            char* text = decoded.data();
             unsigned char e = *q++;
             switch (e) {
-            case '"': case '/': case '\\': out += static_cast<char>(e); break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"': case '/': case '\\': text[at++] = static_cast<char>(e); break;
+            case 'b': text[at++] = '\b'; break;
+            case 'f': text[at++] = '\f'; break;
+            case 'n': text[at++] = '\n'; break;
+            case 'r': text[at++] = '\r'; break;
+            case 't': text[at++] = '\t'; break;
             case 'u': {
                 uint32_t unit = 0;
                 for (int i = 0; i < 4; ++i) {
@@ -430,15 +474,15 @@ struct VyrJson::Routine::Machine {
                     }
                     unit = unit * 16 + static_cast<uint32_t>(digit < 0 ? 0 : digit);
                 }
-                if (ok) AppendUnit(out, unit);
+                if (ok) at = PutUnit(text, at, unit);
                 break;
             }
             default: break;  // an unknown escape is dropped with its backslash
             }
             run = q;
         }
-        flush();
         p = q;
+        out = {decoded.data(), at};
         return ok;
     }
 
@@ -498,12 +542,20 @@ struct VyrJson::Routine::Machine {
 
     const unsigned char* p = nullptr;
     const unsigned char* end = nullptr;
-    std::string ownedText;  // the stepwise parse keeps its own copy of the text
     std::vector<Frame> stack;
     std::vector<Value> elements;
     std::vector<Dictionary::Entry> members;
-    // The immediate parse borrows the stacks of the previous one on its thread,
-    // so that many small files do not grow them anew each time.
+    Value root;
+    // The whole-text parse notes the texts of the tree for a fast free, as long
+    // as every value read is in the tree: none was dropped again.
+    TreeArena::Scope* arena = nullptr;
+    bool dropped = false;
+    uint32_t pendingHigh = 0;
+    size_t pendingHighEnd = 0;
+    bool badEscape = false;
+
+    // The whole-text parse borrows the stacks of the previous one on its
+    // thread, so that many small files do not grow them anew each time.
     struct Spare {
         std::vector<Frame> stack;
         std::vector<Value> elements;
@@ -516,36 +568,82 @@ struct VyrJson::Routine::Machine {
         members.swap(spare.members);
     }
     void GiveBack(Spare& spare) {
-        // Every container is closed by now, unless the input ended inside one.
-        stack.clear();
+        ReleaseLargeBuffer();
+        stack.clear();  // every container is closed by now
         elements.clear();
         members.clear();
         if (elements.capacity() <= SPARE_LIMIT && members.capacity() <= SPARE_LIMIT) Borrow(spare);
     }
-    Value root;
+};
+
+// A parsed record takes about this many bytes of container storage per byte of
+// text (a little less than this: the tree fits in its first chunk).
+constexpr size_t TREE_BYTES_PER_TEXT_BYTE = 5;
+
+}  // namespace
+
+// The stepwise parse: the same steps as the whole-text one, cut into cycles.
+struct VyrJson::Routine::Machine {
+    enum class Phase { Start, BeginValue, InContainer, Done };
+
+    Machine(std::string text, int cycle_, int64_t counter_)
+        : ownedText(std::move(text)), reader(ownedText), cycle(cycle_ < 1 ? 1 : cycle_), counter(counter_) {
+        if (cycle_ < 1) Engine::Log::Warning("ParseASync : cycle " + std::to_string(cycle_) + " taken as 1");
+    }
+
+    // Runs until a pause (true) or the end of the root value (false).
+    bool Run() {
+        for (;;) {
+            switch (phase) {
+            case Phase::Start:
+                phase = Phase::BeginValue;
+                if (ReportCount()) return true;
+                break;
+            case Phase::BeginValue:
+                reader.BeginByToken(reader.ReadToken());
+                phase = reader.Done() ? Phase::Done : Phase::InContainer;
+                break;
+            case Phase::InContainer:
+                if (reader.StepContainer()) {
+                    phase = Phase::BeginValue;
+                    if (ReportCount()) return true;
+                } else if (reader.Done()) {
+                    phase = Phase::Done;
+                }
+                break;
+            case Phase::Done: ReleaseLargeBuffer(); return false;
+            }
+        }
+    }
+
+    bool ReportCount() { return ++counter % cycle == 0; }
+
+    std::string ownedText;  // the stepwise parse keeps its own copy of the text
+    Reader reader;
     Phase phase = Phase::Start;
     int cycle;
     int64_t counter;
-    bool pausing;
-    uint32_t pendingHigh = 0;
-    size_t pendingHighEnd = 0;
-    bool badEscape = false;
 };
 
 Value VyrJson::Parser::Parse(std::string_view sJSON) {
-    thread_local Routine::Machine::Spare spare;
-    Routine::Machine machine(sJSON, 1, 0, false);
-    machine.Borrow(spare);
-    machine.Run();
-    machine.GiveBack(spare);
-    return std::move(machine.root);
+    thread_local Reader::Spare spare;
+    Reader reader(sJSON);
+    reader.Borrow(spare);
+    {
+        TreeArena::Scope arena(sJSON.size() * TREE_BYTES_PER_TEXT_BYTE);
+        reader.arena = &arena;
+        reader.BeginByToken(reader.ReadToken());
+        while (!reader.Done())
+            if (reader.StepContainer()) reader.BeginByToken(reader.ReadToken());
+        if (!reader.dropped) arena.Seal(reader.root);
+        reader.arena = nullptr;
+    }
+    reader.GiveBack(spare);
+    return std::move(reader.root);
 }
 
 VyrJson::Routine VyrJson::Parser::ParseASync(std::string sJSON, int cycle, int counter) {
-    auto machine = std::make_unique<Routine::Machine>(std::string_view(), cycle, counter, true);
-    machine->ownedText = std::move(sJSON);
-    machine->SetText(machine->ownedText);
-    return Routine(std::move(machine), false);
+    return Routine(std::make_unique<Routine::Machine>(std::move(sJSON), cycle, counter), false);
 }
 
 const Value& VyrJson::Parser::result() { return ParserResult(); }
@@ -576,7 +674,7 @@ bool VyrJson::Routine::MoveNext() {
     }
     if (_machine && _machine->Run()) return true;
     if (_machine) {
-        ParserResult() = std::move(_machine->root);
+        ParserResult() = std::move(_machine->reader.root);
         if (_fillsVyrJsonResult) DeserializeResult() = ParserResult();
         _machine.reset();
     }
