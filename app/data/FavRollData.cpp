@@ -71,7 +71,8 @@ std::unique_ptr<FavRollData> FavStatRollData::Clone() const {
 std::unique_ptr<FavStatRollData> FavStatRollData::InnerFromDicitionary(const VyrSpace::Dictionary& dictionary) {
     OrderedDictionary<std::optional<std::string>> stats;
     const VyrSpace::Dictionary& stored = RecordFields::RequireDictionary(RecordFields::Find(dictionary, "stats"), "stats");
-    for (const auto& entry : stored) stats.Append(entry.key, RecordFields::ReadText(stored, entry.key));
+    stats.Reserve(stored.size());
+    for (const auto& entry : stored) stats.Append(entry.key, RecordFields::Text(&entry.value));
     return std::make_unique<FavStatRollData>(std::move(stats));
 }
 
@@ -100,6 +101,7 @@ FavRollDictionary FavRollDataExtentions::FromValue(const VyrSpace::Value* value)
     const VyrSpace::Dictionary* stored = value ? value->GetDictionary() : nullptr;
     if (!stored) return rolls;
     static const VyrSpace::Dictionary EMPTY;
+    rolls.Reserve(stored->size());
     for (const auto& entry : *stored) {
         if (!entry.value.IsNull() && !entry.value.IsDictionary())
             RecordFields::ThrowShape(entry.key, "a favourite roll");
