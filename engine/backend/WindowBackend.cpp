@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/Clipboard.h"
@@ -225,6 +227,13 @@ void WindowBackend::Run(World& world) {
         double now = impl.Now();
         world.RunFrame(static_cast<float>(now - lastFrame), now, this);
         lastFrame = now;
+        if (impl.options.timeFirstFrame) {
+            const auto shown = std::chrono::system_clock::now().time_since_epoch();
+            std::printf("first frame shown at %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(shown).count()));
+            std::fflush(stdout);
+            break;
+        }
         if (impl.options.maxFrames > 0 && ++frames >= impl.options.maxFrames) break;
     }
 }

@@ -15,6 +15,9 @@ struct WindowOptions {
     int width = 540;    // logical units
     int height = 960;
     int maxFrames = 0;  // 0: run until the window is closed or a quit is requested
+    // For launch benchmarks: once the first frame is shown, print the time (microseconds
+    // since the epoch, "first frame shown at N") on stdout and close.
+    bool timeFirstFrame = false;
 };
 
 class WindowBackend : public FrameSurface {
