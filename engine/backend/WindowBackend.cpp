@@ -11,6 +11,7 @@
 #include "engine/core/Clipboard.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/draw/TextLayout.h"
 #include "engine/services/Log.h"
 
 namespace Engine {
@@ -182,6 +183,8 @@ bool WindowBackend::Open(const WindowOptions& options) {
         return false;
     }
     _impl->sdlStarted = true;
+    // Only now that the video subsystem (and the X input method) is set up.
+    TextLayout::StartLoadingFonts();
     int width = std::max(1, options.width), height = std::max(1, options.height);
     _impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
