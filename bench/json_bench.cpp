@@ -1,280 +1,265 @@
-// VyrJson against RapidJSON on the app's kind of files: a generated corpus of
-// character-like records (3-8 KB, compact, written by VyrJson itself), one
-// 10 MB file, and a folder of 10,000 records loaded from disk. Prints the
-// ratio of each VyrJson figure to RapidJSON's, and fails loudly when VyrJson
-// does not write the corpus back byte for byte. On a busy machine compare
-// like with like (and read the CPU-time ratios):
-//   json_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+// VyrJson against RapidJSON's DOM on generated character files, in one
+// interleaved run: each repetition times VyrJson then RapidJSON (the order
+// swapped every other repetition) on every case, and the medians of the
+// repetitions are compared. Cases: one character of median size, a folder of
+// 10,000 characters (texts read beforehand), the 10 MB file, each for parse
+// and for round trip (parse + compact write); then a folder load from disk
+// against listing and reading the files alone, and the cost of freeing the
+// 10,000 parsed characters against parsing them.
+//
+// The data comes from the shared generator (run it from its own folder):
+//   cd /work/shared/bench && python3 gen_dataset.py --out /tmp/noctavis_json_data
+//   build/release/bench/json_bench /tmp/noctavis_json_data [repetitions, default 11]
+// The folder may also be given as NOCTAVIS_JSON_BENCH_DATA. Every text must
+// come back from VyrJson byte for byte, or the program fails.
 
-#include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <random>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "bench/RatioReporter.h"
 #include "vyrspace/json/VyrJson.h"
 
-namespace fs = std::filesystem;
-using VyrSpace::Dictionary;
-using VyrSpace::List;
 using VyrSpace::Value;
 using VyrSpace::VyrJson;
 
 namespace {
 
-constexpr int CORPUS_FILES = 200;
-constexpr int FOLDER_FILES = 10000;
-constexpr size_t LARGE_BYTES = 10 * 1024 * 1024;
-
-const char* const NAMES[] = {"Ana\xc3\xafs", "Bj\xc3\xb6rn", "\xc3\x89lodie \"la Rouge\"", "Zo\xc3\xab \xf0\x9f\xa6\x87",
-                             "Se\xc3\xb1or Ni\xc3\xb1o", "\xe6\x9c\x88\xe5\xbd\xb1", "Ren\xc3\xa9\\Marc"};
-const char* const KEYS[] = {"STRENGHT", "DEXTERITY", "STAMINA", "CHARISMA", "MANIPULATION", "COMPOSURE", "INTELLIGENCE",
-                            "WITS", "RESOLVE", "ATHLETICS", "BRAWL", "CRAFT", "DRIVE", "FIREARMS", "LARCENY", "MELEE",
-                            "STEALTH", "SURVIVAL", "INVERSTIGATION", "OCCULT", "AUSPEX", "CELERITY", "DOMINATE"};
-
-List Colour(std::mt19937& rng) {
-    std::uniform_int_distribution<int> channel(1, 254);  // k/255 floats: nine digits, never an exponent
-    return List{channel(rng) / 255.f, channel(rng) / 255.f, channel(rng) / 255.f, 1.f};
-}
-
-std::string Notes(std::mt19937& rng) {
-    static const char* const PHRASES[] = {"Sired in 1923 \xe2\x80\x94 ", "caf\xc3\xa9 \xc3\xa0 l'\xc5\x93il, ", "\"the Prince\" ",
-                                          "haven: 12 rue de la Paix\n", "\tdebt to the Nosferatu; ", "\xf0\x9f\xa9\xb8 hunger rising. "};
-    std::uniform_int_distribution<int> count(16, 46), pick(0, 5);
-    std::string notes;
-    for (int i = 0, n = count(rng); i < n; ++i) notes += PHRASES[pick(rng)];
-    return notes;
-}
-
-Dictionary Ratings(std::mt19937& rng, int count) {
-    Dictionary ratings;
-    std::uniform_int_distribution<int> dots(0, 5);
-    for (int i = 0; i < count; ++i) ratings.Set(std::string(KEYS[i % 23]) + (i >= 23 ? std::to_string(i / 23) : ""), dots(rng));
-    return ratings;
-}
-
-Value Character(std::mt19937& rng, int index) {
-    std::uniform_int_distribution<int> small(3, 12);
-    Dictionary record{{"saveVersion", 3},
-                      {"dataType", "Character"},
-                      {"characterType", "Kindred"},
-                      {"name", std::string(NAMES[index % 7]) + " " + std::to_string(index)},
-                      {"kClan", "TOREADOR"},
-                      {"generation", 13},
-                      {"notes", Notes(rng)}};
-    record.Set("kAttributes", Ratings(rng, 9));
-    record.Set("kSkills", Ratings(rng, 15 + small(rng) * 2));
-    record.Set("kDisciplines", Ratings(rng, small(rng)));
-    List colours;
-    for (int i = 0; i < 5 + small(rng); ++i) colours.push_back(Colour(rng));
-    record.Set("diceColors", Dictionary{{"useClanDice", "APP_DEFAULT"}, {"colors", colours}});
-    record.Set("color", Dictionary{{"colorType", "CUSTOM"}, {"value", Colour(rng)}});
-    std::uniform_int_distribution<int> rollCount(12, 30);
-    List rolls;
-    for (int i = 0, n = rollCount(rng); i < n; ++i)
-        rolls.push_back(Dictionary{{"favRollType", "Stat"}, {"name", std::string("Jet n\xc2\xb0") + std::to_string(i)},
-                                   {"kAttribute", KEYS[i % 9]}, {"kSkill", KEYS[9 + i % 14]}, {"hunger", i % 4},
-                                   {"bonus", -1}, {"useHunger", i % 2 == 0}, {"extra", nullptr}});
-    record.Set("favRolls", rolls);
-    record.Set("health", List{7, 2, 0});
-    record.Set("willpower", List{5, 1, 0});
-    return record;
-}
-
 struct Data {
-    std::vector<std::string> corpus;
-    size_t corpusBytes = 0;
-    std::string large;
-    fs::path folder;
+    std::string folder;  // the 10,000 characters
+    std::string one;
+    std::vector<std::string> many;
+    std::string big;
 };
 
-Data& Shared() {
-    static Data data;
-    return data;
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        std::exit(2);
-    }
-    std::fclose(f);
-}
-
-std::string ReadFile(const fs::path& path) {
+std::string ReadWhole(const std::string& path) {
     std::string text;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return text;
-    std::fseek(f, 0, SEEK_END);
-    long size = std::ftell(f);
-    std::fseek(f, 0, SEEK_SET);
-    text.resize(static_cast<size_t>(size > 0 ? size : 0));
-    size_t got = std::fread(text.data(), 1, text.size(), f);
-    text.resize(got);
-    std::fclose(f);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return text;
+    struct stat info{};
+    if (fstat(fd, &info) == 0) {
+        text.resize(static_cast<size_t>(info.st_size));
+        size_t got = 0;
+        while (got < text.size()) {
+            ssize_t n = read(fd, text.data() + got, text.size() - got);
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        text.resize(got);
+    }
+    close(fd);
     return text;
 }
 
-void Prepare() {
-    Data& data = Shared();
-    std::mt19937 rng(20240501);
-    size_t smallest = SIZE_MAX, largest = 0;
-    for (int i = 0; i < CORPUS_FILES; ++i) {
-        std::string text = VyrJson::Serialize(Character(rng, i), false);
-        smallest = std::min(smallest, text.size());
-        largest = std::max(largest, text.size());
-        data.corpusBytes += text.size();
-        // The compact form must come back byte for byte.
-        if (VyrJson::Serialize(VyrJson::Deserialize(text), false) != text) {
-            std::fprintf(stderr, "FAILED: VyrJson does not write corpus file %d back byte for byte\n", i);
-            std::exit(1);
-        }
-        data.corpus.push_back(std::move(text));
+std::vector<std::string> ListFolder(const std::string& folder) {
+    std::vector<std::string> paths;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir))
+            if (entry->d_name[0] != '.') paths.push_back(folder + "/" + entry->d_name);
+        closedir(dir);
     }
-    List characters;
-    size_t bytes = 0;
-    for (int i = 0; bytes < LARGE_BYTES; ++i) {
-        characters.push_back(VyrJson::Deserialize(data.corpus[static_cast<size_t>(i) % data.corpus.size()]));
-        bytes += data.corpus[static_cast<size_t>(i) % data.corpus.size()].size() + 1;
-    }
-    data.large = VyrJson::Serialize(Dictionary{{"characters", characters}}, false);
-    if (VyrJson::Serialize(VyrJson::Deserialize(data.large), false) != data.large) {
-        std::fprintf(stderr, "FAILED: VyrJson does not write the large file back byte for byte\n");
-        std::exit(1);
-    }
+    return paths;
+}
 
-    std::string pattern = (fs::temp_directory_path() / "noctavis_json_bench_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        std::fprintf(stderr, "cannot make a temporary folder\n");
-        std::exit(2);
-    }
-    data.folder = pattern;
-    for (int i = 0; i < FOLDER_FILES; ++i)
-        WriteFile(data.folder / ("character" + std::to_string(i) + ".json"), data.corpus[static_cast<size_t>(i) % data.corpus.size()]);
-    std::printf("corpus: %d files of %zu..%zu bytes (%.1f KB on average); large file %.1f MB; folder of %d files in %s\n",
-                CORPUS_FILES, smallest, largest, static_cast<double>(data.corpusBytes) / CORPUS_FILES / 1024.0,
-                static_cast<double>(data.large.size()) / 1048576.0, FOLDER_FILES, data.folder.c_str());
+[[noreturn]] void Fail(const std::string& why) {
+    std::fprintf(stderr, "json_bench: %s\n", why.c_str());
+    std::exit(1);
+}
+
+Data Load(const std::string& root) {
+    Data data;
+    data.folder = root + "/chars_10000";
+    data.one = ReadWhole(root + "/one_character.json");
+    data.big = ReadWhole(root + "/big_10mb.json");
+    std::vector<std::string> paths = ListFolder(data.folder);
+    std::sort(paths.begin(), paths.end());
+    for (const auto& path : paths) data.many.push_back(ReadWhole(path));
+    if (data.one.empty() || data.big.empty() || data.many.size() != 10000)
+        Fail("no generated data in " + root + " (see the header of bench/json_bench.cpp)");
+    auto same = [](const std::string& text) { return VyrJson::Serialize(VyrJson::Deserialize(text), false) == text; };
+    if (!same(data.one) || !same(data.big)) Fail("VyrJson does not write the data back byte for byte");
+    for (const auto& text : data.many)
+        if (!same(text)) Fail("VyrJson does not write a folder file back byte for byte");
+    return data;
 }
 
 // ---- the two libraries, behind one shape ----
 
 struct Vyr {
-    static void Parse(const std::string& text) {
-        Value v = VyrJson::Deserialize(text);
-        benchmark::DoNotOptimize(v);
-    }
-    static size_t RoundTrip(const std::string& text) { return VyrJson::Serialize(VyrJson::Deserialize(text), false).size(); }
+    static constexpr const char* NAME = "VyrJson";
+    using Tree = Value;
+    static Tree Parse(const std::string& text) { return VyrJson::Deserialize(text); }
+    static size_t Write(const Tree& tree) { return VyrJson::Serialize(tree, false).size(); }
 };
 
 struct Rapid {
-    static void Parse(const std::string& text) {
-        rapidjson::Document d;
-        d.Parse(text.data(), text.size());
-        benchmark::DoNotOptimize(d);
+    static constexpr const char* NAME = "RapidJSON";
+    using Tree = std::unique_ptr<rapidjson::Document>;
+    static Tree Parse(const std::string& text) {
+        auto document = std::make_unique<rapidjson::Document>();
+        document->Parse(text.data(), text.size());
+        return document;
     }
-    static size_t RoundTrip(const std::string& text) {
-        rapidjson::Document d;
-        d.Parse(text.data(), text.size());
+    static size_t Write(const Tree& tree) {
         rapidjson::StringBuffer buffer;
         rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-        d.Accept(writer);
+        tree->Accept(writer);
         return std::string(buffer.GetString(), buffer.GetSize()).size();
     }
 };
 
-template <class Lib>
-void ParseCorpus(benchmark::State& state) {
-    const Data& data = Shared();
-    for (auto _ : state)
-        for (const auto& text : data.corpus) Lib::Parse(text);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.corpusBytes));
-}
+volatile size_t g_sink;  // keeps the work from being optimised away
 
 template <class Lib>
-void ParseLarge(benchmark::State& state) {
-    const Data& data = Shared();
-    for (auto _ : state) Lib::Parse(data.large);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.large.size()));
-}
-
-template <class Lib>
-void RoundTripCorpus(benchmark::State& state) {
-    const Data& data = Shared();
+void ParseAll(const std::vector<const std::string*>& texts, bool write) {
     size_t bytes = 0;
-    for (auto _ : state)
-        for (const auto& text : data.corpus) bytes += Lib::RoundTrip(text);
-    benchmark::DoNotOptimize(bytes);
-    state.counters["us_per_file"] = benchmark::Counter(static_cast<double>(data.corpus.size()),
-                                                       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    for (const std::string* text : texts) {
+        typename Lib::Tree tree = Lib::Parse(*text);
+        bytes += write ? Lib::Write(tree) : 1;
+    }
+    g_sink = bytes;
 }
 
 template <class Lib>
-void RoundTripLarge(benchmark::State& state) {
-    const Data& data = Shared();
-    for (auto _ : state) benchmark::DoNotOptimize(Lib::RoundTrip(data.large));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(data.large.size()));
+void LoadFromDisk(const std::string& folder) {
+    size_t count = 0;
+    for (const auto& path : ListFolder(folder)) {
+        typename Lib::Tree tree = Lib::Parse(ReadWhole(path));
+        count += 1;
+    }
+    g_sink = count;
 }
 
+void ReadFromDisk(const std::string& folder) {
+    size_t bytes = 0;
+    for (const auto& path : ListFolder(folder)) bytes += ReadWhole(path).size();
+    g_sink = bytes;
+}
+
+struct Clock {
+    double wall, cpu;
+    static Clock Now() {
+        timespec w{}, c{};
+        clock_gettime(CLOCK_MONOTONIC, &w);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c);
+        return {w.tv_sec + w.tv_nsec * 1e-9, c.tv_sec + c.tv_nsec * 1e-9};
+    }
+    Clock operator-(const Clock& o) const { return {wall - o.wall, cpu - o.cpu}; }
+};
+
+// Parses every text keeping the trees, then frees them: {parse, free} seconds.
 template <class Lib>
-void LoadFolder(benchmark::State& state) {
-    const Data& data = Shared();
-    for (auto _ : state)
-        for (const auto& entry : fs::directory_iterator(data.folder)) Lib::Parse(ReadFile(entry.path()));
-    state.counters["files"] = FOLDER_FILES;
+std::pair<double, double> KeepThenFree(const std::vector<std::string>& texts) {
+    std::vector<typename Lib::Tree> trees;
+    trees.reserve(texts.size());
+    Clock start = Clock::Now();
+    for (const auto& text : texts) trees.push_back(Lib::Parse(text));
+    Clock parsed = Clock::Now();
+    trees.clear();
+    Clock freed = Clock::Now();
+    return {(parsed - start).wall, (freed - parsed).wall};
 }
 
-void ReadFolderOnly(benchmark::State& state) {
-    const Data& data = Shared();
-    for (auto _ : state)
-        for (const auto& entry : fs::directory_iterator(data.folder)) benchmark::DoNotOptimize(ReadFile(entry.path()));
-    state.counters["files"] = FOLDER_FILES;
+struct Samples {
+    std::vector<double> wall, cpu;
+    void Add(Clock c) {
+        wall.push_back(c.wall);
+        cpu.push_back(c.cpu);
+    }
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
-BENCHMARK(ParseCorpus<Vyr>)->Name("Parse/corpus/VyrJson");
-BENCHMARK(ParseCorpus<Rapid>)->Name("Parse/corpus/RapidJSON");
-BENCHMARK(ParseLarge<Vyr>)->Name("Parse/10MB/VyrJson")->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseLarge<Rapid>)->Name("Parse/10MB/RapidJSON")->Unit(benchmark::kMillisecond);
-BENCHMARK(RoundTripCorpus<Vyr>)->Name("RoundTrip/corpus/VyrJson");
-BENCHMARK(RoundTripCorpus<Rapid>)->Name("RoundTrip/corpus/RapidJSON");
-BENCHMARK(RoundTripLarge<Vyr>)->Name("RoundTrip/10MB/VyrJson")->Unit(benchmark::kMillisecond);
-BENCHMARK(RoundTripLarge<Rapid>)->Name("RoundTrip/10MB/RapidJSON")->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadFolder<Vyr>)->Name("LoadFolder/VyrJson")->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadFolder<Rapid>)->Name("LoadFolder/RapidJSON")->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadFolderOnly)->Name("LoadFolder/ReadOnly")->Unit(benchmark::kMillisecond);
+Clock Time(const std::function<void()>& work) {
+    Clock start = Clock::Now();
+    work();
+    return Clock::Now() - start;
+}
 
+struct Case {
+    std::string name;
+    double units;  // files per sample, for the per-file figure
+    std::function<void()> vyr, rapid;
+    Samples a, b;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Prepare();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nSpeed of VyrJson relative to RapidJSON (1.0 = as fast, higher is faster), from medians of\n"
-                "wall / CPU time (on a busy machine the CPU figures are the steadier ones):\n");
-    for (const char* name : {"Parse/corpus", "Parse/10MB", "RoundTrip/corpus", "RoundTrip/10MB", "LoadFolder"}) {
-        auto vyr = reporter.Medians(std::string(name) + "/VyrJson");
-        auto rapid = reporter.Medians(std::string(name) + "/RapidJSON");
-        if (vyr && rapid)
-            std::printf("  %-18s %.2fx / %.2fx\n", name, rapid->first / vyr->first, rapid->second / vyr->second);
+    const char* env = std::getenv("NOCTAVIS_JSON_BENCH_DATA");
+    std::string root = argc > 1 ? argv[1] : (env ? env : "");
+    int repetitions = argc > 2 ? std::atoi(argv[2]) : 11;
+    if (root.empty()) Fail("give the generated data folder (see the header of bench/json_bench.cpp)");
+    if (repetitions < 9) repetitions = 9;
+    const Data data = Load(root);
+
+    constexpr int ONE_TIMES = 2000;  // one character is parsed this many times per sample
+    std::vector<const std::string*> one(ONE_TIMES, &data.one), many, big{&data.big};
+    for (const auto& text : data.many) many.push_back(&text);
+    size_t manyBytes = 0;
+    for (const auto& text : data.many) manyBytes += text.size();
+    std::printf("data: one character %zu bytes; folder of %zu files, %.1f MB; big file %.1f MB; %d repetitions\n",
+                data.one.size(), data.many.size(), manyBytes / 1e6, data.big.size() / 1e6, repetitions);
+
+    std::vector<Case> cases;
+    for (bool write : {false, true}) {
+        const char* kind = write ? "roundtrip" : "parse";
+        cases.push_back({std::string(kind) + "/one", ONE_TIMES, [&one, write] { ParseAll<Vyr>(one, write); },
+                         [&one, write] { ParseAll<Rapid>(one, write); }, {}, {}});
+        cases.push_back({std::string(kind) + "/folder10000", 10000.0, [&many, write] { ParseAll<Vyr>(many, write); },
+                         [&many, write] { ParseAll<Rapid>(many, write); }, {}, {}});
+        cases.push_back({std::string(kind) + "/10MB", 1.0, [&big, write] { ParseAll<Vyr>(big, write); },
+                         [&big, write] { ParseAll<Rapid>(big, write); }, {}, {}});
     }
-    auto read = reporter.Medians("LoadFolder/ReadOnly");
-    auto load = reporter.Medians("LoadFolder/VyrJson");
-    if (read && load)
-        std::printf("  reading alone is %.0f%% / %.0f%% of a VyrJson folder load\n", 100.0 * read->first / load->first,
-                    100.0 * read->second / load->second);
-    std::error_code ignored;
-    fs::remove_all(Shared().folder, ignored);
-    benchmark::Shutdown();
+    cases.push_back({"load/folder10000", 10000.0, [&data] { LoadFromDisk<Vyr>(data.folder); },
+                     [&data] { LoadFromDisk<Rapid>(data.folder); }, {}, {}});
+    Samples readOnly;
+    std::vector<double> vyrParse, vyrFree, rapidParse, rapidFree;
+
+    for (int r = 0; r < repetitions; ++r) {
+        const bool vyrFirst = r % 2 == 0;
+        for (auto& c : cases) {
+            if (vyrFirst) c.a.Add(Time(c.vyr));
+            c.b.Add(Time(c.rapid));
+            if (!vyrFirst) c.a.Add(Time(c.vyr));
+        }
+        readOnly.Add(Time([&data] { ReadFromDisk(data.folder); }));
+        auto [vp, vf] = KeepThenFree<Vyr>(data.many);
+        auto [rp, rf] = KeepThenFree<Rapid>(data.many);
+        vyrParse.push_back(vp), vyrFree.push_back(vf), rapidParse.push_back(rp), rapidFree.push_back(rf);
+    }
+
+    std::printf("\n%-22s %14s %14s %12s   speed of VyrJson / RapidJSON (wall, cpu)\n", "median per file", "VyrJson us",
+                "RapidJSON us", "");
+    for (const auto& c : cases) {
+        double aw = Median(c.a.wall), bw = Median(c.b.wall), ac = Median(c.a.cpu), bc = Median(c.b.cpu);
+        std::printf("%-22s %14.2f %14.2f %12s   %.2fx  %.2fx\n", c.name.c_str(), aw / c.units * 1e6, bw / c.units * 1e6, "",
+                    bw / aw, bc / ac);
+    }
+    const double read = Median(readOnly.wall);
+    const double load = Median(cases.back().a.wall);
+    std::printf("\nload/folder10000: listing and reading alone takes %.1f ms, %.0f%% of the VyrJson load (%.1f ms)\n",
+                read * 1e3, 100 * read / load, load * 1e3);
+    std::printf("free of 10,000 parsed characters: VyrJson %.1f ms = %.1f%% of parsing them (%.1f ms), %.1f%% of the load;\n"
+                "                                  RapidJSON %.1f ms = %.1f%% of parsing them (%.1f ms)\n",
+                Median(vyrFree) * 1e3, 100 * Median(vyrFree) / Median(vyrParse), Median(vyrParse) * 1e3,
+                100 * Median(vyrFree) / load, Median(rapidFree) * 1e3, 100 * Median(rapidFree) / Median(rapidParse),
+                Median(rapidParse) * 1e3);
     return 0;
 }

@@ -71,6 +71,13 @@ Value& Value::AssignOwned(Value&& other) noexcept {
 }
 
 void Value::Release() noexcept {
+    if (_whole) {
+        TreeArena::FreeWhole(_kind == Kind::Array ? static_cast<const void*>(_u.list.data()) : _u.dic.StorageBlock());
+        _whole = false;
+        _kind = Kind::Null;
+        _u.i64 = 0;
+        return;
+    }
     switch (_kind) {
     case Kind::String:
     case Kind::Enum: _u.s.~basic_string(); break;
@@ -93,25 +100,6 @@ void Value::CopyFrom(const Value& other) {
     _kind = other._kind;
 }
 
-void Value::MoveOwned(Value&& other) noexcept {
-    switch (other._kind) {
-    case Kind::String:
-    case Kind::Enum:
-        new (&_u.s) std::string(std::move(other._u.s));
-        other._u.s.~basic_string();
-        break;
-    case Kind::Array:
-        new (&_u.list) List(std::move(other._u.list));
-        other._u.list.~List();
-        break;
-    case Kind::Object:
-        new (&_u.dic) Dictionary(std::move(other._u.dic));
-        other._u.dic.~Dictionary();
-        break;
-    default: break;
-    }
-}
-
 bool Value::AsBool() const { return IsBool() ? _u.b : (WrongKind("a boolean"), false); }
 int32_t Value::AsInt32() const { return IsInt32() ? _u.i32 : (WrongKind("a 32-bit integer"), 0); }
 int64_t Value::AsInt64() const { return IsInt64() ? _u.i64 : (WrongKind("a 64-bit integer"), 0); }
@@ -127,6 +115,7 @@ const std::string& Value::AsString() const {
 
 List& Value::AsList() {
     if (!IsList()) WrongKind("a list");
+    _whole = false;
     return _u.list;
 }
 const List& Value::AsList() const {
@@ -135,6 +124,7 @@ const List& Value::AsList() const {
 }
 Dictionary& Value::AsDictionary() {
     if (!IsDictionary()) WrongKind("a dictionary");
+    _whole = false;
     return _u.dic;
 }
 const Dictionary& Value::AsDictionary() const {
@@ -302,7 +292,8 @@ void Dictionary::AddToIndex(size_t entry) {
 void Dictionary::RebuildIndex(size_t expected) {
     size_t capacity = 32;
     while (capacity < std::max(_entries.size(), expected) * 4) capacity *= 2;
-    _slots = std::make_unique<uint32_t[]>(capacity + 1);  // zeroed
+    _slots.reset(static_cast<uint32_t*>(TreeArena::Allocate((capacity + 1) * sizeof(uint32_t))));
+    std::memset(_slots.get(), 0, (capacity + 1) * sizeof(uint32_t));
     _slots[0] = static_cast<uint32_t>(capacity);
     size_t mask = capacity - 1;
     for (size_t i = 0; i < _entries.size(); ++i) {

@@ -1,7 +1,9 @@
 #pragma once
 // The dynamic value of the records: what the JSON reader produces and the
 // writer accepts. Value semantics throughout: copying a value copies its whole
-// tree; moving is cheap (lists and dictionaries live behind one pointer).
+// tree; moving is cheap (lists and dictionaries live behind one pointer). The
+// storage of lists and dictionaries comes from TreeArena: a parsed tree lives
+// in one arena, while what the program builds comes from the heap.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,18 +15,19 @@
 #include <vector>
 
 #include "vyrspace/json/EnumTraits.h"
+#include "vyrspace/json/TreeArena.h"
 
 namespace VyrSpace {
 
 class Value;
-using List = std::vector<Value>;
+using List = std::vector<Value, TreeAllocator<Value>>;
 
 // String keys in insertion order; setting an existing key replaces its value
 // and keeps its place.
 class Dictionary {
 public:
     struct Entry;  // {std::string key; Value value;}, defined below Value
-    using const_iterator = std::vector<Entry>::const_iterator;
+    using const_iterator = std::vector<Entry, TreeAllocator<Entry>>::const_iterator;
 
     Dictionary() noexcept;
     Dictionary(std::initializer_list<Entry> entries);
@@ -57,15 +60,21 @@ public:
     friend bool operator==(const Dictionary& a, const Dictionary& b);
 
 private:
+    friend class TreeArena;
+    friend class Value;
+    const void* StorageBlock() const noexcept { return _entries.data(); }
     static constexpr size_t LINEAR_LIMIT = 8;  // up to this many keys a scan beats hashing
     size_t IndexOf(std::string_view key) const noexcept;  // size() when absent
     void AddToIndex(size_t entry);
     void RebuildIndex(size_t expected = 0);  // room for at least `expected` entries
 
-    std::vector<Entry> _entries;
+    struct FreeSlots {
+        void operator()(uint32_t* slots) const noexcept { TreeArena::Free(slots); }
+    };
+    std::vector<Entry, TreeAllocator<Entry>> _entries;
     // Open addressing over the entries once there are more than LINEAR_LIMIT:
     // [0] holds the slot count, then entry index + 1 per slot, 0 = free.
-    std::unique_ptr<uint32_t[]> _slots;
+    std::unique_ptr<uint32_t[], FreeSlots> _slots;
 };
 
 class Value {
@@ -145,16 +154,24 @@ public:
     Dictionary& AsDictionary();
     const Dictionary& AsDictionary() const;
 
-    // The list or dictionary, or nullptr for a value of another kind.
-    List* GetList() noexcept { return IsList() ? &_u.list : nullptr; }
+    // The list or dictionary, or nullptr for a value of another kind. Reaching
+    // into a parsed tree for change makes it one to free value by value.
+    List* GetList() noexcept {
+        _whole = false;
+        return IsList() ? &_u.list : nullptr;
+    }
     const List* GetList() const noexcept { return IsList() ? &_u.list : nullptr; }
-    Dictionary* GetDictionary() noexcept { return IsDictionary() ? &_u.dic : nullptr; }
+    Dictionary* GetDictionary() noexcept {
+        _whole = false;
+        return IsDictionary() ? &_u.dic : nullptr;
+    }
     const Dictionary* GetDictionary() const noexcept { return IsDictionary() ? &_u.dic : nullptr; }
 
     // Same kind and same content, recursively; dictionaries compare in order.
     friend bool operator==(const Value& a, const Value& b);
 
 private:
+    friend class TreeArena;
     void Release() noexcept;
     void CopyFrom(const Value& other);
     // Scalars move inline; what owns memory moves in MoveOwned.
@@ -164,13 +181,17 @@ private:
         else
             _u.u64 = other._u.u64;
         _kind = other._kind;
+        _whole = other._whole;
         other._kind = Kind::Null;
+        other._whole = false;
         other._u.i64 = 0;
     }
     void MoveOwned(Value&& other) noexcept;
     Value& AssignOwned(Value&& other) noexcept;
 
     Kind _kind = Kind::Null;
+    // The root of a parsed tree that nobody changed: freed with its arena in one go.
+    bool _whole = false;
     union Storage {
         Storage() noexcept : i64(0) {}
         ~Storage() {}
@@ -200,6 +221,26 @@ inline Dictionary::Dictionary() noexcept = default;
 inline Dictionary::Dictionary(Dictionary&& other) noexcept = default;
 inline Dictionary& Dictionary::operator=(Dictionary&& other) noexcept = default;
 inline Dictionary::~Dictionary() = default;
+
+// Inline: it runs for every value the reader moves into its container.
+inline void Value::MoveOwned(Value&& other) noexcept {
+    switch (other._kind) {
+    case Kind::String:
+    case Kind::Enum:
+        new (&_u.s) std::string(std::move(other._u.s));
+        other._u.s.~basic_string();
+        break;
+    case Kind::Array:
+        new (&_u.list) List(std::move(other._u.list));
+        other._u.list.~List();
+        break;
+    case Kind::Object:
+        new (&_u.dic) Dictionary(std::move(other._u.dic));
+        other._u.dic.~Dictionary();
+        break;
+    default: break;
+    }
+}
 
 inline size_t Dictionary::size() const noexcept { return _entries.size(); }
 inline bool Dictionary::empty() const noexcept { return _entries.empty(); }

@@ -1,7 +1,9 @@
-// The reader. One resumable machine serves the immediate and the stepwise
-// parse, so both give the same value by construction; containers are kept on
-// an explicit stack, so nesting costs no native stack.
+// The reader. The whole-text parse runs the reading steps in one loop; the
+// stepwise parse runs the same steps from a resumable machine that pauses
+// between counted values. Containers are kept on an explicit stack, so
+// nesting costs no native stack.
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -13,6 +15,7 @@
 
 #include "engine/services/Log.h"
 #include "vyrspace/json/TextTools.h"
+#include "vyrspace/json/TreeArena.h"
 #include "vyrspace/json/VyrJson.h"
 
 namespace VyrSpace {
@@ -135,10 +138,10 @@ int HexDigit(unsigned char c) {
     return -1;
 }
 
-}  // namespace
-
-struct VyrJson::Routine::Machine {
-    enum class Phase { Start, BeginValue, InContainer, Done };
+// The reading shared by the whole-text parse and the stepwise one: the cursor
+// over the text, the open containers, and the values waiting to go into them.
+// Both parses take the same steps, so they give the same value by construction.
+struct Reader {
     // An open container. Its elements or members wait on the shared stacks
     // from `start` on and move into the container, sized once, when it closes.
     struct Frame {
@@ -146,11 +149,7 @@ struct VyrJson::Routine::Machine {
         size_t start;
     };
 
-    Machine(std::string_view text, int cycle_, int64_t counter_, bool pausing_)
-        : cycle(cycle_ < 1 ? 1 : cycle_), counter(counter_), pausing(pausing_) {
-        if (pausing && cycle_ < 1) Engine::Log::Warning("ParseASync : cycle " + std::to_string(cycle_) + " taken as 1");
-        SetText(text);
-    }
+    explicit Reader(std::string_view text) { SetText(text); }
 
     void SetText(std::string_view text) {
         p = reinterpret_cast<const unsigned char*>(text.data());
@@ -158,29 +157,10 @@ struct VyrJson::Routine::Machine {
         if (end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) p += 3;  // byte-order mark
     }
 
-    // Runs until a pause (true) or the end of the root value (false).
-    bool Run() {
-        for (;;) {
-            switch (phase) {
-            case Phase::Start:
-                phase = Phase::BeginValue;
-                if (ReportCount()) return true;
-                break;
-            case Phase::BeginValue: BeginByToken(ReadToken()); break;
-            case Phase::InContainer:
-                if (StepContainer()) return true;
-                break;
-            case Phase::Done: return false;
-            }
-        }
-    }
+    bool Done() const { return stack.empty(); }
 
-    bool ReportCount() {
-        ++counter;
-        return pausing && counter % cycle == 0;
-    }
-
-    // One token inside the innermost container; true when a pause is due.
+    // One token inside the innermost container. True when a member's name and
+    // colon were read: the member's value begins next.
     bool StepContainer() {
         Frame& frame = stack.back();
         Token token = ReadToken();
@@ -201,8 +181,10 @@ struct VyrJson::Routine::Machine {
         // The name is read from here whatever the token was.
         Dictionary::Entry& member = members.emplace_back();
         if (!ParseString(member.key)) {
-            if (badEscape) return Abandon();
-            Fail();
+            if (badEscape)
+                Abandon();
+            else
+                Fail();
             return false;
         }
         if (ReadToken() != Token::COLON) {
@@ -210,23 +192,21 @@ struct VyrJson::Routine::Machine {
             return false;
         }
         ++p;  // the colon
-        phase = Phase::BeginValue;
-        return ReportCount();
+        return true;
     }
 
     void BeginByToken(Token token) {
         switch (token) {
         case Token::CURLY_OPEN:
         case Token::SQUARED_OPEN: {
-            if (stack.size() >= static_cast<size_t>(MAX_DEPTH)) {
+            if (stack.size() >= static_cast<size_t>(VyrJson::MAX_DEPTH)) {
                 SkipContainer();
-                Deliver(Value());
+                Place();
                 return;
             }
             ++p;
             bool isObject = token == Token::CURLY_OPEN;
             stack.push_back({isObject, isObject ? members.size() : elements.size()});
-            phase = Phase::InContainer;
             return;
         }
         case Token::STRING: {
@@ -235,7 +215,7 @@ struct VyrJson::Routine::Machine {
                 if (badEscape)
                     Abandon();
                 else
-                    Deliver(Value());
+                    Place();
                 return;
             }
             // Made in its place, the text moves once.
@@ -244,23 +224,17 @@ struct VyrJson::Routine::Machine {
             std::construct_at(&place, std::move(text));
             return;
         }
-        case Token::NUMBER: Deliver(ParseNumber()); return;
-        case Token::TRUE: Deliver(Value(true)); return;
-        case Token::FALSE: Deliver(Value(false)); return;
-        default: Deliver(Value()); return;
+        case Token::NUMBER: Place() = ParseNumber(); return;
+        case Token::TRUE: Place() = Value(true); return;
+        case Token::FALSE: Place() = Value(false); return;
+        default: Place(); return;
         }
     }
-
-    void Deliver(Value value) { Place() = std::move(value); }
 
     // Where the value being read goes, still null: the root, the member whose
     // name was just read, or a new element.
     Value& Place() {
-        if (stack.empty()) {
-            phase = Phase::Done;
-            return root;
-        }
-        phase = Phase::InContainer;
+        if (stack.empty()) return root;
         if (stack.back().isObject) return members.back().value;
         return elements.emplace_back();
     }
@@ -269,37 +243,47 @@ struct VyrJson::Routine::Machine {
         Frame frame = stack.back();
         stack.pop_back();
         if (frame.isObject) {
+            const size_t count = members.size() - frame.start;
             Dictionary dic;
             dic.SetAll(members.data() + frame.start, members.data() + members.size());
             members.resize(frame.start);
-            Deliver(Value(std::move(dic)));
+            if (dic.size() != count) dropped = true;  // a repeated name replaced a value
+            if (arena)
+                for (const auto& member : dic) {
+                    arena->Note(member.key);
+                    if (member.value.IsString()) arena->Note(member.value.AsString());
+                }
+            Place() = Value(std::move(dic));
         } else {
             auto first = elements.begin() + static_cast<std::ptrdiff_t>(frame.start);
             List list(std::make_move_iterator(first), std::make_move_iterator(elements.end()));
             elements.erase(first, elements.end());
-            Deliver(Value(std::move(list)));
+            if (arena)
+                for (const Value& element : list)
+                    if (element.IsString()) arena->Note(element.AsString());
+            Place() = Value(std::move(list));
         }
     }
 
     void Fail() {
+        dropped = true;
         Frame frame = stack.back();
         stack.pop_back();
         if (frame.isObject)
             members.resize(frame.start);
         else
             elements.resize(frame.start);
-        Deliver(Value());
+        Place();
     }
 
     // A bad \u escape spoils the whole text: the root is null, whatever was
-    // read and wherever the escape stood. Returns false (no pause is due).
-    bool Abandon() {
+    // read and wherever the escape stood.
+    void Abandon() {
+        dropped = true;
         stack.clear();
         elements.clear();
         members.clear();
         root = Value();
-        phase = Phase::Done;
-        return false;
     }
 
     // Passes over a container too deep to read, brackets and braces alike.
@@ -361,40 +345,65 @@ struct VyrJson::Routine::Machine {
         return Token::NONE;
     }
 
-    // Appends one UTF-16 unit; a low surrogate right after a high one joins it.
-    void AppendUnit(std::string& out, uint32_t unit) {
-        if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHigh != 0 && out.size() == pendingHighEnd) {
+    // Writes one UTF-16 unit at `at` in the decoded text; a low surrogate right
+    // after a high one joins it. Returns the new end of the decoded text.
+    size_t PutUnit(char* text, size_t at, uint32_t unit) {
+        if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHigh != 0 && at == pendingHighEnd) {
             uint32_t cp = 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00);
-            out.resize(out.size() - 3);
-            TextTools::AppendUtf8(out, cp);
             pendingHigh = 0;
-            return;
+            return at - 3 + TextTools::EncodeUtf8(text + at - 3, cp);
         }
-        TextTools::AppendUtf8(out, unit);  // a lone surrogate keeps its three-byte form
+        at += TextTools::EncodeUtf8(text + at, unit);  // a lone surrogate keeps its three-byte form
         pendingHigh = unit >= 0xD800 && unit <= 0xDBFF ? unit : 0;
-        pendingHighEnd = out.size();
+        pendingHighEnd = at;
+        return at;
     }
 
     // From the current character (taken as the opening quote) to the closing
     // quote or the end of input. False for a bad \u escape (badEscape is then
-    // set) or invalid UTF-8; the text read is then of no use. Runs of plain
-    // text and valid UTF-8 are copied whole.
+    // set) or invalid UTF-8; the text read is then of no use. A text without
+    // escapes is copied at once; one with escapes is decoded into a buffer
+    // kept from string to string, then copied once.
     bool ParseString(std::string& out) {
         const unsigned char* q = p;
         const unsigned char* const stop = end;
         bool ok = true;
-        pendingHigh = 0;
         if (q < stop) {
             int n = *q >= 0x80 ? Utf8Length(q, stop) : 1;
             q += n > 0 ? n : 1;
         }
         const unsigned char* run = q;
+        for (;;) {
+            q = NextSpecial(q, stop);
+            if (q == stop || *q == '"') {
+                out.assign(reinterpret_cast<const char*>(run), static_cast<size_t>(q - run));
+                p = q == stop ? q : q + 1;
+                return ok;
+            }
+            if (*q == '\\') break;
+            int n = Utf8Length(q, stop);
+            if (n == 0) ok = false;
+            q += n > 0 ? n : 1;
+        }
+        // Decoded, the text is never longer than it is in the input.
+        thread_local std::string decoded;
+        pendingHigh = 0;
+        size_t at = 0;
+        auto room = [&](size_t bytes) {
+            if (decoded.size() - at < bytes) decoded.resize(std::max(decoded.size() * 2, at + bytes));
+        };
         auto flush = [&] {
-            if (q != run) out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(q - run));
+            const size_t n = static_cast<size_t>(q - run);
+            room(n);
+            std::memcpy(decoded.data() + at, run, n);
+            at += n;
         };
         for (;;) {
             q = NextSpecial(q, stop);
-            if (q == stop) break;
+            if (q == stop) {
+                flush();
+                break;
+            }
             unsigned char c = *q;
             if (c >= 0x80) {
                 int n = Utf8Length(q, stop);
@@ -404,22 +413,17 @@ struct VyrJson::Routine::Machine {
             }
             flush();
             ++q;
-            if (c == '"') {
-                p = q;
-                return ok;
-            }
-            if (q == stop) {  // a backslash ends the input
-                p = q;
-                return ok;
-            }
+            if (c == '"' || q == stop) break;  // the closing quote, or a backslash that ends the input
+            room(4);
+            char* text = decoded.data();
             unsigned char e = *q++;
             switch (e) {
-            case '"': case '/': case '\\': out += static_cast<char>(e); break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"': case '/': case '\\': text[at++] = static_cast<char>(e); break;
+            case 'b': text[at++] = '\b'; break;
+            case 'f': text[at++] = '\f'; break;
+            case 'n': text[at++] = '\n'; break;
+            case 'r': text[at++] = '\r'; break;
+            case 't': text[at++] = '\t'; break;
             case 'u': {
                 uint32_t unit = 0;
                 for (int i = 0; i < 4; ++i) {
@@ -430,15 +434,16 @@ struct VyrJson::Routine::Machine {
                     }
                     unit = unit * 16 + static_cast<uint32_t>(digit < 0 ? 0 : digit);
                 }
-                if (ok) AppendUnit(out, unit);
+                if (ok) at = PutUnit(text, at, unit);
                 break;
             }
             default: break;  // an unknown escape is dropped with its backslash
             }
             run = q;
         }
-        flush();
         p = q;
+        out.assign(decoded.data(), at);
+        if (decoded.size() > 65536) std::string().swap(decoded);  // a long text's buffer goes back to the heap
         return ok;
     }
 
@@ -498,12 +503,20 @@ struct VyrJson::Routine::Machine {
 
     const unsigned char* p = nullptr;
     const unsigned char* end = nullptr;
-    std::string ownedText;  // the stepwise parse keeps its own copy of the text
     std::vector<Frame> stack;
     std::vector<Value> elements;
     std::vector<Dictionary::Entry> members;
-    // The immediate parse borrows the stacks of the previous one on its thread,
-    // so that many small files do not grow them anew each time.
+    Value root;
+    // The whole-text parse notes the texts of the tree for a fast free, as long
+    // as every value read is in the tree: none was dropped again.
+    TreeArena::Scope* arena = nullptr;
+    bool dropped = false;
+    uint32_t pendingHigh = 0;
+    size_t pendingHighEnd = 0;
+    bool badEscape = false;
+
+    // The whole-text parse borrows the stacks of the previous one on its
+    // thread, so that many small files do not grow them anew each time.
     struct Spare {
         std::vector<Frame> stack;
         std::vector<Value> elements;
@@ -516,36 +529,80 @@ struct VyrJson::Routine::Machine {
         members.swap(spare.members);
     }
     void GiveBack(Spare& spare) {
-        // Every container is closed by now, unless the input ended inside one.
-        stack.clear();
+        stack.clear();  // every container is closed by now
         elements.clear();
         members.clear();
         if (elements.capacity() <= SPARE_LIMIT && members.capacity() <= SPARE_LIMIT) Borrow(spare);
     }
-    Value root;
+};
+
+// A parsed tree takes about this many bytes of container storage per byte of text.
+constexpr size_t TREE_BYTES_PER_TEXT_BYTE = 3;
+
+}  // namespace
+
+// The stepwise parse: the same steps as the whole-text one, cut into cycles.
+struct VyrJson::Routine::Machine {
+    enum class Phase { Start, BeginValue, InContainer, Done };
+
+    Machine(std::string text, int cycle_, int64_t counter_)
+        : ownedText(std::move(text)), reader(ownedText), cycle(cycle_ < 1 ? 1 : cycle_), counter(counter_) {
+        if (cycle_ < 1) Engine::Log::Warning("ParseASync : cycle " + std::to_string(cycle_) + " taken as 1");
+    }
+
+    // Runs until a pause (true) or the end of the root value (false).
+    bool Run() {
+        for (;;) {
+            switch (phase) {
+            case Phase::Start:
+                phase = Phase::BeginValue;
+                if (ReportCount()) return true;
+                break;
+            case Phase::BeginValue:
+                reader.BeginByToken(reader.ReadToken());
+                phase = reader.Done() ? Phase::Done : Phase::InContainer;
+                break;
+            case Phase::InContainer:
+                if (reader.StepContainer()) {
+                    phase = Phase::BeginValue;
+                    if (ReportCount()) return true;
+                } else if (reader.Done()) {
+                    phase = Phase::Done;
+                }
+                break;
+            case Phase::Done: return false;
+            }
+        }
+    }
+
+    bool ReportCount() { return ++counter % cycle == 0; }
+
+    std::string ownedText;  // the stepwise parse keeps its own copy of the text
+    Reader reader;
     Phase phase = Phase::Start;
     int cycle;
     int64_t counter;
-    bool pausing;
-    uint32_t pendingHigh = 0;
-    size_t pendingHighEnd = 0;
-    bool badEscape = false;
 };
 
 Value VyrJson::Parser::Parse(std::string_view sJSON) {
-    thread_local Routine::Machine::Spare spare;
-    Routine::Machine machine(sJSON, 1, 0, false);
-    machine.Borrow(spare);
-    machine.Run();
-    machine.GiveBack(spare);
-    return std::move(machine.root);
+    thread_local Reader::Spare spare;
+    Reader reader(sJSON);
+    reader.Borrow(spare);
+    {
+        TreeArena::Scope arena(sJSON.size() * TREE_BYTES_PER_TEXT_BYTE);
+        reader.arena = &arena;
+        reader.BeginByToken(reader.ReadToken());
+        while (!reader.Done())
+            if (reader.StepContainer()) reader.BeginByToken(reader.ReadToken());
+        if (!reader.dropped) arena.Seal(reader.root);
+        reader.arena = nullptr;
+    }
+    reader.GiveBack(spare);
+    return std::move(reader.root);
 }
 
 VyrJson::Routine VyrJson::Parser::ParseASync(std::string sJSON, int cycle, int counter) {
-    auto machine = std::make_unique<Routine::Machine>(std::string_view(), cycle, counter, true);
-    machine->ownedText = std::move(sJSON);
-    machine->SetText(machine->ownedText);
-    return Routine(std::move(machine), false);
+    return Routine(std::make_unique<Routine::Machine>(std::move(sJSON), cycle, counter), false);
 }
 
 const Value& VyrJson::Parser::result() { return ParserResult(); }
@@ -576,7 +633,7 @@ bool VyrJson::Routine::MoveNext() {
     }
     if (_machine && _machine->Run()) return true;
     if (_machine) {
-        ParserResult() = std::move(_machine->root);
+        ParserResult() = std::move(_machine->reader.root);
         if (_fillsVyrJsonResult) DeserializeResult() = ParserResult();
         _machine.reset();
     }

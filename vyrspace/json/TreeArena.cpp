@@ -1,0 +1,169 @@
+#include "vyrspace/json/TreeArena.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "vyrspace/json/Value.h"
+
+namespace VyrSpace {
+
+namespace {
+
+struct Chunk {
+    Chunk* next;
+};
+
+struct Arena {
+    // Blocks handed out and not yet freed. While a scope fills the arena it
+    // also holds FILLING, so that frees during the parse never reach zero.
+    std::atomic<uint64_t> live;
+    Chunk* chunks;
+    // The heap buffers of the texts in a sealed tree, cut from the chunks.
+    void** texts;
+    size_t textCount;
+};
+
+constexpr uint64_t FILLING = uint64_t{1} << 62;
+constexpr size_t HEADER = sizeof(void*);  // the arena of the block, or null
+constexpr size_t MIN_CHUNK = 4096;
+constexpr size_t MAX_GROWTH = size_t{16} << 20;
+
+// What the open scope of this thread is filling.
+struct Filling {
+    Arena* arena = nullptr;
+    char* at = nullptr;
+    char* end = nullptr;
+    uint64_t handedOut = 0;
+    size_t lastChunk = 0;
+};
+thread_local Filling t_filling;
+thread_local std::vector<void*> t_texts;  // noted while a scope is open
+
+void* Heap(size_t bytes) {
+    void* memory = std::malloc(bytes);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+void Destroy(Arena* arena) noexcept {
+    for (Chunk* chunk = arena->chunks; chunk;) {
+        Chunk* next = chunk->next;
+        std::free(chunk);
+        chunk = next;
+    }
+    std::free(arena);
+}
+
+// A new chunk of at least `bytes` usable bytes becomes the one being filled.
+void AddChunk(Filling& filling, size_t bytes) {
+    const size_t size = std::max(bytes, std::min(filling.lastChunk * 2, MAX_GROWTH));
+    auto* chunk = static_cast<Chunk*>(Heap(sizeof(Chunk) + size));
+    chunk->next = filling.arena->chunks;
+    filling.arena->chunks = chunk;
+    filling.at = reinterpret_cast<char*>(chunk + 1);
+    filling.end = filling.at + size;
+    filling.lastChunk = size;
+}
+
+// Room in the chunks that counts as no block: it goes when the arena goes.
+void* Uncounted(Filling& filling, size_t bytes) {
+    const size_t need = (bytes + 7) & ~size_t{7};
+    if (static_cast<size_t>(filling.end - filling.at) < need) AddChunk(filling, need);
+    void* room = filling.at;
+    filling.at += need;
+    return room;
+}
+
+}  // namespace
+
+void* TreeArena::Allocate(size_t bytes) {
+    const size_t need = (HEADER + bytes + 7) & ~size_t{7};  // blocks stay 8-byte aligned
+    Filling& filling = t_filling;
+    void** header;
+    if (filling.arena) {
+        if (static_cast<size_t>(filling.end - filling.at) < need) AddChunk(filling, need);
+        header = reinterpret_cast<void**>(filling.at);
+        filling.at += need;
+        ++filling.handedOut;
+        *header = filling.arena;
+    } else {
+        header = static_cast<void**>(Heap(HEADER + bytes));
+        *header = nullptr;
+    }
+    return header + 1;
+}
+
+void TreeArena::Free(void* block) noexcept {
+    if (!block) return;
+    void** header = static_cast<void**>(block) - 1;
+    auto* arena = static_cast<Arena*>(*header);
+    if (!arena) {
+        std::free(header);
+        return;
+    }
+    if (arena->live.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy(arena);
+}
+
+void TreeArena::FreeWhole(const void* block) noexcept {
+    auto* arena = static_cast<Arena*>(*(static_cast<void* const*>(block) - 1));
+    // The texts are scattered over the heap: ask for each a few frees ahead.
+    constexpr size_t AHEAD = 8;
+    for (size_t i = 0; i < arena->textCount; ++i) {
+        if (i + AHEAD < arena->textCount) __builtin_prefetch(static_cast<char*>(arena->texts[i + AHEAD]) - 16);
+        ::operator delete(arena->texts[i]);
+    }
+    Destroy(arena);
+}
+
+TreeArena::Scope::Scope(size_t expectedBytes) {
+    Filling& filling = t_filling;
+    if (filling.arena) return;
+    auto* arena = static_cast<Arena*>(Heap(sizeof(Arena)));
+    arena->live.store(FILLING, std::memory_order_relaxed);
+    arena->chunks = nullptr;
+    arena->texts = nullptr;
+    arena->textCount = 0;
+    t_texts.clear();
+    filling = Filling{arena, nullptr, nullptr, 0, 0};
+    AddChunk(filling, std::max(expectedBytes, MIN_CHUNK));
+    _opened = true;
+}
+
+void TreeArena::Scope::NoteHeap(const char* data) { t_texts.push_back(const_cast<char*>(data)); }
+
+void TreeArena::Scope::Seal(Value& root) noexcept {
+    if (!_opened) return;
+    const void* block = root.IsList()         ? static_cast<const void*>(root._u.list.data())
+                        : root.IsDictionary() ? root._u.dic.StorageBlock()
+                                              : nullptr;
+    if (!block) return;  // a scalar or an empty container holds nothing of the arena
+    Filling& filling = t_filling;
+    try {
+        if (!t_texts.empty()) {
+            filling.arena->texts = static_cast<void**>(Uncounted(filling, t_texts.size() * sizeof(void*)));
+            std::copy(t_texts.begin(), t_texts.end(), filling.arena->texts);
+            filling.arena->textCount = t_texts.size();
+        }
+    } catch (const std::bad_alloc&) {
+        return;  // the tree stays one to free value by value
+    }
+    root._whole = true;
+}
+
+TreeArena::Scope::~Scope() {
+    if (!_opened) return;
+    Filling& filling = t_filling;
+    Arena* arena = filling.arena;
+    const uint64_t handedOut = filling.handedOut;
+    filling = Filling{};
+    if (t_texts.capacity() > 4096) std::vector<void*>().swap(t_texts);  // a large text's list goes back to the heap
+    // The blocks of this scope count from now on, in place of the filling mark.
+    const uint64_t before = arena->live.fetch_add(handedOut - FILLING, std::memory_order_acq_rel);
+    if (before + handedOut - FILLING == 0) Destroy(arena);
+}
+
+}  // namespace VyrSpace

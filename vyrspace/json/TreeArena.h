@@ -1,0 +1,69 @@
+#pragma once
+// Storage of the lists and dictionaries of values. While a Scope is open on a
+// thread (the reader opens one for each whole text), the blocks that thread
+// asks for come from one arena, cut from a few large chunks; the arena goes
+// back to the heap in one go when the last of its blocks is freed. Outside a
+// scope blocks come from the heap. A block starts with the arena it came from
+// (none: the heap), so any thread may free any block, and a part moved out of
+// a parsed tree stays valid (its arena lives on until the part is freed).
+//
+// A whole tree freed untouched goes faster still: its values are not visited
+// one by one; the heap texts it holds (those too long to sit inside their
+// string) were noted while it was read, and go with the arena.
+
+#include <cstddef>
+#include <string>
+
+namespace VyrSpace {
+
+class Value;
+
+class TreeArena {
+public:
+    static void* Allocate(size_t bytes);
+    static void Free(void* block) noexcept;
+    // Frees the arena of `block` and every text noted in it, visiting no value.
+    // Only for the root of a sealed tree (see Scope::Seal) that nobody changed.
+    static void FreeWhole(const void* block) noexcept;
+
+    class Scope {
+    public:
+        // The first chunk holds about `expectedBytes`; more chunks follow as needed.
+        explicit Scope(size_t expectedBytes);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+        // Notes a text that now sits in the tree being read, for FreeWhole
+        // (a short one, held inside its string, needs no note).
+        void Note(const std::string& text) {
+            const char* data = text.data();
+            const char* object = reinterpret_cast<const char*>(&text);
+            if (_opened && (data < object || data >= object + sizeof(std::string))) NoteHeap(data);
+        }
+        // The tree is complete and every value made in the scope is in it: the
+        // root becomes one that FreeWhole may free, until someone changes it.
+        void Seal(Value& root) noexcept;
+
+    private:
+        void NoteHeap(const char* data);
+        bool _opened = false;  // false inside another scope of the same thread
+    };
+};
+
+// The standard allocator interface over TreeArena, for the containers of values.
+template <class T>
+struct TreeAllocator {
+    using value_type = T;
+    TreeAllocator() noexcept = default;
+    template <class U>
+    TreeAllocator(const TreeAllocator<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(TreeArena::Allocate(n * sizeof(T))); }
+    void deallocate(T* block, size_t) noexcept { TreeArena::Free(block); }
+    template <class U>
+    friend bool operator==(const TreeAllocator&, const TreeAllocator<U>&) noexcept {
+        return true;
+    }
+};
+
+}  // namespace VyrSpace
