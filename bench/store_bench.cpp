@@ -5,6 +5,7 @@
 // what was loaded is timed apart. Before any timing, every record is written back and
 // compared with its file, less the keys a character does not keep, and the store's
 // records are compared with ones built from the floor's texts, one file after the other.
+// A load on one thread is timed too, for comparison.
 // Then the heap a loaded record takes, against its file's size.
 //
 //   (cd /work/shared/bench && python3 gen_dataset.py --out /tmp/noctavis-bench-data)
@@ -185,7 +186,7 @@ int main(int argc, char** argv) {
         if (!CheckOutput(store, directory)) status = 1;
     }
 
-    std::vector<Times> floor, floorFree, load, teardown;
+    std::vector<Times> floor, floorFree, load, teardown, oneThread;
     size_t files = 0;
     ListAndRead(directory);  // warm the caches once
     for (int run = 0; run < runs; ++run) {
@@ -204,6 +205,13 @@ int main(int argc, char** argv) {
         Stopwatch freeing;
         store.reset();
         teardown.push_back(freeing.Elapsed());
+
+        // For comparison: the same load on this thread alone.
+        Stopwatch alone;
+        GameDataManager single;
+        single.SetLoadingThreads(1);
+        single.InitializeCharactersDataFromFile();
+        oneThread.push_back(alone.Elapsed());
     }
     std::printf("\n%zu files of %s, %d interleaved runs (medians, range of wall times):\n", files, folderName.c_str(),
                 runs);
@@ -211,6 +219,7 @@ int main(int argc, char** argv) {
     PrintLine("floor: free the texts", floorFree);
     PrintLine("store load", load);
     PrintLine("store teardown", teardown);
+    PrintLine("store load on one thread", oneThread);
     std::printf("  store load over the floor: %.2fx wall, %.2fx cpu\n", MedianWall(load) / MedianWall(floor),
                 MedianCpu(load) / MedianCpu(floor));
     std::printf("  teardown: %.1f %% of the load (wall)\n", 100 * MedianWall(teardown) / MedianWall(load));
