@@ -335,6 +335,7 @@ void GameDataManager::InitializeApplicationDataFromFile() {
 void GameDataManager::InitializeCharactersDataFromFile() {
     const std::string directory = GetCharacterDirectory();
     Log::Info("Reading files from : " + directory);
+    _charactersDeferred = false;
     _characters.Clear();
     LoadFolder(
         directory, CHARACTER_TYPE_FIELD, CharacterData::DATA_TYPE, CharacterData::CHARACTER_TYPE,
@@ -342,6 +343,14 @@ void GameDataManager::InitializeCharactersDataFromFile() {
 }
 
 void GameDataManager::SetLoadingThreads(unsigned threads) { _loadingThreads = threads; }
+
+void GameDataManager::DeferCharactersLoad() { _charactersDeferred = true; }
+
+void GameDataManager::LoadDeferredCharacters() const {
+    if (!_charactersDeferred) return;
+    // Only a store that DeferCharactersLoad changed gets here, and that one is not const.
+    const_cast<GameDataManager*>(this)->InitializeCharactersDataFromFile();
+}
 
 void GameDataManager::KeepDamagedSettings(const std::string& reason) {
     const std::string path = GetApplicationFilePath();
@@ -362,11 +371,13 @@ void GameDataManager::KeepDamagedSettings(const std::string& reason) {
 // ---- Characters ----
 
 std::shared_ptr<CharacterData> GameDataManager::GetCharacterData(std::string_view filename) const {
+    LoadDeferredCharacters();
     const auto* found = _characters.Find(filename);
     return found ? *found : nullptr;
 }
 
 std::vector<std::shared_ptr<CharacterData>> GameDataManager::GenerateCharacterDataList() const {
+    LoadDeferredCharacters();
     std::vector<std::shared_ptr<CharacterData>> list;
     list.reserve(_characters.size());
     for (const auto& [key, character] : _characters) list.push_back(character);
@@ -374,6 +385,7 @@ std::vector<std::shared_ptr<CharacterData>> GameDataManager::GenerateCharacterDa
 }
 
 std::optional<std::string> GameDataManager::GetCharacterFileName(const CharacterData& characterData) const {
+    LoadDeferredCharacters();
     const std::string* key = KeyOf(_characters, characterData);
     return key ? std::optional<std::string>(*key) : std::nullopt;
 }
@@ -388,6 +400,7 @@ std::string GameDataManager::NewFileName(std::string_view recordName, std::strin
 }
 
 bool GameDataManager::AddKindredData(const std::shared_ptr<CharacterData>& characterData, bool writeOnDisk) {
+    LoadDeferredCharacters();
     if (!characterData) return false;
     const std::string directory = GetCharacterDirectory();
     const std::string key = NewFileName(characterData->name.value_or(""), "Character", directory,
@@ -402,6 +415,7 @@ bool GameDataManager::AddKindredData(const std::shared_ptr<CharacterData>& chara
 }
 
 bool GameDataManager::EditKindredData(const CharacterData& characterData, bool writeOnDisk) {
+    LoadDeferredCharacters();
     const std::string* key = KeyOf(_characters, characterData);
     if (!key) {
         Log::Error("Could not find character '" + characterData.name.value_or("") + "' to edit !");
@@ -415,6 +429,7 @@ bool GameDataManager::EditKindredData(const CharacterData& characterData, bool w
 }
 
 bool GameDataManager::DeleteKindredData(const CharacterData& characterData, bool writeOnDisk) {
+    LoadDeferredCharacters();
     const std::string* found = KeyOf(_characters, characterData);
     if (!found) {
         Log::Error("Could not find character '" + characterData.name.value_or("") + "' to delete !");

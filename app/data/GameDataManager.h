@@ -68,6 +68,12 @@ public:
     // machine and the number of files. Any count gives the same records and the same log
     // lines in the same order.
     void SetLoadingThreads(unsigned threads);
+    // Leaves the characters unread until LoadDeferredCharacters, or until the first call
+    // that reads or changes them, whichever comes first: the app shows its first frame
+    // before a large store is read.
+    void DeferCharactersLoad();
+    // Loads the characters now if they were deferred and are still unread.
+    void LoadDeferredCharacters() const;
 
     void SetActiveThemeListener(ActiveThemeListener listener);
 
@@ -140,6 +146,7 @@ private:
     // Set when an unreadable settings file could not be moved aside: it is never written over.
     bool _settingsWriteBlocked = false;
     unsigned _loadingThreads = 0;
+    mutable bool _charactersDeferred = false;
 };
 
 }  // namespace NoctavisTools

@@ -95,6 +95,7 @@ struct WindowBackend::Impl {
     bool quit = false;
     bool sdlStarted = false;
     Uint64 start = 0;
+    long long firstShown = 0;  // microseconds since the epoch, once the first frame is shown (timeFirstFrame)
 
     double Now() const {
         return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -230,10 +231,8 @@ void WindowBackend::Run(World& world) {
         double now = impl.Now();
         world.RunFrame(static_cast<float>(now - lastFrame), now, this);
         lastFrame = now;
-        if (impl.options.timeFirstFrame) {
-            const auto shown = std::chrono::system_clock::now().time_since_epoch();
-            std::printf("first frame shown at %lld\n",
-                        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(shown).count()));
+        if (impl.options.timeFirstFrame && impl.firstShown > 0) {
+            std::printf("first frame shown at %lld\n", impl.firstShown);
             std::fflush(stdout);
             break;
         }
@@ -267,6 +266,10 @@ void WindowBackend::EndPaint() {
         if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     }
     SDL_UpdateWindowSurface(impl.window);
+    if (impl.options.timeFirstFrame && impl.firstShown == 0) {
+        const auto shown = std::chrono::system_clock::now().time_since_epoch();
+        impl.firstShown = std::chrono::duration_cast<std::chrono::microseconds>(shown).count();
+    }
 }
 
 }  // namespace Engine

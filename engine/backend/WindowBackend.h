@@ -15,8 +15,8 @@ struct WindowOptions {
     int width = 540;    // logical units
     int height = 960;
     int maxFrames = 0;  // 0: run until the window is closed or a quit is requested
-    // For launch benchmarks: once the first frame is shown, print the time (microseconds
-    // since the epoch, "first frame shown at N") on stdout and close.
+    // For launch benchmarks: print when the first frame was shown (microseconds since the
+    // epoch, "first frame shown at N") on stdout, and close at the end of that frame.
     bool timeFirstFrame = false;
 };
 
