@@ -88,6 +88,26 @@ TEST(TreeArena, TreesWithDroppedValuesStillFreeCleanly) {
     EXPECT_EQ(VyrJson::Deserialize("{\"k\":\"" + LONG + "\",\"k\":1}"), Value(Dictionary{{"k", 1LL}}));
 }
 
+TEST(TreeArena, ATreeFarLargerThanItsTextGrowsIntoMoreChunks) {
+    // Tiny objects take many times their text in values: the first chunk,
+    // sized from the text, cannot hold them all.
+    std::string text = "[";
+    for (int i = 0; i < 5000; ++i) text += (i ? ",{\"" : "{\"") + std::to_string(i % 10) + "\":[" + std::to_string(i) + "]}";
+    text += "]";
+    Value part;
+    {
+        const Value tree = VyrJson::Deserialize(text);
+        ASSERT_EQ(tree.AsList().size(), 5000u);
+        EXPECT_EQ(tree.AsList()[4999], Value(Dictionary{{"9", List{4999LL}}}));
+        EXPECT_EQ(VyrJson::Serialize(tree, false), text);
+        part = tree.AsList()[2500];
+    }
+    EXPECT_EQ(part, Value(Dictionary{{"0", List{2500LL}}}));
+    Value changed = VyrJson::Deserialize(text);
+    changed.AsList().erase(changed.AsList().begin(), changed.AsList().begin() + 4000);
+    EXPECT_EQ(changed.AsList()[0], Value(Dictionary{{"0", List{4000LL}}}));
+}
+
 TEST(TreeArena, TreesReadOnOneThreadAreFreedOnAnother) {
     std::vector<Value> trees;
     std::thread reader([&] {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "vyrspace/json/Value.h"
@@ -15,6 +16,7 @@ namespace {
 
 struct Chunk {
     Chunk* next;
+    size_t size;  // usable bytes after the header
 };
 
 struct Arena {
@@ -30,7 +32,8 @@ struct Arena {
 constexpr uint64_t FILLING = uint64_t{1} << 62;
 constexpr size_t HEADER = sizeof(void*);  // the arena of the block, or null
 constexpr size_t MIN_CHUNK = 4096;
-constexpr size_t MAX_GROWTH = size_t{16} << 20;
+constexpr size_t MAX_FIRST_CHUNK = size_t{64} << 20;  // a huge text's tree grows in further chunks
+constexpr size_t STEADY_CHUNK = size_t{1} << 20;
 
 // What the open scope of this thread is filling.
 struct Filling {
@@ -49,20 +52,40 @@ void* Heap(size_t bytes) {
     return memory;
 }
 
+// The largest first chunk freed on this thread lately, kept for the next tree:
+// reading file after file then asks the heap for nothing.
+constexpr size_t SPARE_LIMIT = size_t{256} << 10;
+struct SpareChunk {
+    Chunk* chunk = nullptr;
+    ~SpareChunk() { std::free(std::exchange(chunk, nullptr)); }
+};
+thread_local SpareChunk t_spare;
+
+void Release(Chunk* chunk) noexcept {
+    if (chunk->size <= SPARE_LIMIT && (!t_spare.chunk || t_spare.chunk->size < chunk->size)) std::swap(chunk, t_spare.chunk);
+    std::free(chunk);
+}
+
+// The arena itself sits in its first chunk, the last of the list.
 void Destroy(Arena* arena) noexcept {
     for (Chunk* chunk = arena->chunks; chunk;) {
         Chunk* next = chunk->next;
-        std::free(chunk);
+        if (next)
+            std::free(chunk);
+        else
+            Release(chunk);
         chunk = next;
     }
-    std::free(arena);
 }
 
 // A new chunk of at least `bytes` usable bytes becomes the one being filled.
+// The first one was sized for the whole tree, so later ones are smaller: half
+// the last one down to STEADY_CHUNK; below that, as large as the last one.
 void AddChunk(Filling& filling, size_t bytes) {
-    const size_t size = std::max(bytes, std::min(filling.lastChunk * 2, MAX_GROWTH));
+    const size_t size = std::max({bytes, filling.lastChunk / 2, std::min(filling.lastChunk, STEADY_CHUNK)});
     auto* chunk = static_cast<Chunk*>(Heap(sizeof(Chunk) + size));
     chunk->next = filling.arena->chunks;
+    chunk->size = size;
     filling.arena->chunks = chunk;
     filling.at = reinterpret_cast<char*>(chunk + 1);
     filling.end = filling.at + size;
@@ -122,14 +145,21 @@ void TreeArena::FreeWhole(const void* block) noexcept {
 TreeArena::Scope::Scope(size_t expectedBytes) {
     Filling& filling = t_filling;
     if (filling.arena) return;
-    auto* arena = static_cast<Arena*>(Heap(sizeof(Arena)));
-    arena->live.store(FILLING, std::memory_order_relaxed);
-    arena->chunks = nullptr;
-    arena->texts = nullptr;
-    arena->textCount = 0;
+    size_t size = std::clamp(expectedBytes, MIN_CHUNK, MAX_FIRST_CHUNK) + sizeof(Arena);
+    Chunk* chunk;
+    if (t_spare.chunk && t_spare.chunk->size >= size) {
+        chunk = std::exchange(t_spare.chunk, nullptr);
+        size = chunk->size;
+    } else {
+        chunk = static_cast<Chunk*>(Heap(sizeof(Chunk) + size));
+        chunk->size = size;
+    }
+    chunk->next = nullptr;
+    auto* arena = new (chunk + 1) Arena{{FILLING}, chunk, nullptr, 0};
+    static_assert(sizeof(Arena) % 8 == 0, "blocks after the arena stay aligned");
+    char* room = reinterpret_cast<char*>(arena + 1);
+    filling = Filling{arena, room, room + size - sizeof(Arena), 0, size};
     t_texts.clear();
-    filling = Filling{arena, nullptr, nullptr, 0, 0};
-    AddChunk(filling, std::max(expectedBytes, MIN_CHUNK));
     _opened = true;
 }
 

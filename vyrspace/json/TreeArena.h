@@ -6,6 +6,7 @@
 // scope blocks come from the heap. A block starts with the arena it came from
 // (none: the heap), so any thread may free any block, and a part moved out of
 // a parsed tree stays valid (its arena lives on until the part is freed).
+// Each thread keeps one freed chunk of moderate size for the next tree it reads.
 //
 // A whole tree freed untouched goes faster still: its values are not visited
 // one by one; the heap texts it holds (those too long to sit inside their

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -37,6 +38,23 @@ size_t HashKey(std::string_view key) noexcept {
 // Most keys differ in length or first letter: look there before comparing all.
 bool SameKey(const std::string& a, std::string_view b) noexcept {
     return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), b.size()) == 0));
+}
+
+// One of 64 bits picked by a key's length and last letter: keys whose bits
+// differ are different keys.
+uint64_t KeyBit(std::string_view key) noexcept {
+    return uint64_t{1} << ((key.size() * 7 + (key.empty() ? 0 : static_cast<unsigned char>(key.back()))) & 63);
+}
+
+// Whether the entries' keys all have different bits, so none repeats.
+bool DistinctBits(const Dictionary::Entry* first, const Dictionary::Entry* last) noexcept {
+    uint64_t seen = 0;
+    for (const Dictionary::Entry* e = first; e != last; ++e) {
+        const uint64_t bit = KeyBit(e->key);
+        if (seen & bit) return false;
+        seen |= bit;
+    }
+    return true;
 }
 
 [[noreturn]] void WrongKind(const char* wanted) { throw std::logic_error(std::string("Value is not ") + wanted); }
@@ -197,34 +215,42 @@ Value& Dictionary::Set(std::string key, Value value) {
 
 void Dictionary::SetAll(Entry* first, Entry* last) {
     const size_t count = static_cast<size_t>(last - first);
-    _entries.reserve(_entries.size() + count);
-    if (_entries.empty() && count > LINEAR_LIMIT) {
-        // Sized once for all of them, then one probe per key finds a repeat or its slot.
-        _entries.push_back(std::move(*first));
+    if (_entries.empty() && count <= LINEAR_LIMIT && DistinctBits(first, last)) {
+        // No name can repeat: the entries move in at once.
+        _entries.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+        return;
+    }
+    // Many entries are indexed where they lie, before they move in: as long as
+    // no name repeats, their places there are their places here.
+    auto indexWithoutRepeats = [&] {
         RebuildIndex(count);
         const size_t mask = _slots[0] - 1;
-        for (Entry* e = first + 1; e != last; ++e) {
+        for (const Entry* e = first; e != last; ++e) {
             size_t s = HashKey(e->key) & mask;
             for (;; s = (s + 1) & mask) {
                 const uint32_t slot = _slots[s + 1];
-                if (slot == 0 || SameKey(_entries[slot - 1].key, e->key)) break;
+                if (slot == 0) break;
+                if (SameKey(first[slot - 1].key, e->key)) {
+                    _slots.reset();
+                    return false;
+                }
             }
-            if (_slots[s + 1] != 0) {
-                _entries[_slots[s + 1] - 1].value = std::move(e->value);
-                continue;
-            }
-            _entries.push_back(std::move(*e));
-            _slots[s + 1] = static_cast<uint32_t>(_entries.size());
+            _slots[s + 1] = static_cast<uint32_t>(e - first + 1);
         }
+        return true;
+    };
+    if (_entries.empty() && count > LINEAR_LIMIT && indexWithoutRepeats()) {
+        _entries.assign(std::make_move_iterator(first), std::make_move_iterator(last));
         return;
     }
-    // While the keys are few and scanned, a key whose length-and-letters bit
-    // was never seen is new without a scan.
+    // Else entry by entry. While the keys are few and scanned, a key whose
+    // bit was never seen is new without a scan.
+    _entries.reserve(_entries.size() + count);
     uint64_t seen = 0;
     bool filtering = _entries.empty();
     for (Entry* e = first; e != last; ++e) {
         const std::string& key = e->key;
-        uint64_t bit = uint64_t{1} << ((key.size() * 7 + (key.empty() ? 0 : static_cast<unsigned char>(key.back()))) & 63);
+        const uint64_t bit = KeyBit(key);
         bool known = !filtering || _slots || (seen & bit) != 0;
         seen |= bit;
         size_t i = known ? IndexOf(key) : _entries.size();

@@ -13,6 +13,10 @@
 #include <system_error>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/services/Log.h"
 #include "vyrspace/json/TextTools.h"
 #include "vyrspace/json/TreeArena.h"
@@ -57,6 +61,13 @@ int Utf8Length(const unsigned char* p, const unsigned char* end) {
     if (c >= 0xF1 && c <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
     if (c == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
     return 0;
+}
+
+// Where a string with escapes is decoded, kept from string to string; a very
+// long one's buffer goes back to the heap once the text is read.
+thread_local std::string t_decoded;
+void ReleaseLargeBuffer() {
+    if (t_decoded.size() > 65536) std::string().swap(t_decoded);
 }
 
 // Bytes a string copies as they are: everything but the quote, the backslash
@@ -112,10 +123,21 @@ struct TokenTable {
 };
 constexpr TokenTable TOKENS;
 
-// The first byte from p on that is a quote, a backslash or >= 0x80, eight
-// bytes at a time: the lowest flagged byte of a word is exact, later ones may
-// be false alarms, so only the lowest is taken.
-const unsigned char* NextSpecial(const unsigned char* p, const unsigned char* end) {
+// The first byte from p on that is a quote, a backslash or >= 0x80, sixteen
+// bytes at a time where the processor compares them at once, else eight: the
+// lowest flagged byte of a word is exact, later ones may be false alarms, so
+// only the lowest is taken.
+[[gnu::always_inline]] inline const unsigned char* NextSpecial(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // A byte >= 0x80 has its top bit set already, as has every equal byte.
+        const __m128i hits = _mm_or_si128(bytes, _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits))) return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
         auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
@@ -163,6 +185,7 @@ struct Reader {
     // colon were read: the member's value begins next.
     bool StepContainer() {
         Frame& frame = stack.back();
+        if (frame.isObject && PlainMember()) return true;
         Token token = ReadToken();
         while (token == Token::COMMA) token = ReadToken();  // separators, however many
         if (!frame.isObject) {
@@ -180,18 +203,35 @@ struct Reader {
         }
         // The name is read from here whatever the token was.
         Dictionary::Entry& member = members.emplace_back();
-        if (!ParseString(member.key)) {
+        std::string_view name;
+        if (!ParseString(name)) {
             if (badEscape)
                 Abandon();
             else
                 Fail();
             return false;
         }
+        member.key.assign(name.data(), name.size());
         if (ReadToken() != Token::COLON) {
             Fail();
             return false;
         }
         ++p;  // the colon
+        return true;
+    }
+
+    // The usual member of a compact text, taken at once: a name of plain
+    // characters right after the brace or a comma, then the colon. Read by the
+    // steps below, it would give the same member.
+    bool PlainMember() {
+        const unsigned char* q = p;
+        if (q < end && *q == ',') ++q;
+        if (q == end || *q != '"') return false;
+        const unsigned char* name = q + 1;
+        const unsigned char* close = NextSpecial(name, end);
+        if (end - close < 2 || close[0] != '"' || close[1] != ':') return false;
+        members.emplace_back().key.assign(reinterpret_cast<const char*>(name), static_cast<size_t>(close - name));
+        p = close + 2;
         return true;
     }
 
@@ -210,7 +250,7 @@ struct Reader {
             return;
         }
         case Token::STRING: {
-            std::string text;
+            std::string_view text;
             if (!ParseString(text)) {
                 if (badEscape)
                     Abandon();
@@ -218,7 +258,7 @@ struct Reader {
                     Place();
                 return;
             }
-            // Made in its place, the text moves once.
+            // Made in its place, the text is copied once.
             Value& place = Place();
             std::destroy_at(&place);
             std::construct_at(&place, std::move(text));
@@ -361,10 +401,10 @@ struct Reader {
 
     // From the current character (taken as the opening quote) to the closing
     // quote or the end of input. False for a bad \u escape (badEscape is then
-    // set) or invalid UTF-8; the text read is then of no use. A text without
-    // escapes is copied at once; one with escapes is decoded into a buffer
-    // kept from string to string, then copied once.
-    bool ParseString(std::string& out) {
+    // set) or invalid UTF-8; the text read is then of no use. The text is seen
+    // in place when it holds no escape, else decoded into a buffer kept from
+    // string to string: either way `out` holds until the next string is read.
+    bool ParseString(std::string_view& out) {
         const unsigned char* q = p;
         const unsigned char* const stop = end;
         bool ok = true;
@@ -376,7 +416,7 @@ struct Reader {
         for (;;) {
             q = NextSpecial(q, stop);
             if (q == stop || *q == '"') {
-                out.assign(reinterpret_cast<const char*>(run), static_cast<size_t>(q - run));
+                out = {reinterpret_cast<const char*>(run), static_cast<size_t>(q - run)};
                 p = q == stop ? q : q + 1;
                 return ok;
             }
@@ -386,7 +426,7 @@ struct Reader {
             q += n > 0 ? n : 1;
         }
         // Decoded, the text is never longer than it is in the input.
-        thread_local std::string decoded;
+        std::string& decoded = t_decoded;
         pendingHigh = 0;
         size_t at = 0;
         auto room = [&](size_t bytes) {
@@ -442,8 +482,7 @@ struct Reader {
             run = q;
         }
         p = q;
-        out.assign(decoded.data(), at);
-        if (decoded.size() > 65536) std::string().swap(decoded);  // a long text's buffer goes back to the heap
+        out = {decoded.data(), at};
         return ok;
     }
 
@@ -529,6 +568,7 @@ struct Reader {
         members.swap(spare.members);
     }
     void GiveBack(Spare& spare) {
+        ReleaseLargeBuffer();
         stack.clear();  // every container is closed by now
         elements.clear();
         members.clear();
@@ -536,8 +576,9 @@ struct Reader {
     }
 };
 
-// A parsed tree takes about this many bytes of container storage per byte of text.
-constexpr size_t TREE_BYTES_PER_TEXT_BYTE = 3;
+// A parsed record takes about this many bytes of container storage per byte of
+// text (a little less than this: the tree fits in its first chunk).
+constexpr size_t TREE_BYTES_PER_TEXT_BYTE = 5;
 
 }  // namespace
 
@@ -570,7 +611,7 @@ struct VyrJson::Routine::Machine {
                     phase = Phase::Done;
                 }
                 break;
-            case Phase::Done: return false;
+            case Phase::Done: ReleaseLargeBuffer(); return false;
             }
         }
     }
