@@ -2,8 +2,9 @@
 # The app in its window under Xvfb with 0, 1,000 and 10,000 stored characters, against a
 # bare SDL2 window painting one cairo frame (bench/launch_peer.c):
 #   launch   from starting the process to its first frame shown (both programs print that
-#            moment with --time-first-frame); runs interleaved (app, peer, app, ...) so a
-#            busy machine slows both alike; median, quartiles, range and ratio of medians
+#            moment with --time-first-frame); runs interleaved (the app on each folder, each
+#            followed by a peer run) so a busy machine or a warming X server slows all alike;
+#            median, quartiles, range and ratio of medians
 #   memory   the app's resident memory (VmRSS) once settled: SETTLE seconds after start,
 #            median of three runs, and what the characters add over the empty store
 # The characters come from the generated data set, each count in a data folder of its own:
@@ -42,9 +43,9 @@ first_frame() {
     awk -v s="${start/./}" -v e="$shown" 'BEGIN { printf "%.2f\n", (e - s) / 1000 }'
 }
 
-summary() {  # label, then one "app|peer ms" line per run on stdin
-    awk -v label="$1" '
-        { if ($1 == "app") a[++na] = $2; else p[++np] = $2 }
+summary() {  # label and app name, then one "name ms" line per run on stdin (peer runs named peer)
+    awk -v label="$1" -v name="$2" '
+        { if ($1 == name) a[++na] = $2; else if ($1 == "peer") p[++np] = $2 }
         function sort(x, n,   i, j, v) { for (i = 2; i <= n; i++) { v = x[i]; for (j = i - 1; j > 0 && x[j] > v; j--) x[j + 1] = x[j]; x[j + 1] = v } }
         function q(x, n, f,   k) { k = 1 + (n - 1) * f; return x[int(k)] + (x[int(k) + (k > int(k))] - x[int(k)]) * (k - int(k)) }
         function line(name, x, n) { sort(x, n); printf "  %-6s median %7.1f ms  quartiles %7.1f–%-7.1f range %7.1f–%.1f  (%d runs)\n", name, q(x, n, 0.5), q(x, n, 0.25), q(x, n, 0.75), x[1], x[n], n; return q(x, n, 0.5) }
@@ -62,15 +63,18 @@ rss_kb() {  # resident memory of the app on a data folder, SETTLE seconds after 
     echo "$kb"
 }
 
-echo "launch to first frame shown (Xvfb), $runs interleaved runs per count"
+echo "launch to first frame shown (Xvfb), $runs interleaved runs per count (app 0, peer, app 1000, peer, app 10000, peer, ...)"
 for count in 0 1000 10000; do
     first_frame "$app" --data-dir "$work/$count" >/dev/null  # first start writes the settings; warms the caches
-    first_frame "$peer" >/dev/null
-    for _ in $(seq "$runs"); do
-        echo "app $(first_frame "$app" --data-dir "$work/$count")"
-        echo "peer $(first_frame "$peer")"
-    done | summary "$count characters"
 done
+first_frame "$peer" >/dev/null
+for _ in $(seq "$runs"); do
+    for count in 0 1000 10000; do
+        echo "app$count $(first_frame "$app" --data-dir "$work/$count")"
+        echo "peer $(first_frame "$peer")"
+    done
+done > "$work/launch.txt"
+for count in 0 1000 10000; do summary "$count characters (against every peer run)" "app$count" < "$work/launch.txt"; done
 
 echo "resident memory ${settle} s after start (median of 3 runs)"
 declare -A rss
