@@ -1,9 +1,12 @@
-/* The launch-time peer of the gallery: a bare SDL2 window that paints one cairo frame
-   into its surface, presents it and quits; with --headless, the same frame painted into
-   memory without any window. Built and run by bench/launch.sh. */
+/* The launch-time peer of the gallery and the app: a bare SDL2 window that paints one
+   cairo frame into its surface, presents it and quits; with --headless, the same frame
+   painted into memory without any window; with --time-first-frame, it prints when the
+   frame was shown as the app does. Built and run by bench/launch.sh and bench/app_bench.sh. */
 #include <SDL2/SDL.h>
 #include <cairo.h>
+#include <stdio.h>
 #include <string.h>
+#include <time.h>
 
 static void PaintFrame(cairo_surface_t* target) {
     cairo_t* cr = cairo_create(target);
@@ -42,6 +45,12 @@ int main(int argc, char** argv) {
     cairo_surface_destroy(target);
     SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurface(window);
+    if (argc > 1 && strcmp(argv[1], "--time-first-frame") == 0) {
+        struct timespec shown;
+        clock_gettime(CLOCK_REALTIME, &shown);
+        printf("first frame shown at %lld\n", (long long)shown.tv_sec * 1000000 + shown.tv_nsec / 1000);
+        fflush(stdout);
+    }
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

@@ -24,8 +24,7 @@ std::optional<std::string> Stored(const std::string& key) {
 }
 
 std::string EntryOf(const FavStatRollData& data, std::string_view key) {
-    const std::optional<std::string>* value = data.stats.Find(key);
-    return value && *value ? **value : std::string();
+    return std::string(data.stats.Get(key).value_or(""));
 }
 }  // namespace
 
@@ -62,8 +61,7 @@ std::unique_ptr<FavStatRollData> DeletableFavoriteStatRoll::GetFavStatRollData()
 }
 
 void DeletableFavoriteStatRoll::SetData(const FavStatRollData& data) {
-    const std::optional<std::string>* text = data.stats.Find("SITUATIONAL");
-    const std::string situational = text && *text ? **text : std::string();
+    const std::string situational(data.stats.Get("SITUATIONAL").value_or(""));
     const auto parsed = VyrSpace::NumberText::ParseInteger(situational, VyrSpace::Culture::Invariant(),
                                                            std::numeric_limits<int32_t>::min(),
                                                            std::numeric_limits<int32_t>::max());

@@ -107,17 +107,17 @@ ColorData ReadDiceColor(const VyrSpace::Dictionary& dictionary, std::string_view
 }  // namespace
 
 DiceData DiceData::FromDicitionary(const VyrSpace::Dictionary& dictionary) {
-    DiceData data;
-    data.normalDiceColor = ReadDiceColor(dictionary, "normalDiceColor", KeyTypes::COLOR_NORMAL_DICE_APPLICATION_DEFAULT);
-    data.selectedDiceColor =
+    // Read in field order (an error names the first wrong entry), then built in place.
+    ColorData normal = ReadDiceColor(dictionary, "normalDiceColor", KeyTypes::COLOR_NORMAL_DICE_APPLICATION_DEFAULT);
+    ColorData selected =
         ReadDiceColor(dictionary, "selectedDiceColor", KeyTypes::COLOR_SELECTED_DICE_APPLICATION_DEFAULT);
-    data.hungerDiceColor = ReadDiceColor(dictionary, "hungerDiceColor", KeyTypes::COLOR_HUNGER_DICE_APPLICATION_DEFAULT);
-    data.normalSymbolColor =
+    ColorData hunger = ReadDiceColor(dictionary, "hungerDiceColor", KeyTypes::COLOR_HUNGER_DICE_APPLICATION_DEFAULT);
+    ColorData normalSymbol =
         ReadDiceColor(dictionary, "normalSymbolColor", KeyTypes::COLOR_SYMBOL_NORMAL_DICE_APPLICATION_DEFAULT);
-    data.hungerSymbolColor =
+    ColorData hungerSymbol =
         ReadDiceColor(dictionary, "hungerSymbolColor", KeyTypes::COLOR_SYMBOL_HUNGER_DICE_APPLICATION_DEFAULT);
-    data.useClanDice = RecordFields::ReadText(dictionary, "useClanDice");
-    return data;
+    return DiceData(std::move(normal), std::move(selected), std::move(hunger), std::move(normalSymbol),
+                    std::move(hungerSymbol), RecordFields::ReadText(dictionary, "useClanDice"));
 }
 
 }  // namespace NoctavisTools

@@ -55,11 +55,14 @@ VyrSpace::Dictionary FavFixedRollData::InnerToDictionary() const {
 FavStatRollData::FavStatRollData(std::optional<std::string> attribute, std::optional<std::string> skill,
                                  std::optional<std::string> discipline, std::optional<std::string> advantage,
                                  std::string situational) {
-    stats.Set(KeyTypes::ATTRIBUTES, std::move(attribute));
-    stats.Set(KeyTypes::SKILLS, std::move(skill));
-    stats.Set(KeyTypes::DISCIPLINES, std::move(discipline));
-    stats.Set(KeyTypes::ADVANTAGES, std::move(advantage));
-    stats.Set(KeyTypes::SITUATIONAL, std::move(situational));
+    const auto view = [](const std::optional<std::string>& text) {
+        return text ? std::optional<std::string_view>(*text) : std::nullopt;
+    };
+    stats.Append(KeyTypes::ATTRIBUTES, view(attribute));
+    stats.Append(KeyTypes::SKILLS, view(skill));
+    stats.Append(KeyTypes::DISCIPLINES, view(discipline));
+    stats.Append(KeyTypes::ADVANTAGES, view(advantage));
+    stats.Append(KeyTypes::SITUATIONAL, situational);
 }
 
 std::unique_ptr<FavRollData> FavStatRollData::Clone() const {
@@ -69,15 +72,27 @@ std::unique_ptr<FavRollData> FavStatRollData::Clone() const {
 }
 
 std::unique_ptr<FavStatRollData> FavStatRollData::InnerFromDicitionary(const VyrSpace::Dictionary& dictionary) {
-    OrderedDictionary<std::optional<std::string>> stats;
     const VyrSpace::Dictionary& stored = RecordFields::RequireDictionary(RecordFields::Find(dictionary, "stats"), "stats");
-    for (const auto& entry : stored) stats.Append(entry.key, RecordFields::ReadText(stored, entry.key));
+    RollStats stats;
+    size_t bytes = 0;
+    for (const auto& entry : stored) bytes += entry.key.size() + (entry.value.IsString() ? entry.value.AsString().size() : 0);
+    stats.Reserve(stored.size(), bytes);
+    for (const auto& entry : stored) {
+        if (entry.value.IsString()) {
+            stats.Append(entry.key, entry.value.AsString());
+        } else {
+            const std::optional<std::string> text = RecordFields::Text(&entry.value);
+            stats.Append(entry.key, text ? std::optional<std::string_view>(*text) : std::nullopt);
+        }
+    }
     return std::make_unique<FavStatRollData>(std::move(stats));
 }
 
 VyrSpace::Dictionary FavStatRollData::InnerToDictionary() const {
     VyrSpace::Dictionary values;
-    for (const auto& [key, value] : stats) values.Set(key, RecordFields::TextValue(value));
+    stats.ForEach([&](std::string_view key, std::optional<std::string_view> value) {
+        values.Set(std::string(key), value ? VyrSpace::Value(*value) : VyrSpace::Value());
+    });
     VyrSpace::Dictionary dictionary = FavRollData::InnerToDictionary();
     dictionary.Set("stats", std::move(values));
     return dictionary;
@@ -100,6 +115,7 @@ FavRollDictionary FavRollDataExtentions::FromValue(const VyrSpace::Value* value)
     const VyrSpace::Dictionary* stored = value ? value->GetDictionary() : nullptr;
     if (!stored) return rolls;
     static const VyrSpace::Dictionary EMPTY;
+    rolls.Reserve(stored->size());
     for (const auto& entry : *stored) {
         if (!entry.value.IsNull() && !entry.value.IsDictionary())
             RecordFields::ThrowShape(entry.key, "a favourite roll");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/data/OrderedDictionary.h"
+#include "app/data/RollStats.h"
 #include "vyrspace/json/EnumTraits.h"
 #include "vyrspace/json/Value.h"
 
@@ -59,9 +60,9 @@ protected:
 class FavStatRollData final : public FavRollData {
 public:
     // Keys of the rated pieces, in writing order; values are keys, a name and a signed number text.
-    OrderedDictionary<std::optional<std::string>> stats;
+    RollStats stats;
 
-    explicit FavStatRollData(OrderedDictionary<std::optional<std::string>> values) : stats(std::move(values)) {}
+    explicit FavStatRollData(RollStats values) : stats(std::move(values)) {}
     FavStatRollData(std::optional<std::string> attribute, std::optional<std::string> skill,
                     std::optional<std::string> discipline, std::optional<std::string> advantage,
                     std::string situational);

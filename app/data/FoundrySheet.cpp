@@ -447,15 +447,15 @@ Dictionary FoundrySheet::Export(const CharacterData& record) {
             for (const Kind& kind : {Kind{KeyTypes::ATTRIBUTES, "attributes", Keys::ATTRIBUTES},
                                      Kind{KeyTypes::SKILLS, "skills", Keys::SKILLS},
                                      Kind{KeyTypes::DISCIPLINES, "disciplines", Keys::DISCIPLINES}}) {
-                const auto* key = stat->stats.Find(kind.kind);
-                const Keys::KeyRow* row = key && *key ? Keys::RowOf(kind.rows, **key) : nullptr;
+                const auto key = stat->stats.Get(kind.kind);
+                const Keys::KeyRow* row = key ? Keys::RowOf(kind.rows, *key) : nullptr;
                 if (!row) continue;
                 Dictionary path;
                 path.Set("path", std::string(kind.prefix) + "." + std::string(row->foundry));
                 pool.Set(ItemId(name, kind.prefix).substr(0, 8), std::move(path));
             }
-            const auto* situational = stat->stats.Find(KeyTypes::SITUATIONAL);
-            if (situational && *situational) modifier = VyrSpace::VyrConvert::ToInt32(Value(**situational), 0);
+            if (const auto situational = stat->stats.Get(KeyTypes::SITUATIONAL))
+                modifier = VyrSpace::VyrConvert::ToInt32(Value(*situational), 0);
         }
         rollSystem.Set("dicepool", std::move(pool));
         rollSystem.Set("modifier", modifier);

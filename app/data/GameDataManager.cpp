@@ -1,7 +1,12 @@
 #include "app/data/GameDataManager.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <ctime>
 #include <exception>
+#include <mutex>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -112,33 +117,98 @@ void LogSkipped(const std::string& path, const std::string& reason) {
     Log::Error("Could not read file : " + path + " (" + reason + "), file skipped");
 }
 
+// What loading one file gave: its record, or why it was skipped, or neither (no record of
+// this folder), with the lines logged meanwhile, to be written in file order.
+template <class Record>
+struct LoadedFile {
+    std::shared_ptr<Record> record;
+    std::optional<std::string> skipped;
+    std::vector<Engine::LogLine> lines;
+};
+
+template <class Record>
+LoadedFile<Record> LoadFile(const std::string& path, std::string& buffer, const char* typeField, const char* dataType,
+                            const char* recordType) {
+    LoadedFile<Record> loaded;
+    Engine::LogHold hold(loaded.lines);
+    const FileContent content = ReadJsonObject(path, buffer);
+    if (content.status == FileContent::Status::Unreadable) {
+        loaded.skipped = content.reason;
+        return loaded;
+    }
+    if (content.status != FileContent::Status::Object) return loaded;
+    const VyrSpace::Dictionary& dictionary = content.value.AsDictionary();
+    if (!HasTags(dictionary, typeField, dataType, recordType)) return loaded;
+    try {
+        loaded.record = std::make_shared<Record>(Record::FromDicitionary(dictionary));
+    } catch (const std::exception& e) {
+        loaded.skipped = e.what();
+    }
+    return loaded;
+}
+
+// Below this many files per thread, starting a thread costs more than it saves.
+constexpr size_t FILES_PER_THREAD = 64;
+constexpr unsigned MAX_LOADING_THREADS = 8;
+
+unsigned LoadingThreads(unsigned asked, size_t files) {
+    if (asked > 0) return asked;
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(
+        std::clamp<size_t>(files / FILES_PER_THREAD, 1, std::min(hardware, MAX_LOADING_THREADS)));
+}
+
+// Splits [0, count) into one run of neighbours per thread and works each run on its own
+// thread, the first on this one; the first exception any of them threw is thrown here
+// once all are done. A thread that frees what another run built frees it from the heap
+// of the thread that built it, which no other thread is using by then.
+void RunOnThreads(unsigned threads, size_t count, const std::function<void(size_t first, size_t last)>& work) {
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    const auto guarded = [&](unsigned run) {
+        try {
+            work(count * run / threads, count * (run + 1) / threads);
+        } catch (...) {
+            std::lock_guard lock(failureMutex);
+            if (!failure) failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> others;
+    for (unsigned run = 1; run < threads; ++run) others.emplace_back(guarded, run);
+    guarded(0);
+    for (std::thread& thread : others) thread.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
 // Loads every tagged record file of a folder, after removing what interrupted writes left
 // there; each file loads on its own, so one that cannot be read is skipped with one
-// error and the others still load.
+// error and the others still load. Files are read, parsed and built on `threads` threads
+// (0: as many as pay off), then taken in name order with their lines, so the records and
+// the log are those of a one-thread load.
+template <class Record>
 void LoadFolder(const std::string& directory, const char* typeField, const char* dataType, const char* recordType,
-                const std::function<bool(const std::string&)>& isReserved,
-                const std::function<void(const std::string&, const VyrSpace::Dictionary&)>& add) {
-    std::string buffer;
-    std::string path;
+                const std::function<bool(const std::string&)>& isReserved, unsigned threads,
+                OrderedDictionary<std::shared_ptr<Record>>& records) {
     if (EnsureDirectory(directory)) Engine::Storage::RemoveTemporaryFiles(directory);
-    for (const FolderFile& file : ListFiles(directory)) {
-        const std::string& fileName = file.name;
+    std::vector<std::string> names;
+    for (FolderFile& file : ListFiles(directory)) {
         // What is not a regular file cannot be read and counts as absent.
-        if (!file.regular || !HasJsonExtension(fileName) || isReserved(fileName)) continue;
-        path.assign(directory).append(fileName);
-        const FileContent content = ReadJsonObject(path, buffer);
-        if (content.status == FileContent::Status::Absent || content.status == FileContent::Status::Blank) continue;
-        if (content.status == FileContent::Status::Unreadable) {
-            LogSkipped(path, content.reason);
-            continue;
+        if (file.regular && HasJsonExtension(file.name) && !isReserved(file.name)) names.push_back(std::move(file.name));
+    }
+    std::vector<LoadedFile<Record>> loaded(names.size());
+    RunOnThreads(LoadingThreads(threads, names.size()), names.size(), [&](size_t first, size_t last) {
+        std::string buffer;
+        std::string path;
+        for (size_t i = first; i < last; ++i) {
+            path.assign(directory).append(names[i]);
+            loaded[i] = LoadFile<Record>(path, buffer, typeField, dataType, recordType);
         }
-        const VyrSpace::Dictionary& dictionary = content.value.AsDictionary();
-        if (!HasTags(dictionary, typeField, dataType, recordType)) continue;
-        try {
-            add(fileName, dictionary);
-        } catch (const std::exception& e) {
-            LogSkipped(path, e.what());
-        }
+    });
+    records.Reserve(records.size() + names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        Engine::LogHold::Write(loaded[i].lines);
+        if (loaded[i].skipped) LogSkipped(directory + names[i], *loaded[i].skipped);
+        else if (loaded[i].record) records.Set(std::move(names[i]), std::move(loaded[i].record));
     }
 }
 
@@ -162,6 +232,17 @@ const std::string* KeyOf(const OrderedDictionary<std::shared_ptr<Record>>& recor
 }  // namespace
 
 GameDataManager::GameDataManager() : _applicationData(ApplicationData::Default()) {}
+
+// Many records are freed as they were loaded: one run of neighbours per thread.
+GameDataManager::~GameDataManager() {
+    std::vector<std::shared_ptr<CharacterData>> records;
+    records.reserve(_characters.size());
+    for (auto& [key, record] : _characters) records.push_back(std::move(record));
+    _characters.Clear();
+    RunOnThreads(LoadingThreads(_loadingThreads, records.size()), records.size(), [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i) records[i].reset();
+    });
+}
 
 std::string GameDataManager::PATH() { return Engine::Storage::persistentDataPath().string(); }
 std::string GameDataManager::GetApplicationDirectory() { return PATH() + "/" + APPLICATION_FOLDER + "/"; }
@@ -205,9 +286,7 @@ void GameDataManager::InitializeThemesDataFromFile() {
         [&](const std::string& fileName) {
             return std::find(_defaultThemeKeys.begin(), _defaultThemeKeys.end(), fileName) != _defaultThemeKeys.end();
         },
-        [&](const std::string& fileName, const VyrSpace::Dictionary& dictionary) {
-            _themes.Set(fileName, std::make_shared<ThemeData>(ThemeData::FromDicitionary(dictionary)));
-        });
+        1, _themes);  // few files: one thread
 }
 
 void GameDataManager::InitializeApplicationDataFromFile() {
@@ -248,13 +327,21 @@ void GameDataManager::InitializeApplicationDataFromFile() {
 void GameDataManager::InitializeCharactersDataFromFile() {
     const std::string directory = GetCharacterDirectory();
     Log::Info("Reading files from : " + directory);
+    _charactersDeferred = false;
     _characters.Clear();
     LoadFolder(
         directory, CHARACTER_TYPE_FIELD, CharacterData::DATA_TYPE, CharacterData::CHARACTER_TYPE,
-        [](const std::string&) { return false; },
-        [&](const std::string& fileName, const VyrSpace::Dictionary& dictionary) {
-            _characters.Set(fileName, std::make_shared<CharacterData>(CharacterData::FromDicitionary(dictionary)));
-        });
+        [](const std::string&) { return false; }, _loadingThreads, _characters);
+}
+
+void GameDataManager::SetLoadingThreads(unsigned threads) { _loadingThreads = threads; }
+
+void GameDataManager::DeferCharactersLoad() { _charactersDeferred = true; }
+
+void GameDataManager::LoadDeferredCharacters() const {
+    if (!_charactersDeferred) return;
+    // Only a store that DeferCharactersLoad changed gets here, and that one is not const.
+    const_cast<GameDataManager*>(this)->InitializeCharactersDataFromFile();
 }
 
 void GameDataManager::KeepDamagedSettings(const std::string& reason) {
@@ -274,11 +361,13 @@ void GameDataManager::KeepDamagedSettings(const std::string& reason) {
 // ---- Characters ----
 
 std::shared_ptr<CharacterData> GameDataManager::GetCharacterData(std::string_view filename) const {
+    LoadDeferredCharacters();
     const auto* found = _characters.Find(filename);
     return found ? *found : nullptr;
 }
 
 std::vector<std::shared_ptr<CharacterData>> GameDataManager::GenerateCharacterDataList() const {
+    LoadDeferredCharacters();
     std::vector<std::shared_ptr<CharacterData>> list;
     list.reserve(_characters.size());
     for (const auto& [key, character] : _characters) list.push_back(character);
@@ -286,6 +375,7 @@ std::vector<std::shared_ptr<CharacterData>> GameDataManager::GenerateCharacterDa
 }
 
 std::optional<std::string> GameDataManager::GetCharacterFileName(const CharacterData& characterData) const {
+    LoadDeferredCharacters();
     const std::string* key = KeyOf(_characters, characterData);
     return key ? std::optional<std::string>(*key) : std::nullopt;
 }
@@ -300,6 +390,7 @@ std::string GameDataManager::NewFileName(std::string_view recordName, std::strin
 }
 
 bool GameDataManager::AddKindredData(const std::shared_ptr<CharacterData>& characterData, bool writeOnDisk) {
+    LoadDeferredCharacters();
     if (!characterData) return false;
     const std::string directory = GetCharacterDirectory();
     const std::string key = NewFileName(characterData->name.value_or(""), "Character", directory,
@@ -314,6 +405,7 @@ bool GameDataManager::AddKindredData(const std::shared_ptr<CharacterData>& chara
 }
 
 bool GameDataManager::EditKindredData(const CharacterData& characterData, bool writeOnDisk) {
+    LoadDeferredCharacters();
     const std::string* key = KeyOf(_characters, characterData);
     if (!key) {
         Log::Error("Could not find character '" + characterData.name.value_or("") + "' to edit !");
@@ -327,6 +419,7 @@ bool GameDataManager::EditKindredData(const CharacterData& characterData, bool w
 }
 
 bool GameDataManager::DeleteKindredData(const CharacterData& characterData, bool writeOnDisk) {
+    LoadDeferredCharacters();
     const std::string* found = KeyOf(_characters, characterData);
     if (!found) {
         Log::Error("Could not find character '" + characterData.name.value_or("") + "' to delete !");

@@ -42,6 +42,9 @@ public:
     using ActiveThemeListener = std::function<void(const std::shared_ptr<ThemeData>&)>;
 
     GameDataManager();
+    ~GameDataManager();
+    GameDataManager(const GameDataManager&) = delete;
+    GameDataManager& operator=(const GameDataManager&) = delete;
 
     // Paths: the data folder is the engine's persistent data folder.
     static std::string PATH();
@@ -61,6 +64,16 @@ public:
     void InitializeThemesDataFromFile();
     void InitializeApplicationDataFromFile();
     void InitializeCharactersDataFromFile();
+    // Threads that read, parse and build the character files: 0 (the default) picks by the
+    // machine and the number of files. Any count gives the same records and the same log
+    // lines in the same order.
+    void SetLoadingThreads(unsigned threads);
+    // Leaves the characters unread until LoadDeferredCharacters, or until the first call
+    // that reads or changes them, whichever comes first: the app shows its first frame
+    // before a large store is read.
+    void DeferCharactersLoad();
+    // Loads the characters now if they were deferred and are still unread.
+    void LoadDeferredCharacters() const;
 
     void SetActiveThemeListener(ActiveThemeListener listener);
 
@@ -132,6 +145,8 @@ private:
     std::shared_ptr<ThemeData> _activeTheme;
     // Set when an unreadable settings file could not be moved aside: it is never written over.
     bool _settingsWriteBlocked = false;
+    unsigned _loadingThreads = 0;
+    mutable bool _charactersDeferred = false;
 };
 
 }  // namespace NoctavisTools

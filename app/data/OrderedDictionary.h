@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,18 @@ public:
     using iterator = typename std::vector<Entry>::iterator;
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
+    OrderedDictionary() = default;
+    OrderedDictionary(const OrderedDictionary& other) : _entries(other._entries) { RebuildIndex(); }
+    OrderedDictionary(OrderedDictionary&&) noexcept = default;
+    OrderedDictionary& operator=(const OrderedDictionary& other) {
+        if (this != &other) {
+            _entries = other._entries;
+            RebuildIndex();
+        }
+        return *this;
+    }
+    OrderedDictionary& operator=(OrderedDictionary&&) noexcept = default;
+
     // Stores value under key; an existing key keeps its place and takes the new value.
     V& Set(std::string key, V value) {
         if (V* existing = Find(key)) {
@@ -31,7 +44,7 @@ public:
     // from one VyrSpace::Dictionary, which holds each key once.
     V& Append(std::string key, V value) {
         _entries.emplace_back(std::move(key), std::move(value));
-        if (!_index.empty()) _index.emplace(_entries.back().first, _entries.size() - 1);
+        if (_index) _index->emplace(_entries.back().first, _entries.size() - 1);
         else if (_entries.size() > LINEAR_LIMIT) RebuildIndex();
         return _entries.back().second;
     }
@@ -51,7 +64,7 @@ public:
     }
     void Clear() {
         _entries.clear();
-        _index.clear();
+        _index.reset();
     }
     void Reserve(size_t n) { _entries.reserve(n); }
 
@@ -64,7 +77,8 @@ public:
 
 private:
     // Records hold many small dictionaries (the skills, one per skill): up to this size a
-    // scan is cheaper than building and keeping a hash index.
+    // scan is cheaper than building and keeping a hash index, and a small one keeps only
+    // the pointer to an index it does not have.
     static constexpr size_t LINEAR_LIMIT = 32;
 
     struct KeyHash {
@@ -73,23 +87,26 @@ private:
     };
 
     size_t IndexOf(std::string_view key) const {
-        if (_index.empty()) {
+        if (!_index) {
             for (size_t i = 0; i < _entries.size(); ++i)
                 if (_entries[i].first == key) return i;
             return _entries.size();
         }
-        const auto it = _index.find(key);
-        return it == _index.end() ? _entries.size() : it->second;
+        const auto it = _index->find(key);
+        return it == _index->end() ? _entries.size() : it->second;
     }
     void RebuildIndex() {
-        _index.clear();
+        _index.reset();
         if (_entries.size() <= LINEAR_LIMIT) return;
-        _index.reserve(_entries.size());
-        for (size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].first, i);
+        _index = std::make_unique<Index>();
+        _index->reserve(_entries.size());
+        for (size_t i = 0; i < _entries.size(); ++i) _index->emplace(_entries[i].first, i);
     }
 
+    using Index = std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>;
+
     std::vector<Entry> _entries;
-    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> _index;  // empty while small
+    std::unique_ptr<Index> _index;  // null while small
 };
 
 }  // namespace NoctavisTools

@@ -25,7 +25,10 @@ const VyrSpace::Value* Find(const VyrSpace::Dictionary& dictionary, std::string_
 }
 
 std::optional<std::string> ReadText(const VyrSpace::Dictionary& dictionary, std::string_view key) {
-    const VyrSpace::Value* value = dictionary.Find(key);
+    return Text(dictionary.Find(key));
+}
+
+std::optional<std::string> Text(const VyrSpace::Value* value) {
     if (!value || value->IsNull()) return std::nullopt;
     if (value->IsString()) return value->AsString();
     return VyrSpace::VyrConvert::ToString(*value, "");

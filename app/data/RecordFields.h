@@ -20,6 +20,8 @@ namespace NoctavisTools::RecordFields {
 const VyrSpace::Value* Find(const VyrSpace::Dictionary& dictionary, std::string_view key);
 // The entry's text, or none when absent or null.
 std::optional<std::string> ReadText(const VyrSpace::Dictionary& dictionary, std::string_view key);
+// The same for an entry already found (nullptr when absent).
+std::optional<std::string> Text(const VyrSpace::Value* value);
 int32_t ReadInt(const VyrSpace::Dictionary& dictionary, std::string_view key, int32_t fallback);
 // The nested dictionary; nullptr when absent or null; throws for any other kind.
 const VyrSpace::Dictionary* ReadDictionary(const VyrSpace::Dictionary& dictionary, std::string_view key);

@@ -18,7 +18,7 @@ namespace NoctavisTools {
 
 namespace {
 // A decimal integer and nothing else; none otherwise.
-std::optional<int32_t> ParseInteger(const std::optional<std::string>& text) {
+std::optional<int32_t> ParseInteger(const std::optional<std::string_view>& text) {
     if (!text) return std::nullopt;
     int32_t value = 0;
     const char* end = text->data() + text->size();
@@ -28,8 +28,7 @@ std::optional<int32_t> ParseInteger(const std::optional<std::string>& text) {
 }
 
 std::string EntryOf(const FavStatRollData& roll, std::string_view key) {
-    const std::optional<std::string>* value = roll.stats.Find(key);
-    return value && *value ? **value : std::string();
+    return std::string(roll.stats.Get(key).value_or(""));
 }
 }  // namespace
 
@@ -208,8 +207,7 @@ void CharacterOptionView::OnFavoriteChoosen(const std::string& displayName) {
         selection->SetSkill(EntryOf(*stat, "SKILLS"));
         selection->SetDiscipline(EntryOf(*stat, "DISCIPLINES"));
         selection->SetBackground(EntryOf(*stat, "ADVANTAGES"));
-        const std::optional<std::string>* situational = stat->stats.Find("SITUATIONAL");
-        const std::optional<int32_t> modifier = ParseInteger(situational ? *situational : std::nullopt);
+        const std::optional<int32_t> modifier = ParseInteger(stat->stats.Get("SITUATIONAL"));
         if (!modifier) Engine::Log::Warning("Favourite roll '" + displayName + "' has no whole modifier, 0 taken");
         selection->SetSituational(modifier.value_or(0));
     } else {

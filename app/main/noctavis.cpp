@@ -58,6 +58,7 @@ constexpr const char* APP_USAGE =
     "    --script FILE    steps to replay: tap X Y, key CODE, text WORDS, wait N, png FILE\n"
     "    --png OUT        write the last frame as PNG\n"
     "  --popup          show a sample popup once started, to look at the popup style\n"
+    "  --time-first-frame  in a window: print when the first frame is shown, then close\n"
     "  --roll ...       the command-line roller (noctavis --roll --help)\n"
     "  --import FILE... add character sheets from files (this app's, the web creator's, the tabletop's)\n"
     "  --export NAME --format noctavis|progeny|foundry --out FILE\n"
@@ -75,6 +76,7 @@ struct AppOptions {
     std::string theme;
     bool headless = false;
     bool popup = false;
+    bool timeFirstFrame = false;
     int frames = 120;
     std::string script;
     std::string png;
@@ -104,8 +106,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
             std::cout << Engine::Application::productName() << ' ' << Engine::Application::version() << '\n';
             return std::nullopt;
         }
-        if (arg == "--headless" || arg == "--popup") {
-            (arg == "--headless" ? options.headless : options.popup) = true;
+        if (arg == "--headless" || arg == "--popup" || arg == "--time-first-frame") {
+            (arg == "--headless" ? options.headless : arg == "--popup" ? options.popup : options.timeFirstFrame) = true;
             continue;
         }
         const bool takesValue =
@@ -243,6 +245,7 @@ int RunWindow(const AppOptions& options) {
     windowOptions.sizeGiven = options.sizeGiven;
     windowOptions.rememberGeometry = true;
     windowOptions.scale = options.scale;
+    windowOptions.timeFirstFrame = options.timeFirstFrame;
     if (!window.Open(windowOptions)) {
         std::fprintf(stderr, "noctavis: no window could be opened; try --headless\n");
         return 1;

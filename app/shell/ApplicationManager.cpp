@@ -88,20 +88,33 @@ void ApplicationManager::Initialize() {
     if (_dataFolderLock->state() == Engine::FolderLock::State::Failed)
         Engine::Log::Error("Could not lock the data folder (" + _dataFolderLock->reason() + ")");
     StartRoutine(InitializeLanguage([this] { StartScene(); }));
-    InitializeData();
+    CreateStore();
+    gameDataManager->InitializeThemesDataFromFile();
+    gameDataManager->InitializeApplicationDataFromFile();
+    gameDataManager->DeferCharactersLoad();
+    StartRoutine(LoadCharactersAfterFirstFrame());
     if (_soundManager) _soundManager->Initialize();
     UpdateScreenState();
 }
 
 void ApplicationManager::InitializeData() {
+    CreateStore();
+    gameDataManager->InitializeDataFromFile();
+}
+
+void ApplicationManager::CreateStore() {
     // Assigned before loading: the records' references read the store while it loads.
     gameDataManager = std::make_unique<GameDataManager>();
     gameDataManager->SetActiveThemeListener([this](const std::shared_ptr<ThemeData>& theme) {
         if (ApplicationThemeData* holder = applicationTheme()) holder->SetActiveTheme(theme);
     });
-    gameDataManager->InitializeDataFromFile();
     rollHistory.reset();  // a history already open writes out before the new one reads the file
     rollHistory = std::make_unique<RollHistory>(RollHistory::DefaultPath());
+}
+
+Engine::Routine ApplicationManager::LoadCharactersAfterFirstFrame() {
+    co_await Engine::WaitForEndOfFrame{};
+    if (gameDataManager) gameDataManager->LoadDeferredCharacters();
 }
 
 Engine::Routine ApplicationManager::InitializeLanguage(std::function<void()> onDone) {

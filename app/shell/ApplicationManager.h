@@ -95,6 +95,10 @@ protected:
 
 private:
     void Initialize();
+    void CreateStore();
+    // The characters load once the first frame is shown (or when first asked for): no
+    // start view shows them, and a large store would hold the first frame back.
+    Engine::Routine LoadCharactersAfterFirstFrame();
     Engine::Routine InitializeLanguage(std::function<void()> onDone);
     void StartScene();
     void ShowDataFolderInUse();

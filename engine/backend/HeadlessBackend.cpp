@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Screen.h"
+#include "engine/draw/TextLayout.h"
 #include "engine/services/Log.h"
 
 namespace Engine {
@@ -32,6 +33,7 @@ HeadlessBackend::HeadlessBackend(World& world, float width, float height, float 
     : _world(world), _fixedDeltaTime(1.f / 60.f) {
     SetFixedDeltaTime(fixedDeltaTime);
     SetScreenSize(width, height, scaleFactor);
+    TextLayout::StartLoadingFonts();
 }
 
 void HeadlessBackend::SetScreenSize(float width, float height, float scaleFactor) {

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/core/Clipboard.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/draw/TextLayout.h"
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
 
@@ -124,6 +127,7 @@ struct WindowBackend::Impl {
     Uint64 start = 0;
     float windowScale = 1.f;  // window units per logical unit
     std::string shownTitle;
+    long long firstShown = 0;  // microseconds since the epoch, once the first frame is shown (timeFirstFrame)
 
     double Now() const {
         return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -247,6 +251,8 @@ bool WindowBackend::Open(const WindowOptions& options) {
     }
     _impl->sdlStarted = true;
     const WindowGeometry remembered = options.rememberGeometry ? WindowGeometry::Remembered() : WindowGeometry{};
+    // Only now that the video subsystem (and the X input method) is set up.
+    TextLayout::StartLoadingFonts();
     int width = std::max(1, options.width), height = std::max(1, options.height);
     if (!options.sizeGiven && remembered.width && remembered.height) width = *remembered.width, height = *remembered.height;
     const float asked = DisplayScale::Asked(options.scale, true).value_or(0.f);
@@ -311,6 +317,11 @@ void WindowBackend::Run(World& world) {
         world.RunFrame(static_cast<float>(now - lastFrame), now, this);
         impl.ShowTitle();
         lastFrame = now;
+        if (impl.options.timeFirstFrame && impl.firstShown > 0) {
+            std::printf("first frame shown at %lld\n", impl.firstShown);
+            std::fflush(stdout);
+            break;
+        }
         if (impl.options.maxFrames > 0 && ++frames >= impl.options.maxFrames) break;
     }
     impl.RememberGeometry();
@@ -342,6 +353,10 @@ void WindowBackend::EndPaint() {
         if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     }
     SDL_UpdateWindowSurface(impl.window);
+    if (impl.options.timeFirstFrame && impl.firstShown == 0) {
+        const auto shown = std::chrono::system_clock::now().time_since_epoch();
+        impl.firstShown = std::chrono::duration_cast<std::chrono::microseconds>(shown).count();
+    }
 }
 
 }  // namespace Engine

@@ -27,6 +27,9 @@ struct WindowOptions {
     // Device pixels per logical unit; 0: what the environment asks (DisplayScale), else the display's.
     float scale = 0.f;
     int maxFrames = 0;  // 0: run until the window is closed or a quit is requested
+    // For launch benchmarks: print when the first frame was shown (microseconds since the
+    // epoch, "first frame shown at N") on stdout, and close at the end of that frame.
+    bool timeFirstFrame = false;
 };
 
 class WindowBackend : public FrameSurface {

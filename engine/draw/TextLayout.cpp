@@ -125,14 +125,14 @@ TextContext* builtContext = nullptr;
 
 // Fontconfig reads its whole configuration (dozens of XML files) and every font cache the
 // first time, several milliseconds. The text context is therefore built on a thread
-// started as the program loads, so that this overlaps opening the window; the first text
-// waits only for what is left. Where no thread can be had it is built at first use.
+// started once the window is open (TextLayout::StartLoadingFonts), so that this overlaps
+// building the screen; the first text waits only for what is left. Where no thread can be
+// had, or nothing started it, it is built at first use.
 std::future<void>& ContextBeingBuilt() {
     static std::future<void> building =
         std::async(std::launch::async | std::launch::deferred, [] { builtContext = new TextContext(); });
     return building;
 }
-[[maybe_unused]] const bool CONTEXT_STARTED_AT_LOAD = (ContextBeingBuilt(), true);
 
 TextContext& Shared() {
     static TextContext* const shared = [] {
@@ -162,6 +162,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 #endif
 
 PangoContext* SharedTextContext() { return Shared().context; }
+
+void TextLayout::StartLoadingFonts() { ContextBeingBuilt(); }
 
 struct TextLayout::Native {
     PangoLayout* layout = nullptr;

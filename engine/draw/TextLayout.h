@@ -58,6 +58,11 @@ public:
 
     // The installed family a requested one resolves to ("Blankenburg" → the face's own name).
     static std::string ResolveFamily(std::string_view family);
+    // Starts loading the fonts on a thread of their own (once; later calls do nothing), so
+    // that the first text waits only for what is left. The backends call it once the
+    // window is open: before any thread runs, stdio works without locks, and the X input
+    // method reads its compose tables with one getc call per byte.
+    static void StartLoadingFonts();
 
     struct Native;
     Native& native() const { return *_native; }  // for the drawing layer's own sources

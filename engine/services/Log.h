@@ -27,6 +27,10 @@ public:
     static void SetEcho(bool echo) { State().echo = echo; }
 
     static void Write(LogLevel level, std::string_view text) {
+        if (std::vector<LogLine>* held = Held()) {
+            held->push_back({level, std::string(text)});
+            return;
+        }
         auto& state = State();
         std::lock_guard lock(state.mutex);
         if (state.capturing) state.captured.push_back({level, std::string(text)});
@@ -38,6 +42,7 @@ public:
 
 private:
     friend class LogCapture;
+    friend class LogHold;
     struct Shared {
         std::mutex mutex;
         bool echo = true;
@@ -48,6 +53,29 @@ private:
         static Shared state;
         return state;
     }
+    // Where this thread's lines go instead while a LogHold lives on it.
+    static std::vector<LogLine>*& Held() {
+        static thread_local std::vector<LogLine>* held = nullptr;
+        return held;
+    }
+};
+
+// Keeps the lines this thread writes while it lives, instead of writing them: work done
+// on a worker thread hands its lines over, and they are written later (Write) in the
+// order a one-thread run would give them.
+class LogHold {
+public:
+    explicit LogHold(std::vector<LogLine>& lines) : _previous(Log::Held()) { Log::Held() = &lines; }
+    ~LogHold() { Log::Held() = _previous; }
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+    static void Write(const std::vector<LogLine>& lines) {
+        for (const LogLine& line : lines) Log::Write(line.level, line.text);
+    }
+
+private:
+    std::vector<LogLine>* _previous;
 };
 
 // Collects every line written while it lives (one capture at a time).

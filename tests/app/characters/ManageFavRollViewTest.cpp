@@ -282,7 +282,7 @@ TEST_F(ManageFavRollViewTest, StoredValuesOutsideTheirRangeAreClampedOrReadAsZer
     for (const Case& c : cases) {
         const std::string name = std::string("S") + c.stored;
         const auto* stat = dynamic_cast<const FavStatRollData*>(Must(datas.Find(name)).get());
-        EXPECT_EQ(Must(Must(stat).stats.Find("SITUATIONAL")).value_or("?"), std::to_string(c.read)) << name;
+        EXPECT_EQ(Must(stat).stats.Get("SITUATIONAL").value_or("?"), std::to_string(c.read)) << name;
         EXPECT_EQ(_log.Contains(LogLevel::Error, std::string("Cannot parse value : '") + c.stored + "' into int !"),
                   c.logged)
             << name;

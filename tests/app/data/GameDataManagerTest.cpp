@@ -405,6 +405,28 @@ TEST_F(GameDataManagerTest, HostileNamesStayInsideTheirFolder) {
     EXPECT_EQ(reloaded->GenerateCharacterDataList().size(), 8u);
 }
 
+// Deferred characters are read at the first call that needs them, once: a sheet added
+// before then is numbered past the stored ones and listed after them.
+TEST_F(GameDataManagerTest, DeferredCharactersAreReadAtTheFirstCallThatNeedsThem) {
+    Put("Characters/Ann.json", CharacterFile("Ann"));
+    const std::string reading = "Reading files from : " + GameDataManager::GetCharacterDirectory();
+    GameDataManager store;
+    store.InitializeThemesDataFromFile();
+    store.InitializeApplicationDataFromFile();
+    store.DeferCharactersLoad();
+    EXPECT_FALSE(_log.Contains(reading));
+
+    const auto added = NewCharacter("Ann");
+    ASSERT_TRUE(store.AddKindredData(added, true));
+    EXPECT_TRUE(Exists("Characters/Ann2.json"));
+    store.LoadDeferredCharacters();
+    const auto characters = store.GenerateCharacterDataList();
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(store.GetCharacterFileName(*characters[0]), "Ann.json");
+    EXPECT_EQ(characters[1], added);  // the very record, still the one edits find
+    EXPECT_EQ(_log.Count(reading), 1u);
+}
+
 TEST_F(GameDataManagerTest, EditAndDeleteFindTheRecordItself) {
     const auto store = Load();
     auto ann = NewCharacter("Ann");

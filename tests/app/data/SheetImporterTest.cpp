@@ -221,8 +221,9 @@ TEST(SheetImporterTest, TheTabletopReportListsDroppedItemsAndKeepsCustomRolls) {
     const auto* stat = dynamic_cast<const FavStatRollData*>(roll->get());
     ASSERT_TRUE(stat);
     const auto piece = [&](const char* kind) {
-        const auto* value = stat->stats.Find(kind);
-        return value ? *value : std::optional<std::string>("(absent)");
+        if (!stat->stats.Contains(kind)) return std::optional<std::string>("(absent)");
+        const auto value = stat->stats.Get(kind);
+        return value ? std::optional<std::string>(*value) : std::nullopt;
     };
     EXPECT_EQ(piece("ATTRIBUTES"), "CHARISMA");
     EXPECT_EQ(piece("SKILLS"), "PERSUASION");

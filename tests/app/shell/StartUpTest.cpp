@@ -1,8 +1,12 @@
 // Start-up: the store, the theme and the sound service before the start view, the
 // language choice, the second root object, the orientation listeners.
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "app/characters/CharacterSelectionScene.h"
 #include "app/dice/SoundManager.h"
 #include "app/themes/ApplicationThemeData.h"
 #include "engine/core/Screen.h"
@@ -38,6 +42,32 @@ TEST_F(StartUpTest, StoreIsLoadedBeforeTheStartViewWhichWaitsForTheLanguage) {
     EXPECT_GE(frames, 1);
     EXPECT_EQ(activeView().noctavisView(), View::About);
     EXPECT_TRUE(_log.Contains("System Language : English"));
+}
+
+// The stored characters are read once the first frame is shown, unless a start view that
+// lists them asks first; either way the list shows every one.
+TEST_F(StartUpTest, CharactersLoadOnceTheFirstFrameIsShownOrWhenAskedFirst) {
+    const std::string sheet =
+        R"({"saveVersion":1,"dataType":"Character","characterType":"Kindred","name":"Ann",)"
+        R"("kAttributes":{},"kSkills":{},"kDisciplines":{},"backgrounds":{}})";
+    const std::string reading = "Reading files from : " + GameDataManager::GetCharacterDirectory();
+    std::filesystem::create_directories(GameDataManager::GetCharacterDirectory());
+    std::ofstream(GameDataManager::GetCharacterFilePath("Ann.json"), std::ios::binary) << sheet;
+
+    Build(StartingOn(View::About));
+    EXPECT_FALSE(_log.Contains(reading));
+    backend().RunFrame();
+    EXPECT_EQ(_log.Count(reading), 1u);
+    EXPECT_EQ(manager().gameDataManager->GenerateCharacterDataList().size(), 1u);
+
+    // A list as the start view asks for them first: drawn with every stored sheet.
+    _log.Clear();
+    Start(StartingOn(View::CharacterList));
+    EXPECT_EQ(_log.Count(reading), 1u);
+    auto* list = dynamic_cast<CharacterSelectionScene*>(&activeView());
+    ASSERT_NE(list, nullptr);
+    // The create and import tiles, then Ann's.
+    EXPECT_EQ(list->characterPanelParentViews().size(), 3u);
 }
 
 TEST_F(StartUpTest, LanguageComesFromThePreferenceElseTheDevice) {
