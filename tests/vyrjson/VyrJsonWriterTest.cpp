@@ -73,6 +73,33 @@ TEST(VyrJsonWriter, EscapesEveryUnitOutsidePrintableAscii) {
     EXPECT_EQ(Compact(Value(std::string("a\0b", 3))), R"("a\u0000b")");
 }
 
+// Plain runs are scanned and copied in blocks: an escape must come out right at
+// every place of a text, whatever its length, and no byte past the run may stay.
+TEST(VyrJsonWriter, EscapesLandRightAtEveryPlaceOfTextsOfEveryLength) {
+    struct Special {
+        std::string raw;
+        std::string written;
+    };
+    const Special specials[] = {{"\"", "\\\""}, {"\\", "\\\\"}, {"\n", "\\n"}, {"\x01", "\\u0001"},
+                                {"\x7f", "\\u007f"}, {"\xc3\xa9", "\\u00e9"}, {"\xf0\x9f\x98\x80", "\\ud83d\\ude00"}};
+    for (size_t length = 1; length <= 40; ++length)
+        for (size_t at = 0; at < length; ++at)
+            for (const Special& special : specials) {
+                std::string text(length, 'x');
+                for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+                std::string expected = '"' + text.substr(0, at) + special.written + text.substr(at + 1) + '"';
+                text.replace(at, 1, special.raw);
+                ASSERT_EQ(Compact(Value(text)), expected) << "length " << length << ", escape at " << at;
+            }
+}
+
+// The writer appends to what the text holds already.
+TEST(VyrJsonWriter, SerializeToAppendsAfterTheExistingText) {
+    std::string out = "prefix:";
+    VyrJson::Serializer::SerializeTo(out, Value(Dictionary{{"k", Value(List{Value(1), Value("v")})}}), false);
+    EXPECT_EQ(out, R"(prefix:{"k":[1,"v"]})");
+}
+
 enum class Mood { Calm = 0, Angry = 1 };
 
 }  // namespace

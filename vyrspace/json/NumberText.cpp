@@ -296,12 +296,6 @@ void AppendGeneral(std::string& out, float value, int precision, const Culture& 
 void AppendRoundTrip(std::string& out, float value) { RoundTrip(out, value, 7, 9); }
 void AppendRoundTrip(std::string& out, double value) { RoundTrip(out, value, 15, 17); }
 
-void AppendInteger(std::string& out, int64_t value) {
-    char buffer[24];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, r.ptr);
-}
-
 void AppendUnsigned(std::string& out, uint64_t value) {
     char buffer[24];
     auto r = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -37,7 +37,6 @@ void AppendGeneral(std::string& out, float value, int precision, const Culture& 
 // 15, else 17 (doubles). The value must be finite.
 void AppendRoundTrip(std::string& out, float value);
 void AppendRoundTrip(std::string& out, double value);
-void AppendInteger(std::string& out, int64_t value);
 void AppendUnsigned(std::string& out, uint64_t value);
 
 }  // namespace VyrSpace::NumberText

@@ -95,15 +95,33 @@ public:
     static void SerializeTo(std::string& out, const Value& obj, bool bPretty);
 
 private:
-    Serializer(std::string& out, bool bPretty) : _builder(out), _bPretty(bPretty) {}
+    // The text grows inside `out`, sized ahead and cut to what was written at the end.
+    Serializer(std::string& out, bool bPretty) : _builder(out), _at(out.size()), _bPretty(bPretty) {}
+    ~Serializer() { _builder.resize(_at); }
+    Serializer(const Serializer&) = delete;
+    Serializer& operator=(const Serializer&) = delete;
+    // At least n bytes of room from the write position on.
+    char* Room(size_t n) {
+        if (_builder.size() - _at < n) Grow(n);
+        return _builder.data() + _at;
+    }
+    void Grow(size_t n);
+    void Put(char c) {
+        *Room(1) = c;
+        ++_at;
+    }
+    void Put(std::string_view text);
     void SerializeValue(const Value& value);
     void SerializeObject(const Dictionary& dic);
     void SerializeArray(const List& list);
     void SerializeString(std::string_view text);
     void SerializeOther(const Value& value);
+    template <class Integer>
+    void PutInteger(Integer value);
     void AddTabs();
 
     std::string& _builder;
+    size_t _at;  // the end of the text written so far
     bool _bPretty;
     int _nTabs = 0;
 };

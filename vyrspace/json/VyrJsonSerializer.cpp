@@ -1,6 +1,8 @@
 // The writer: compact text exact to the byte, or the tab-indented pretty form.
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +12,10 @@
 #include "vyrspace/json/NumberText.h"
 #include "vyrspace/json/TextTools.h"
 #include "vyrspace/json/VyrJson.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace VyrSpace {
 
@@ -24,9 +30,30 @@ struct PlainTable {
 };
 constexpr PlainTable WRITE_PLAIN;
 
-// The first byte from p on that must be escaped, eight bytes at a time: the
-// lowest flagged byte of a word is exact, later ones may be false alarms.
-const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end) {
+// Copies the bytes from p on that are written as they are, up to the first one
+// that must be escaped or the end, sixteen bytes at a time where the processor
+// compares them at once, else eight: the lowest flagged byte of a block is
+// exact, later ones may be false alarms. Whole blocks are stored, so `out`
+// must have room for all of [p, end); what lies past the run is written over.
+void CopyPlain(const unsigned char*& p, const unsigned char* end, char*& out) {
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(0x20), del = _mm_set1_epi8(0x7F), quote = _mm_set1_epi8('"'),
+                  backslash = _mm_set1_epi8('\\');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        // Compared as signed bytes, those >= 0x80 fall below the space too.
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(bytes, space), _mm_cmpeq_epi8(bytes, del)),
+                                          _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits))) {
+            p += std::countr_zero(mask);
+            out += std::countr_zero(mask);
+            return;
+        }
+        p += 16;
+        out += 16;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
         auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
@@ -34,20 +61,27 @@ const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end)
         while (end - p >= 8) {
             uint64_t w;
             std::memcpy(&w, p, 8);
+            std::memcpy(out, &w, 8);
             uint64_t flagged = (w & HIGH) | hasBelow(w, 0x20) | hasZero(w ^ (ONES * 0x7F)) | hasZero(w ^ (ONES * '"')) |
                                hasZero(w ^ (ONES * '\\'));
-            if (flagged) return p + std::countr_zero(flagged) / 8;
+            if (flagged) {
+                p += std::countr_zero(flagged) / 8;
+                out += std::countr_zero(flagged) / 8;
+                return;
+            }
             p += 8;
+            out += 8;
         }
     }
-    while (p < end && WRITE_PLAIN.plain[*p]) ++p;
-    return p;
+    while (p < end && WRITE_PLAIN.plain[*p]) *out++ = static_cast<char>(*p++);
 }
 
-void AppendUnitEscape(std::string& out, uint32_t unit) {
+// Writes the \u escape of a UTF-16 unit, six bytes, and returns their end.
+char* PutUnitEscape(char* out, uint32_t unit) {
     static constexpr char HEX[] = "0123456789abcdef";
-    char buffer[6] = {'\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF], HEX[unit & 0xF]};
-    out.append(buffer, 6);
+    const char buffer[6] = {'\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF], HEX[unit & 0xF]};
+    std::memcpy(out, buffer, 6);
+    return out + 6;
 }
 
 template <class T>
@@ -78,11 +112,21 @@ void VyrJson::Serializer::SerializeTo(std::string& out, const Value& obj, bool b
     serializer.SerializeValue(obj);
 }
 
+void VyrJson::Serializer::Grow(size_t n) {
+    constexpr size_t FIRST_ROOM = 256;
+    _builder.resize(std::max({_builder.size() * 2, _at + n, FIRST_ROOM}));
+}
+
+void VyrJson::Serializer::Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    _at += text.size();
+}
+
 void VyrJson::Serializer::SerializeValue(const Value& value) {
     switch (value.kind()) {
-    case Value::Kind::Null: _builder += "null"; break;
+    case Value::Kind::Null: Put("null"); break;
     case Value::Kind::String: SerializeString(value.AsString()); break;
-    case Value::Kind::Bool: _builder += value.AsBool() ? "true" : "false"; break;
+    case Value::Kind::Bool: Put(value.AsBool() ? "true" : "false"); break;
     case Value::Kind::Array: SerializeArray(*value.GetList()); break;
     case Value::Kind::Object: SerializeObject(*value.GetDictionary()); break;
     default: SerializeOther(value); break;
@@ -91,121 +135,147 @@ void VyrJson::Serializer::SerializeValue(const Value& value) {
 
 void VyrJson::Serializer::SerializeObject(const Dictionary& dic) {
     if (!_bPretty) {
-        _builder += '{';
+        Put('{');
         bool first = true;
         for (const auto& entry : dic) {
-            if (!first) _builder += ',';
+            if (!first) Put(',');
             first = false;
             SerializeString(entry.key);
-            _builder += ':';
+            Put(':');
             SerializeValue(entry.value);
         }
-        _builder += '}';
+        Put('}');
         return;
     }
-    _builder += '\n';
+    Put('\n');
     AddTabs();
-    _builder += "{\n";
+    Put("{\n");
     ++_nTabs;
     bool first = true;
     for (const auto& entry : dic) {
-        if (!first) _builder += ",\n";
+        if (!first) Put(",\n");
         first = false;
         AddTabs();
         SerializeString(entry.key);
-        _builder += ':';
+        Put(':');
         SerializeValue(entry.value);
     }
-    _builder += '\n';
+    Put('\n');
     --_nTabs;
     AddTabs();
-    _builder += '}';
+    Put('}');
 }
 
 void VyrJson::Serializer::SerializeArray(const List& list) {
-    _builder += '[';
+    Put('[');
     bool first = true;
     for (const auto& element : list) {
-        if (!first) _builder += ',';
+        if (!first) Put(',');
         first = false;
         SerializeValue(element);
     }
-    _builder += ']';
+    Put(']');
 }
 
+// The room taken ahead always covers the plain rest of the text and the closing
+// quote, so only an escape asks for more.
 void VyrJson::Serializer::SerializeString(std::string_view text) {
-    _builder += '"';
     auto p = reinterpret_cast<const unsigned char*>(text.data());
     auto end = p + text.size();
+    char* out = Room(text.size() + 2);
+    *out++ = '"';
+    // The longest escape: a character beyond U+FFFF, two units.
+    constexpr size_t LONGEST_ESCAPE = 12;
     while (p < end) {
-        const unsigned char* run = p;
-        p = SkipPlain(p, end);
-        if (p != run) _builder.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+        CopyPlain(p, end, out);
         if (p == end) break;
+        _at = static_cast<size_t>(out - _builder.data());
+        out = Room(static_cast<size_t>(end - p) + LONGEST_ESCAPE + 1);
         unsigned char c = *p;
         if (c < 0x80) {
             ++p;
-            switch (c) {
-            case '\b': _builder += "\\b"; break;
-            case '\t': _builder += "\\t"; break;
-            case '\n': _builder += "\\n"; break;
-            case '\f': _builder += "\\f"; break;
-            case '\r': _builder += "\\r"; break;
-            case '"': _builder += "\\\""; break;
-            case '\\': _builder += "\\\\"; break;
-            default: AppendUnitEscape(_builder, c); break;
+            static constexpr char SHORT[] = {'b', 't', 'n', 0, 'f', 'r'};
+            if (c == '"' || c == '\\') {
+                *out++ = '\\';
+                *out++ = static_cast<char>(c);
+            } else if (c >= '\b' && c <= '\r' && c != '\v') {
+                *out++ = '\\';
+                *out++ = SHORT[c - '\b'];
+            } else {
+                out = PutUnitEscape(out, c);
             }
             continue;
         }
         uint32_t cp = 0;
         int n = TextTools::DecodeUtf8(p, end, cp);
         if (n == 0) {
-            AppendUnitEscape(_builder, 0xFFFD);  // a byte that is no UTF-8: the replacement character
+            out = PutUnitEscape(out, 0xFFFD);  // a byte that is no UTF-8: the replacement character
             ++p;
             continue;
         }
         p += n;
         if (cp > 0xFFFF) {
             cp -= 0x10000;
-            AppendUnitEscape(_builder, 0xD800 + (cp >> 10));
-            AppendUnitEscape(_builder, 0xDC00 + (cp & 0x3FF));
+            out = PutUnitEscape(out, 0xD800 + (cp >> 10));
+            out = PutUnitEscape(out, 0xDC00 + (cp & 0x3FF));
         } else {
-            AppendUnitEscape(_builder, cp);
+            out = PutUnitEscape(out, cp);
         }
     }
-    _builder += '"';
+    *out++ = '"';
+    _at = static_cast<size_t>(out - _builder.data());
 }
 
 void VyrJson::Serializer::SerializeOther(const Value& value) {
     switch (value.kind()) {
-    case Value::Kind::Float: NumberText::AppendRoundTrip(_builder, FiniteOrWarn(value.AsFloat(), "float")); break;
-    case Value::Kind::Double: NumberText::AppendRoundTrip(_builder, FiniteOrWarn(value.AsDouble(), "double")); break;
-    case Value::Kind::Int32: NumberText::AppendInteger(_builder, value.AsInt32()); break;
-    case Value::Kind::Int64: NumberText::AppendInteger(_builder, value.AsInt64()); break;
-    case Value::Kind::UInt64: NumberText::AppendUnsigned(_builder, value.AsUInt64()); break;
+    case Value::Kind::Float:
+    case Value::Kind::Double: {
+        // The round-trip form is laid out in a text of its own, kept from number to number.
+        thread_local std::string number;
+        number.clear();
+        if (value.IsFloat())
+            NumberText::AppendRoundTrip(number, FiniteOrWarn(value.AsFloat(), "float"));
+        else
+            NumberText::AppendRoundTrip(number, FiniteOrWarn(value.AsDouble(), "double"));
+        Put(number);
+        break;
+    }
+    case Value::Kind::Int32: PutInteger(value.AsInt32()); break;
+    case Value::Kind::Int64: PutInteger(value.AsInt64()); break;
+    case Value::Kind::UInt64: PutInteger(value.AsUInt64()); break;
     case Value::Kind::Char: {
         char16_t unit = value.AsChar();
         if (unit >= 32 && unit <= 126) {
-            SerializeString(std::string(1, static_cast<char>(unit)));
+            const char c = static_cast<char>(unit);
+            SerializeString(std::string_view(&c, 1));
         } else {
             // Written by the unit rule directly: a lone surrogate is a unit too.
-            std::string escaped;
             static constexpr std::string_view NAMED[] = {"\\b", "\\t", "\\n", "", "\\f", "\\r"};
+            Put('"');
             if (unit >= 8 && unit <= 13 && unit != 11)
-                escaped = NAMED[unit - 8];
+                Put(NAMED[unit - 8]);
             else
-                AppendUnitEscape(escaped, unit);
-            _builder += '"';
-            _builder += escaped;
-            _builder += '"';
+                _at = static_cast<size_t>(PutUnitEscape(Room(6), unit) - _builder.data());
+            Put('"');
         }
         break;
     }
     case Value::Kind::Enum: SerializeString(value.AsString()); break;
-    default: _builder += "null"; break;
+    default: Put("null"); break;
     }
 }
 
-void VyrJson::Serializer::AddTabs() { _builder.append(static_cast<size_t>(_nTabs), '\t'); }
+template <class Integer>
+void VyrJson::Serializer::PutInteger(Integer value) {
+    constexpr size_t LONGEST = 20;  // the digits of 2^64 - 1, or a minus and those of 2^63
+    char* out = Room(LONGEST);
+    _at = static_cast<size_t>(std::to_chars(out, out + LONGEST, value).ptr - _builder.data());
+}
+
+void VyrJson::Serializer::AddTabs() {
+    const size_t n = static_cast<size_t>(_nTabs);
+    std::memset(Room(n), '\t', n);
+    _at += n;
+}
 
 }  // namespace VyrSpace
