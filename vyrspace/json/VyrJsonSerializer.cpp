@@ -57,20 +57,36 @@ void CopyPlain(const unsigned char*& p, const unsigned char* end, char*& out) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr uint64_t ONES = 0x0101010101010101ull, HIGH = 0x8080808080808080ull;
         auto hasZero = [](uint64_t v) { return (v - ONES) & ~v & HIGH; };
-        auto hasBelow = [](uint64_t v, uint64_t n) { return (v - ONES * n) & ~v & HIGH; };
+        auto flags = [&](uint64_t w) {
+            return (w & HIGH) | ((w - ONES * 0x20) & ~w & HIGH) | hasZero(w ^ (ONES * 0x7F)) | hasZero(w ^ (ONES * '"')) |
+                   hasZero(w ^ (ONES * '\\'));
+        };
         while (end - p >= 8) {
             uint64_t w;
             std::memcpy(&w, p, 8);
             std::memcpy(out, &w, 8);
-            uint64_t flagged = (w & HIGH) | hasBelow(w, 0x20) | hasZero(w ^ (ONES * 0x7F)) | hasZero(w ^ (ONES * '"')) |
-                               hasZero(w ^ (ONES * '\\'));
-            if (flagged) {
+            if (const uint64_t flagged = flags(w)) {
                 p += std::countr_zero(flagged) / 8;
                 out += std::countr_zero(flagged) / 8;
                 return;
             }
             p += 8;
             out += 8;
+        }
+        // A short rest, the usual name, is tested at once as two overlapping
+        // halves; only a rest that holds something to escape goes byte by byte.
+        const size_t rest = static_cast<size_t>(end - p);
+        if (rest >= 4) {
+            uint32_t first, last;
+            std::memcpy(&first, p, 4);
+            std::memcpy(&last, end - 4, 4);
+            if (!flags(first | uint64_t{last} << 32)) {
+                std::memcpy(out, &first, 4);
+                std::memcpy(out + rest - 4, &last, 4);
+                p = end;
+                out += rest;
+                return;
+            }
         }
     }
     while (p < end && WRITE_PLAIN.plain[*p]) *out++ = static_cast<char>(*p++);
