@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -279,6 +280,15 @@ struct Reader {
         return elements.emplace_back();
     }
 
+    // A closed container made right in its place, still null, rather than
+    // moved there from a value of its own.
+    template <class Container>
+    void Emplace(Container&& container) {
+        Value& place = Place();
+        std::destroy_at(&place);
+        std::construct_at(&place, std::forward<Container>(container));
+    }
+
     void Finish() {
         Frame frame = stack.back();
         stack.pop_back();
@@ -293,7 +303,7 @@ struct Reader {
                     arena->Note(member.key);
                     if (member.value.IsString()) arena->Note(member.value.AsString());
                 }
-            Place() = Value(std::move(dic));
+            Emplace(std::move(dic));
         } else {
             auto first = elements.begin() + static_cast<std::ptrdiff_t>(frame.start);
             List list(std::make_move_iterator(first), std::make_move_iterator(elements.end()));
@@ -301,7 +311,7 @@ struct Reader {
             if (arena)
                 for (const Value& element : list)
                     if (element.IsString()) arena->Note(element.AsString());
-            Place() = Value(std::move(list));
+            Emplace(std::move(list));
         }
     }
 
