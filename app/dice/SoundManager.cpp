@@ -30,6 +30,7 @@ void SoundManager::Initialize() {
 
 void SoundManager::PlaySoundFor(int dices, float /*duration*/) {
     if (dices <= 0) return;
+    LoadAppSets();
     std::vector<SODicesAudioFile::Clip> clips;
     if (dices % 4 != 0)
         if (auto clip = _sOTwoDicesAudioFile.GetRandomClip()) clips.push_back(std::move(clip));
@@ -57,6 +58,13 @@ void SoundManager::PlayClips(const std::vector<SODicesAudioFile::Clip>& clips) {
         if (_audioSourcesAvalables.empty()) break;
         if (clip) InnerPlayClip(clip);
     }
+}
+
+void SoundManager::LoadAppSets() {
+    if (!_appSetsPending) return;
+    _appSetsPending = false;
+    _sOTwoDicesAudioFile = SODicesAudioFile::CreateTwoDices();
+    _sOFourDicesAudioFile = SODicesAudioFile::CreateFourDices();
 }
 
 void SoundManager::SetSoundState(bool state, bool writeToDisk) {
@@ -115,8 +123,7 @@ void SoundManager::StopSource(const Engine::Handle<SoundSource>& source) {
 Engine::Element& BuildSoundManager(Engine::Element& parent) {
     return Engine::Instantiate(parent, "SoundManager", [](Engine::Element& root) {
         auto& manager = root.AddComponent<SoundManager>();
-        manager._sOTwoDicesAudioFile = SODicesAudioFile::CreateTwoDices();
-        manager._sOFourDicesAudioFile = SODicesAudioFile::CreateFourDices();
+        manager._appSetsPending = true;
         manager._soundParents = root.AddChild("Sound Sources");
     });
 }

@@ -62,12 +62,16 @@ public:
     // Where sources are made; none means under the manager's own element.
     Engine::Handle<Engine::Element> _soundParents;
     Engine::Template _audioSourcePrefab = BuildSoundSource;
+    // The app's two sets are read from their files at the first roll's sound, not while
+    // the first screen is being built.
+    bool _appSetsPending = false;
 
 protected:
     // Waits that stop with the manager can no longer hand their sources back.
     void OnDisable() override;
 
 private:
+    void LoadAppSets();
     Engine::Handle<SoundSource> CreateSource();
     void InnerPlayClip(const SODicesAudioFile::Clip& clip);
     Engine::Routine WaitForEndOfClip(Engine::Handle<SoundSource> source);
@@ -78,7 +82,8 @@ private:
     std::vector<Engine::Handle<SoundSource>> _audioSourcesInPlays;
 };
 
-// The app's sound service: the two clip sets and a "Sound Sources" child for the pool.
+// The app's sound service: the two clip sets (read at the first roll) and a "Sound Sources"
+// child for the pool.
 Engine::Element& BuildSoundManager(Engine::Element& parent);
 
 }  // namespace NoctavisTools

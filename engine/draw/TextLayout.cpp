@@ -28,21 +28,23 @@ constexpr const char* FONT_ALIASES = R"(<?xml version="1.0"?>
 // sort of all installed fonts), and the first layout in that description waits for them;
 // the first measure of each font then lays out a sample line in the font's own
 // description, which waits for another such match. One after another, each style would
-// cost a few scheduler round trips at the first layout. Asking for the descriptions as
-// styles are set, and for the fonts' own descriptions in one batch before the first
-// measure, lets all those threads run side by side while the screen is being built.
+// cost a few scheduler round trips at the first layout. Asking, before a measure, for the
+// descriptions of every layout restyled since the last one, and for the fonts' own
+// descriptions in the same batch, lets all those threads run side by side. Only a layout's
+// last style is asked for: a label set up by size, family and weight in turn passes through
+// descriptions it never shows, and each ask matches its pattern on the calling thread.
 class FontWarmup {
 public:
-    // Starts resolving a description in the background (pango's threads).
-    void Ask(PangoContext* context, const PangoFontDescription* font) {
-        const guint key = pango_font_description_hash(font);
-        if (!_asked.insert(key).second) return;
-        if (PangoFontset* fontset = pango_context_load_fontset(context, font, LanguageOf(context)))
-            _pending.push_back(fontset);
-    }
+    // The layout's style changed: its description is asked for before the next measure.
+    void Restyled(PangoLayout* layout) { _restyled.insert(layout); }
+    // The layout is going away.
+    void Forget(PangoLayout* layout) { _restyled.erase(layout); }
 
-    // Before anything is measured: starts every asked font's sample-line description at once.
+    // Before anything is measured: asks for every restyled layout's description, then
+    // starts every asked font's sample-line description at once.
     void StartMetrics(PangoContext* context) {
+        for (PangoLayout* layout : _restyled) Ask(context, pango_layout_get_font_description(layout));
+        _restyled.clear();
         if (_pending.empty()) return;
         PangoFontMap* fontMap = pango_context_get_font_map(context);
         PangoLanguage* language = LanguageOf(context);
@@ -56,6 +58,15 @@ public:
     }
 
 private:
+    // Starts resolving a description in the background (pango's threads).
+    void Ask(PangoContext* context, const PangoFontDescription* font) {
+        if (!font) return;
+        const guint key = pango_font_description_hash(font);
+        if (!_asked.insert(key).second) return;
+        if (PangoFontset* fontset = pango_context_load_fontset(context, font, LanguageOf(context)))
+            _pending.push_back(fontset);
+    }
+
     // Asks for the fontset pango measures a font's sample line in: a fresh context of the
     // font map with the font's own options and transform, in the font's own description.
     static void StartSampleLine(PangoFontMap* fontMap, PangoFont* font, PangoLanguage* language) {
@@ -87,6 +98,7 @@ private:
         return TRUE;
     }
     std::unordered_set<guint> _asked;  // hashes only: a rare collision just skips a warm-up
+    std::unordered_set<PangoLayout*> _restyled;
     std::vector<PangoFontset*> _pending;
 };
 
@@ -182,6 +194,7 @@ struct TextLayout::Native {
 
     Native() : layout(pango_layout_new(SharedTextContext())) { ApplyStyle(); }
     ~Native() {
+        Shared().warmup.Forget(layout);
         if (textAttributes) pango_attr_list_unref(textAttributes);
         if (layout) g_object_unref(layout);
     }
@@ -350,7 +363,7 @@ void TextLayout::SetStyle(const TextStyle& style) {
     _native->style = style;
     _native->width = -2;  // forces the next SetWidth through
     _native->ApplyStyle();
-    Shared().warmup.Ask(Shared().context, pango_layout_get_font_description(_native->layout));
+    Shared().warmup.Restyled(_native->layout);
 }
 
 const TextStyle& TextLayout::style() const { return _native->style; }
