@@ -20,8 +20,8 @@ using VyrSpace::List;
 using VyrSpace::Value;
 namespace Keys = SheetKeyTable;
 
-constexpr SheetFields::Range RATING{0, 5};
-constexpr SheetFields::Range HUMANITY{0, 10};
+constexpr SheetFields::Range RATING = SheetFields::RATING;
+constexpr SheetFields::Range HUMANITY = SheetFields::HUMANITY;
 constexpr SheetFields::Range TRACK{1, 99};
 constexpr std::array<std::string_view, 3> CHARACTER_TYPES{"vampire", "ghoul", "mortal"};
 

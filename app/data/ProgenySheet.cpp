@@ -16,9 +16,9 @@ using VyrSpace::List;
 using VyrSpace::Value;
 namespace Keys = SheetKeyTable;
 
-constexpr SheetFields::Range RATING{0, 5};
+constexpr SheetFields::Range RATING = SheetFields::RATING;
 constexpr SheetFields::Range ATTRIBUTE_OUT{1, 5};
-constexpr SheetFields::Range HUMANITY{0, 10};
+constexpr SheetFields::Range HUMANITY = SheetFields::HUMANITY;
 constexpr SheetFields::Range TRACK{0, 99};
 
 std::string Lower(std::string_view text) {

@@ -28,6 +28,9 @@ public:
         int32_t min;
         int32_t max;
     };
+    // What every sheet format allows for a rated trait and for humanity.
+    static constexpr Range RATING{0, 5};
+    static constexpr Range HUMANITY{0, 10};
 
     // The value at "a.b.c" (keys may hold spaces, never dots); nullptr when any
     // step is absent.
