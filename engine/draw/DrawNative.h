@@ -26,6 +26,7 @@ struct Canvas::Native {
 struct Picture::Data {
     std::string path;
     std::string svg;  // the file's text: each material render parses its own copy
+    std::promise<void> parsing;  // kept by the data itself: its parse holds no reference back
     std::shared_future<void> parsed;
     RsvgHandle* handle = nullptr;  // owned; never given a stylesheet (librsvg keeps its effects); null when unusable
     double naturalWidth = 0.0, naturalHeight = 0.0;

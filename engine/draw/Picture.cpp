@@ -113,6 +113,8 @@ RasterCache& Cache() {
     return cache;
 }
 
+void Parse(Picture::Data& data);
+
 // Parses pictures on a few worker threads, in the order they were asked for. Each
 // parse writes only its own picture's data and makes it ready; the workers stop at exit,
 // dropping what was never parsed.
@@ -128,10 +130,10 @@ public:
         for (std::thread& worker : _workers) worker.join();
     }
 
-    void Push(const Picture::Data* data, std::packaged_task<void()> task) {
+    void Push(std::shared_ptr<Picture::Data> data) {
         {
             std::lock_guard lock(_mutex);
-            _tasks.push_back({data, std::move(task)});
+            _tasks.push_back(std::move(data));
             ++_pending;
             if (_workers.size() < WorkerCount() && _idle == 0) StartWorker();
         }
@@ -141,15 +143,15 @@ public:
     // The main thread is about to wait for this picture: it parses it itself when no
     // worker has taken it yet, rather than wait for those ahead of it.
     void RunNowIfQueued(const Picture::Data* data) {
-        std::packaged_task<void()> task;
+        std::shared_ptr<Picture::Data> task;
         {
             std::lock_guard lock(_mutex);
-            const auto queued = std::find_if(_tasks.begin(), _tasks.end(), [data](const Task& t) { return t.data == data; });
+            const auto queued = std::find_if(_tasks.begin(), _tasks.end(), [data](const auto& t) { return t.get() == data; });
             if (queued == _tasks.end()) return;
-            task = std::move(queued->run);
+            task = std::move(*queued);
             _tasks.erase(queued);
         }
-        task();
+        Run(*task);
         Done();
     }
 
@@ -171,11 +173,16 @@ private:
         }
     }
 
+    static void Run(Picture::Data& data) {
+        Parse(data);
+        data.parsing.set_value();
+    }
+
     void RunAllHere() {
         while (!_tasks.empty()) {
-            std::packaged_task<void()> task = std::move(_tasks.front().run);
+            const std::shared_ptr<Picture::Data> task = std::move(_tasks.front());
             _tasks.pop_front();
-            task();
+            Run(*task);
             --_pending;
         }
     }
@@ -192,23 +199,19 @@ private:
             _changed.wait(lock, [this] { return _stopping || !_tasks.empty(); });
             --_idle;
             if (_stopping) return;
-            std::packaged_task<void()> task = std::move(_tasks.front().run);
+            std::shared_ptr<Picture::Data> task = std::move(_tasks.front());
             _tasks.pop_front();
             lock.unlock();
-            task();
+            Run(*task);
+            task.reset();
             Done();
             lock.lock();
         }
     }
 
-    struct Task {
-        const Picture::Data* data;
-        std::packaged_task<void()> run;
-    };
-
     std::mutex _mutex;
     std::condition_variable _changed;
-    std::deque<Task> _tasks;
+    std::deque<std::shared_ptr<Picture::Data>> _tasks;
     std::vector<std::thread> _workers;
     size_t _pending = 0;  // pushed and not yet run to the end
     size_t _idle = 0;
@@ -373,9 +376,8 @@ Picture Picture::Load(std::string_view assetRelativePath) {
     }
     data->svg.assign(contents, length);
     g_free(contents);
-    std::packaged_task<void()> parse([data] { Parse(*data); });
-    data->parsed = parse.get_future().share();
-    Parses().Push(data.get(), std::move(parse));
+    data->parsed = data->parsing.get_future().share();
+    Parses().Push(data);
     loaded[key] = data;
     return Picture(std::move(data));
 }
