@@ -7,9 +7,12 @@
 #            median, quartiles, range and ratio of medians
 #   memory   the app's resident memory (VmRSS) once settled: SETTLE seconds after start,
 #            median of three runs, and what the characters add over the empty store
+#   baseline with a second build folder (APP_BENCH_BASELINE=DIR), its noctavis also runs in
+#            every round, right after this build's and its peer run, so that an older build
+#            and this one are compared on the same machine load
 # The characters come from the generated data set, each count in a data folder of its own:
 #   (cd /work/shared/bench && python3 gen_dataset.py --out /tmp/noctavis-bench-data)
-#   bench/app_bench.sh [dataset-folder] [build-folder] [runs, default 21] [settle seconds, default 3]
+#   [APP_BENCH_BASELINE=DIR] bench/app_bench.sh [dataset-folder] [build-folder] [runs, default 21] [settle seconds, default 3]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dataset="$(realpath "${1:-/tmp/noctavis-bench-data}")"
@@ -18,6 +21,9 @@ runs="${3:-21}"
 settle="${4:-3}"
 app="$build/noctavis"
 peer="$build/launch_peer"
+baseline="${APP_BENCH_BASELINE:+$(realpath "$APP_BENCH_BASELINE")/noctavis}"
+[[ -z "$baseline" || -x "$baseline" ]] || { echo "app_bench: no $baseline" >&2; exit 2; }
+export APP_BENCH_BASELINE="${baseline:+$(dirname "$baseline")}"
 
 if [[ "${APP_BENCH_INSIDE_X:-}" != 1 ]]; then
     for count in 1000 10000; do
@@ -64,17 +70,26 @@ rss_kb() {  # resident memory of the app on a data folder, SETTLE seconds after 
 }
 
 echo "launch to first frame shown (Xvfb), $runs interleaved runs per count (app 0, peer, app 1000, peer, app 10000, peer, ...)"
+[[ -z "$baseline" ]] || echo "  each app run followed by one of the baseline $baseline and a peer run"
 for count in 0 1000 10000; do
     first_frame "$app" --data-dir "$work/$count" >/dev/null  # first start writes the settings; warms the caches
+    [[ -z "$baseline" ]] || first_frame "$baseline" --data-dir "$work/$count" >/dev/null
 done
 first_frame "$peer" >/dev/null
 for _ in $(seq "$runs"); do
     for count in 0 1000 10000; do
         echo "app$count $(first_frame "$app" --data-dir "$work/$count")"
         echo "peer $(first_frame "$peer")"
+        if [[ -n "$baseline" ]]; then
+            echo "base$count $(first_frame "$baseline" --data-dir "$work/$count")"
+            echo "peer $(first_frame "$peer")"
+        fi
     done
 done > "$work/launch.txt"
-for count in 0 1000 10000; do summary "$count characters (against every peer run)" "app$count" < "$work/launch.txt"; done
+for count in 0 1000 10000; do
+    summary "$count characters (against every peer run)" "app$count" < "$work/launch.txt"
+    [[ -z "$baseline" ]] || summary "$count characters, baseline (against every peer run)" "base$count" < "$work/launch.txt"
+done
 
 echo "resident memory ${settle} s after start (median of 3 runs)"
 declare -A rss

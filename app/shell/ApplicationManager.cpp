@@ -92,13 +92,14 @@ void ApplicationManager::Initialize() {
     gameDataManager->InitializeThemesDataFromFile();
     gameDataManager->InitializeApplicationDataFromFile();
     gameDataManager->DeferCharactersLoad();
-    StartRoutine(LoadCharactersAfterFirstFrame());
+    StartRoutine(LoadAfterFirstFrame());
     if (_soundManager) _soundManager->Initialize();
     UpdateScreenState();
 }
 
 void ApplicationManager::InitializeData() {
     CreateStore();
+    OpenRollHistory();
     gameDataManager->InitializeDataFromFile();
 }
 
@@ -108,13 +109,18 @@ void ApplicationManager::CreateStore() {
     gameDataManager->SetActiveThemeListener([this](const std::shared_ptr<ThemeData>& theme) {
         if (ApplicationThemeData* holder = applicationTheme()) holder->SetActiveTheme(theme);
     });
-    rollHistory.reset();  // a history already open writes out before the new one reads the file
+    rollHistory.reset();  // a history already open writes out before the next one reads the file
+}
+
+void ApplicationManager::OpenRollHistory() {
+    rollHistory.reset();
     rollHistory = std::make_unique<RollHistory>(RollHistory::DefaultPath());
 }
 
-Engine::Routine ApplicationManager::LoadCharactersAfterFirstFrame() {
+Engine::Routine ApplicationManager::LoadAfterFirstFrame() {
     co_await Engine::WaitForEndOfFrame{};
     if (gameDataManager) gameDataManager->LoadDeferredCharacters();
+    if (!rollHistory) OpenRollHistory();
 }
 
 Engine::Routine ApplicationManager::InitializeLanguage(std::function<void()> onDone) {

@@ -96,9 +96,12 @@ protected:
 private:
     void Initialize();
     void CreateStore();
+    void OpenRollHistory();
     // The characters load once the first frame is shown (or when first asked for): no
-    // start view shows them, and a large store would hold the first frame back.
-    Engine::Routine LoadCharactersAfterFirstFrame();
+    // start view shows them, and a large store would hold the first frame back. The roll
+    // history is read then too: it is only used on a roll or when its panel opens, both
+    // answers to input, which comes in the frames after.
+    Engine::Routine LoadAfterFirstFrame();
     Engine::Routine InitializeLanguage(std::function<void()> onDone);
     void StartScene();
     void ShowDataFolderInUse();

@@ -15,6 +15,7 @@
 #include "engine/core/Clipboard.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/draw/Picture.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
@@ -104,9 +105,11 @@ constexpr int MIN_WINDOW_SIDE = 240;  // logical units
 // X11 takes a title that is not ASCII ("NoctavisTools — Dice roller") only in a UTF-8
 // character set, which the C locale a program starts in lacks: the user's, else C.UTF-8.
 // Done once, at the first such title: the view it names is built, so the text context's
-// thread, which reads the locale, has ended (setlocale is not safe beside other threads).
+// thread, which reads the locale, has ended, and the picture parses still running are
+// waited for (setlocale is not safe beside other threads).
 void UseUtf8CharacterSet() {
     static const bool done = [] {
+        Picture::FinishParsing();
         const char* chosen = std::setlocale(LC_CTYPE, "");
         if (!chosen || std::string_view(chosen) == "C" || std::string_view(chosen) == "POSIX")
             std::setlocale(LC_CTYPE, "C.UTF-8");

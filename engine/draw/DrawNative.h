@@ -6,6 +6,7 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <future>
 #include <string>
 
 #include "engine/draw/Canvas.h"
@@ -20,11 +21,17 @@ struct Canvas::Native {
     ~Native() { cairo_surface_destroy(surface); }
 };
 
+// Parsed on a worker thread (Picture::Load returns at once); the fields below `parsed`
+// are written there and read on the main thread only once `parsed` is ready.
 struct Picture::Data {
     std::string path;
-    std::string svg;               // the file's text: each material render parses its own copy
-    RsvgHandle* handle = nullptr;  // owned; never given a stylesheet (librsvg keeps its effects)
+    std::string svg;  // the file's text: each material render parses its own copy
+    std::promise<void> parsing;  // kept by the data itself: its parse holds no reference back
+    std::shared_future<void> parsed;
+    RsvgHandle* handle = nullptr;  // owned; never given a stylesheet (librsvg keeps its effects); null when unusable
     double naturalWidth = 0.0, naturalHeight = 0.0;
+    std::string error;                  // why it is unusable, logged at the first use
+    mutable bool errorLogged = false;
     mutable bool renderFailed = false;  // logged once, then drawn as nothing
     ~Data() {
         if (handle) g_object_unref(handle);

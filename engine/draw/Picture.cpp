@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <list>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/draw/DrawNative.h"
 #include "engine/services/AssetPath.h"
@@ -107,6 +113,158 @@ RasterCache& Cache() {
     return cache;
 }
 
+void Parse(Picture::Data& data);
+
+// Parses pictures on a few worker threads, in the order they were asked for. Each
+// parse writes only its own picture's data and makes it ready; the workers stop at exit,
+// dropping what was never parsed.
+class ParseQueue {
+public:
+    ~ParseQueue() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+            _tasks.clear();
+        }
+        _changed.notify_all();
+        for (std::thread& worker : _workers) worker.join();
+    }
+
+    void Push(std::shared_ptr<Picture::Data> data) {
+        {
+            std::lock_guard lock(_mutex);
+            _tasks.push_back(std::move(data));
+            ++_pending;
+            if (_workers.size() < WorkerCount() && _idle == 0) StartWorker();
+        }
+        _changed.notify_one();
+    }
+
+    // The main thread is about to wait for this picture: it parses it itself when no
+    // worker has taken it yet, rather than wait for those ahead of it.
+    void RunNowIfQueued(const Picture::Data* data) {
+        std::shared_ptr<Picture::Data> task;
+        {
+            std::lock_guard lock(_mutex);
+            const auto queued = std::find_if(_tasks.begin(), _tasks.end(), [data](const auto& t) { return t.get() == data; });
+            if (queued == _tasks.end()) return;
+            task = std::move(*queued);
+            _tasks.erase(queued);
+        }
+        Run(*task);
+        Done();
+    }
+
+    // Returns once every task pushed so far has run.
+    void Finish() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return _pending == 0; });
+    }
+
+private:
+    static size_t WorkerCount() { return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, 3); }
+
+    void StartWorker() {
+        try {
+            _workers.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the task runs when Finish or a wait asks for it.
+            if (_workers.empty()) RunAllHere();
+        }
+    }
+
+    static void Run(Picture::Data& data) {
+        Parse(data);
+        data.parsing.set_value();
+    }
+
+    void RunAllHere() {
+        while (!_tasks.empty()) {
+            const std::shared_ptr<Picture::Data> task = std::move(_tasks.front());
+            _tasks.pop_front();
+            Run(*task);
+            --_pending;
+        }
+    }
+
+    void Done() {
+        std::lock_guard lock(_mutex);
+        if (--_pending == 0) _changed.notify_all();
+    }
+
+    void Work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_idle;
+            _changed.wait(lock, [this] { return _stopping || !_tasks.empty(); });
+            --_idle;
+            if (_stopping) return;
+            std::shared_ptr<Picture::Data> task = std::move(_tasks.front());
+            _tasks.pop_front();
+            lock.unlock();
+            Run(*task);
+            task.reset();
+            Done();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<std::shared_ptr<Picture::Data>> _tasks;
+    std::vector<std::thread> _workers;
+    size_t _pending = 0;  // pushed and not yet run to the end
+    size_t _idle = 0;
+    bool _stopping = false;
+};
+
+ParseQueue& Parses() {
+    static ParseQueue queue;
+    return queue;
+}
+
+// On a worker: the handle and the size, or why there are none.
+void Parse(Picture::Data& data) {
+    GError* error = nullptr;
+    data.handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.svg.data()), data.svg.size(), &error);
+    if (!data.handle) {
+        data.error = error ? error->message : "unknown error";
+        if (error) g_error_free(error);
+        return;
+    }
+    gdouble width = 0.0, height = 0.0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(data.handle, &width, &height)) {
+        gboolean hasViewBox = FALSE;
+        RsvgRectangle viewBox{};
+        rsvg_handle_get_intrinsic_dimensions(data.handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
+        if (hasViewBox) width = viewBox.width, height = viewBox.height;
+    }
+    if (!(width > 0.0 && height > 0.0)) {
+        data.error = "it has no size (width/height or viewBox)";
+        g_object_unref(data.handle);
+        data.handle = nullptr;
+        return;
+    }
+    data.naturalWidth = width;
+    data.naturalHeight = height;
+}
+
+// The parsed data once ready; null for none and for a picture that is no usable SVG
+// (logged at the first ask).
+const Picture::Data* Ready(const std::shared_ptr<const Picture::Data>& data) {
+    if (!data) return nullptr;
+    if (data->parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        Parses().RunNowIfQueued(data.get());
+        data->parsed.wait();
+    }
+    if (data->handle) return data.get();
+    if (!data->errorLogged) {
+        data->errorLogged = true;
+        Log::Error("Could not load picture " + data->path + " : " + data->error);
+    }
+    return nullptr;
+}
+
 int ToByte(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
 
 // The user stylesheet that gives each layer class its colour; !important because the
@@ -194,12 +352,16 @@ cairo_surface_t* Render(const Picture::Data& data, int width, int height, const 
 
 Picture Picture::Load(std::string_view assetRelativePath) {
     // Loads of one path share their data, so twenty dice share one raster per look.
-    // Bound: one entry per picture file that ever loaded (a failed load adds none), so no
-    // more than the asset folder's pictures; an entry holds nothing once unused.
+    // Bound: one entry per picture file that ever loaded, so no more than the asset
+    // folder's pictures; an entry holds nothing once unused. A load that turned out
+    // unusable is not shared: the next load reads the file again.
     static std::unordered_map<std::string, std::weak_ptr<const Data>> loaded;
     const std::string key(assetRelativePath);
     if (auto found = loaded.find(key); found != loaded.end()) {
-        if (auto alive = found->second.lock()) return Picture(std::move(alive));
+        if (auto alive = found->second.lock()) {
+            const bool failed = alive->parsed.wait_for(std::chrono::seconds(0)) == std::future_status::ready && !alive->handle;
+            if (!failed) return Picture(std::move(alive));
+        }
     }
     auto data = std::make_shared<Data>();
     data->path = std::string(assetRelativePath);
@@ -207,32 +369,22 @@ Picture Picture::Load(std::string_view assetRelativePath) {
     gchar* contents = nullptr;
     gsize length = 0;
     GError* error = nullptr;
-    if (g_file_get_contents(file.c_str(), &contents, &length, &error)) {
-        data->svg.assign(contents, length);
-        g_free(contents);
-        data->handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data->svg.data()), data->svg.size(), &error);
-    }
-    if (!data->handle) {
+    if (!g_file_get_contents(file.c_str(), &contents, &length, &error)) {
         Log::Error("Could not load picture " + data->path + " : " + (error ? error->message : "unknown error"));
         if (error) g_error_free(error);
         return {};
     }
-    gdouble width = 0.0, height = 0.0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(data->handle, &width, &height)) {
-        gboolean hasViewBox = FALSE;
-        RsvgRectangle viewBox{};
-        rsvg_handle_get_intrinsic_dimensions(data->handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
-        if (hasViewBox) width = viewBox.width, height = viewBox.height;
-    }
-    if (!(width > 0.0 && height > 0.0)) {
-        Log::Error("Could not load picture " + data->path + " : it has no size (width/height or viewBox)");
-        return {};
-    }
-    data->naturalWidth = width;
-    data->naturalHeight = height;
+    data->svg.assign(contents, length);
+    g_free(contents);
+    data->parsed = data->parsing.get_future().share();
+    Parses().Push(data);
     loaded[key] = data;
     return Picture(std::move(data));
 }
+
+void Picture::FinishParsing() { Parses().Finish(); }
+
+bool Picture::IsValid() const { return Ready(_data) != nullptr; }
 
 const std::string& Picture::path() const {
     static const std::string NONE;
@@ -240,12 +392,14 @@ const std::string& Picture::path() const {
 }
 
 Vector2 Picture::naturalSize() const {
-    if (!_data) return {};
-    return {static_cast<float>(_data->naturalWidth), static_cast<float>(_data->naturalHeight)};
+    const Data* data = Ready(_data);
+    if (!data) return {};
+    return {static_cast<float>(data->naturalWidth), static_cast<float>(data->naturalHeight)};
 }
 
 float Picture::aspectRatio() const {
-    return _data ? static_cast<float>(_data->naturalWidth / _data->naturalHeight) : 1.f;
+    const Data* data = Ready(_data);
+    return data ? static_cast<float>(data->naturalWidth / data->naturalHeight) : 1.f;
 }
 
 void Picture::ClearRasterCache() { Cache().Clear(); }
@@ -255,7 +409,7 @@ size_t Picture::rasterCacheCount() { return Cache().count(); }
 cairo_surface_t* PictureRaster(const Picture& picture, int width, int height, const Material* material,
                                const Color& tint) {
     const auto& data = picture.data();
-    if (!data || width <= 0 || height <= 0) return nullptr;
+    if (!Ready(data) || width <= 0 || height <= 0) return nullptr;
     width = std::min(width, MAX_RASTER_SIDE);
     height = std::min(height, MAX_RASTER_SIDE);
     RasterKey key{data.get(), width, height, {tint.r, tint.g, tint.b, tint.a}, {}, 0};

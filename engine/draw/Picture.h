@@ -13,7 +13,9 @@
 //
 // Single-colour pictures are drawn white and tinted (the tint multiplies every pixel).
 // Pictures are self-contained: references to other files are not followed.
-// Like all drawing, pictures are used from the main thread only.
+// Like all drawing, pictures are used from the main thread only; the SVG is parsed on a
+// worker thread, so that a screen asking for many pictures builds while they parse, and
+// the first call that needs the parse (validity, size, drawing) waits for it.
 
 #include <memory>
 #include <string>
@@ -27,11 +29,15 @@ class Picture {
 public:
     Picture() = default;  // none: draws nothing
 
-    // Parses the SVG at once; loads of a path already loaded share it. A missing or
-    // unreadable file logs one error (at each load) and gives none.
+    // Reads the file and starts parsing it; loads of a path already loaded share it. A
+    // missing or unreadable file logs one error (at each load) and gives none; a file that
+    // is no usable SVG logs one error at the first call that waits for its parse.
     static Picture Load(std::string_view assetRelativePath);
+    // Returns once every picture loaded so far is parsed: no parse runs on another thread.
+    static void FinishParsing();
 
-    bool IsValid() const { return _data != nullptr; }
+    // Waits for the parse: false for none and for a file that is no usable SVG.
+    bool IsValid() const;
     explicit operator bool() const { return IsValid(); }
     // The asset-relative path it was loaded from (empty for none).
     const std::string& path() const;
@@ -40,7 +46,7 @@ public:
     // naturalSize().x / naturalSize().y, 1 for none.
     float aspectRatio() const;
 
-    // Two handles are equal when they share their data (or are both none).
+    // Two handles are equal when they come from the same load (or are both none).
     friend bool operator==(const Picture& a, const Picture& b) { return a._data == b._data; }
 
     // Forgets every cached raster (they are rebuilt on demand).

@@ -153,15 +153,27 @@ TEST_F(RollHistoryPanelTest, ClearAsksFirstAndEmptiesTheFileOnlyOnceConfirmed) {
     EXPECT_TRUE(RollHistory(RollHistory::DefaultPath()).rolls().empty());
 }
 
+// The file is read once the first frame is shown, before any input can roll or open the
+// panel: every roll of the run before is listed, and is still there in the run after.
 TEST_F(RollHistoryPanelTest, TheRollsOfARunAreListedInTheNext) {
     Start();
     RollShowing({9, 9, 9, 9, 9});
     Close();  // quitting writes what waits
-    Start();
+    Build();
+    EXPECT_EQ(manager().rollHistory, nullptr);
+    backend().RunFrame();
+    ASSERT_NE(manager().rollHistory, nullptr);
+    EXPECT_EQ(Rolls().size(), 1u);
+    ASSERT_TRUE(backend().RunUntil([this] { return selection().activeView() != nullptr; }, 20));
+    backend().RunFrames(2);
+    RollShowing({0, 0, 0, 0, 0});
     PressH();
     const std::vector<std::string> lines = TopLines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Hunger: 10 · Normal: 10 10 10 10"), std::string::npos) << lines[0];
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("Hunger: 10 · Normal: 10 10 10 10"), std::string::npos) << lines[1];
+    Close();
+    Start();
+    EXPECT_EQ(Rolls().size(), 2u);
 }
 
 }  // namespace

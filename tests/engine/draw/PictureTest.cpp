@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/draw/Painter.h"
 #include "engine/draw/Picture.h"
+#include "engine/services/AssetPath.h"
 #include "engine/services/Log.h"
 #include "tests/engine/draw/DrawTestSupport.h"
 
@@ -154,6 +160,50 @@ TEST_F(PictureTest, LoadsOfOnePathShareTheirRasters) {
     painter.DrawPicture(first, {0, 0, 48, 48});
     painter.DrawPicture(second, {50, 0, 48, 48});
     EXPECT_EQ(Picture::rasterCacheCount(), 1u);
+}
+
+// Every picture of the app, asked for at once as a screen does: the parses run on the
+// workers while the caller goes on, and each comes out as when parsed alone by the
+// thread that waits for it, whatever the order it is used in.
+TEST_F(PictureTest, PicturesParsedTogetherMatchPicturesParsedOneByOne) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetPath::Of("pictures")))
+        if (entry.path().extension() == ".svg" && entry.path().filename() != "broken.svg")
+            paths.push_back(std::filesystem::relative(entry.path(), AssetPath::Root()).generic_string());
+    std::sort(paths.begin(), paths.end());
+    ASSERT_GT(paths.size(), 20u);
+
+    std::vector<Vector2> alone;
+    for (const std::string& path : paths) alone.push_back(Picture::Load(path).naturalSize());  // dropped at once
+
+    std::vector<Picture> together;
+    for (const std::string& path : paths) together.push_back(Picture::Load(path));
+    for (size_t i = paths.size(); i-- > 0;) {
+        ASSERT_TRUE(together[i].IsValid()) << paths[i];
+        EXPECT_GT(alone[i].x, 0.f) << paths[i];
+        EXPECT_EQ(together[i].naturalSize(), alone[i]) << paths[i];
+    }
+    EXPECT_EQ(together.front(), Picture::Load(paths.front()));
+    painter.DrawPicture(Picture::Load("pictures/test/white_square.svg"), {0, 0, 40, 40}, {.tint = RED});
+    EXPECT_PIXEL(canvas, 20, 20, RED);
+    Picture::FinishParsing();
+}
+
+TEST_F(PictureTest, AnUnusableSvgIsLoggedOncePerReadingOfIt) {
+    LogCapture log;
+    // Two loads before either is used share one reading: one error, both none.
+    const Picture first = Picture::Load("pictures/test/broken.svg");
+    const Picture second = Picture::Load("pictures/test/broken.svg");
+    EXPECT_FALSE(second.IsValid());
+    EXPECT_FALSE(first.IsValid());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(log.Count("Could not load picture"), 1u);
+    // Once it is known to be unusable, the next load reads the file again, and says so again.
+    const Picture again = Picture::Load("pictures/test/broken.svg");
+    EXPECT_FALSE(again.IsValid());
+    EXPECT_EQ(log.Count("Could not load picture"), 2u);
+    EXPECT_EQ(again.naturalSize(), (Vector2{}));
+    EXPECT_FLOAT_EQ(again.aspectRatio(), 1.f);
 }
 
 }  // namespace
