@@ -52,6 +52,21 @@ VyrSpace::Dictionary FavFixedRollData::InnerToDictionary() const {
     return dictionary;
 }
 
+namespace {
+
+// Hands over a piece's text: a plain text as it was parsed, any other kind converted.
+template <class Visit>
+void WithText(const VyrSpace::Value& value, const Visit& visit) {
+    if (const std::optional<std::string_view> plain = RecordFields::PlainText(value)) {
+        visit(plain);
+        return;
+    }
+    const std::optional<std::string> text = RecordFields::Text(&value);
+    visit(text ? std::optional<std::string_view>(*text) : std::nullopt);
+}
+
+}  // namespace
+
 FavStatRollData::FavStatRollData(std::optional<std::string> attribute, std::optional<std::string> skill,
                                  std::optional<std::string> discipline, std::optional<std::string> advantage,
                                  std::string situational) {
@@ -75,16 +90,11 @@ std::unique_ptr<FavStatRollData> FavStatRollData::InnerFromDicitionary(const Vyr
     const VyrSpace::Dictionary& stored = RecordFields::RequireDictionary(RecordFields::Find(dictionary, "stats"), "stats");
     RollStats stats;
     size_t bytes = 0;
-    for (const auto& entry : stored) bytes += entry.key.size() + (entry.value.IsString() ? entry.value.AsString().size() : 0);
-    stats.Reserve(stored.size(), bytes);
-    for (const auto& entry : stored) {
-        if (entry.value.IsString()) {
-            stats.Append(entry.key, entry.value.AsString());
-        } else {
-            const std::optional<std::string> text = RecordFields::Text(&entry.value);
-            stats.Append(entry.key, text ? std::optional<std::string_view>(*text) : std::nullopt);
-        }
-    }
+    for (const auto& entry : stored)
+        WithText(entry.value, [&](std::optional<std::string_view> text) { bytes += RollStats::EntrySize(entry.key, text); });
+    stats.Reserve(bytes);
+    for (const auto& entry : stored)
+        WithText(entry.value, [&](std::optional<std::string_view> text) { stats.Append(entry.key, text); });
     return std::make_unique<FavStatRollData>(std::move(stats));
 }
 
