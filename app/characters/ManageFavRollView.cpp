@@ -79,12 +79,12 @@ void ManageFavRollView::Inititlize(const std::optional<Engine::LocalizedText>& t
     for (const auto& [name, record] : *favRollDatas) {
         if (const auto* fixed = dynamic_cast<const FavFixedRollData*>(record.get())) {
             if (DeletableFavoriteFixedRoll* row = OnAddSimpleFavRoll(VyrObject())) {
-                row->SetTextValue(name);
+                row->SetTextValue(name.str());
                 row->SetData(*fixed);
             }
         } else if (const auto* stat = dynamic_cast<const FavStatRollData*>(record.get())) {
             if (DeletableFavoriteStatRoll* row = OnAddStatFavRoll(VyrObject())) {
-                row->SetTextValue(name);
+                row->SetTextValue(name.str());
                 row->SetData(*stat);
             }
         } else {

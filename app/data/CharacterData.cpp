@@ -7,7 +7,7 @@ namespace NoctavisTools {
 VyrSpace::Dictionary CharacterData::ToDictionary() const {
     using RecordFields::TextValue;
     VyrSpace::Dictionary skills;
-    for (const auto& [key, entries] : kSkills) skills.Set(key, RecordFields::RatingsValue(entries));
+    for (const auto& [key, entries] : kSkills) skills.Set(key.str(), RecordFields::RatingsValue(entries));
 
     VyrSpace::Dictionary dictionary;
     dictionary.Set("saveVersion", saveVersion);

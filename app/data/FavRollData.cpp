@@ -116,7 +116,7 @@ FavRollDictionary FavRollDataExtentions::DeepClone(const FavRollDictionary& dict
 
 VyrSpace::Dictionary FavRollDataExtentions::ToDictionary(const FavRollDictionary& rolls) {
     VyrSpace::Dictionary dictionary;
-    for (const auto& [name, roll] : rolls) dictionary.Set(name, roll ? VyrSpace::Value(roll->ToDictionary()) : nullptr);
+    for (const auto& [name, roll] : rolls) dictionary.Set(name.str(), roll ? VyrSpace::Value(roll->ToDictionary()) : nullptr);
     return dictionary;
 }
 

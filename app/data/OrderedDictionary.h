@@ -11,12 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/data/DictionaryKey.h"
+
 namespace NoctavisTools {
 
 template <class V>
 class OrderedDictionary {
 public:
-    using Entry = std::pair<std::string, V>;
+    using Entry = std::pair<DictionaryKey, V>;
     using iterator = typename std::vector<Entry>::iterator;
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
@@ -33,17 +35,17 @@ public:
     OrderedDictionary& operator=(OrderedDictionary&&) noexcept = default;
 
     // Stores value under key; an existing key keeps its place and takes the new value.
-    V& Set(std::string key, V value) {
+    V& Set(std::string_view key, V value) {
         if (V* existing = Find(key)) {
             *existing = std::move(value);
             return *existing;
         }
-        return Append(std::move(key), std::move(value));
+        return Append(key, std::move(value));
     }
     // Adds an entry whose key is known to be absent, without looking: for keys taken
     // from one VyrSpace::Dictionary, which holds each key once.
-    V& Append(std::string key, V value) {
-        _entries.emplace_back(std::move(key), std::move(value));
+    V& Append(std::string_view key, V value) {
+        _entries.emplace_back(DictionaryKey(key), std::move(value));
         if (_index) _index->emplace(_entries.back().first, _entries.size() - 1);
         else if (_entries.size() > LINEAR_LIMIT) RebuildIndex();
         return _entries.back().second;
@@ -103,7 +105,7 @@ private:
         for (size_t i = 0; i < _entries.size(); ++i) _index->emplace(_entries[i].first, i);
     }
 
-    using Index = std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>;
+    using Index = std::unordered_map<DictionaryKey, size_t, KeyHash, std::equal_to<>>;
 
     std::vector<Entry> _entries;
     std::unique_ptr<Index> _index;  // null while small

@@ -164,7 +164,7 @@ CharacterData ProgenySheet::Import(const Dictionary& file, ImportReport& report)
     for (auto& [key, rating] : record.kDisciplines)
         rating = SheetFields::Clamp(rating, RATING, "disciplines." + std::string(key), report);
     for (const auto& [name, rating] : unknown)
-        report.Adjusted(ImportReport::Change::UnknownDiscipline, "disciplines", name, std::to_string(rating));
+        report.Adjusted(ImportReport::Change::UnknownDiscipline, "disciplines", name.str(), std::to_string(rating));
     report.BroughtIn(Part::Disciplines);
 
     ReadMerits(SheetFields::Array(file, "merits"), "merits", record, report);
