@@ -49,7 +49,8 @@ float Around(const Engine::HorizontalOrVerticalLayoutGroup* group, int count) {
 void ManageFavRollView::Inititlize(const std::optional<Engine::LocalizedText>& title, const CharacterData* cd) {
     BackgroundChoices backgrounds = NoneChoice();
     if (cd)
-        for (const auto& entry : cd->backgrounds) backgrounds.emplace_back(entry.first, VyrObject(std::string(entry.first)));
+        for (const auto& entry : cd->backgrounds)
+            backgrounds.emplace_back(entry.first, VyrObject(std::string(entry.first)));
     _backgrounds = std::move(backgrounds);
     Inititlize(title, cd ? &cd->favRollDatas : nullptr);
 }

@@ -91,7 +91,8 @@ std::unique_ptr<FavStatRollData> FavStatRollData::InnerFromDicitionary(const Vyr
     RollStats stats;
     size_t bytes = 0;
     for (const auto& entry : stored)
-        WithText(entry.value, [&](std::optional<std::string_view> text) { bytes += RollStats::EntrySize(entry.key, text); });
+        WithText(entry.value,
+                 [&](std::optional<std::string_view> text) { bytes += RollStats::EntrySize(entry.key, text); });
     stats.Reserve(bytes);
     for (const auto& entry : stored)
         WithText(entry.value, [&](std::optional<std::string_view> text) { stats.Append(entry.key, text); });
@@ -116,7 +117,8 @@ FavRollDictionary FavRollDataExtentions::DeepClone(const FavRollDictionary& dict
 
 VyrSpace::Dictionary FavRollDataExtentions::ToDictionary(const FavRollDictionary& rolls) {
     VyrSpace::Dictionary dictionary;
-    for (const auto& [name, roll] : rolls) dictionary.Set(name.str(), roll ? VyrSpace::Value(roll->ToDictionary()) : nullptr);
+    for (const auto& [name, roll] : rolls)
+        dictionary.Set(name.str(), roll ? VyrSpace::Value(roll->ToDictionary()) : nullptr);
     return dictionary;
 }
 

@@ -80,7 +80,7 @@ public:
     const_iterator end() const { return {_bytes.data(), _bytes.size()}; }
 
 private:
-    using Bytes = PackedBytes<28>;
+    using Bytes = PackedBytes<20>;
     // Where the entry after the one at `at` starts.
     static size_t Next(const char* bytes, size_t at);
 

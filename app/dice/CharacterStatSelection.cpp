@@ -193,7 +193,8 @@ void CharacterStatSelection::SetbackgroundsDropdownValues(const CharacterData* c
     NameOptions values{
         {Wording(ApplicationManager::txt().none()), VyrObject(std::string())}};
     if (character)
-        for (const auto& entry : character->backgrounds) values.emplace_back(entry.first, VyrObject(std::string(entry.first)));
+        for (const auto& entry : character->backgrounds)
+            values.emplace_back(entry.first, VyrObject(std::string(entry.first)));
     SetbackgroundsDropdownValues(values);
 }
 

@@ -30,7 +30,8 @@ Ratings From(const Entries& entries) {
 TEST(RatingsTest, KeysOfEveryLengthKeepTheirOrderRatingAndPlace) {
     // Lengths around the inline room, around the one-byte length limit, and far past both;
     // a key with a zero byte, an empty key, extreme ratings.
-    const std::vector<size_t> lengths = {0, 1, 3, 4, 5, 15, 16, 19, 20, 23, 24, 27, 28, 29, 126, 127, 128, 129, 300, 70000};
+    const std::vector<size_t> lengths = {0,  1,  3,   4,   5,   15,  16,  19,  20,  23,
+                                         24, 27, 28, 29, 126, 127, 128, 129, 300, 70000};
     for (const size_t length : lengths) {
         SCOPED_TRACE(length);
         const Entries entries = {{"Main", 4},
