@@ -50,9 +50,11 @@ TEST(DictionaryKeyTest, KeepsEveryLengthAndOwnsItsBytes) {
 
 TEST(OrderedDictionaryTest, FindsSetsAndRemovesAtEverySizeAndKeyLength) {
     // Up to 32 entries are scanned, more are indexed; keys cross the 15-byte inline room.
-    for (const size_t count : {2, 3, 32, 33, 80}) {
+    // Keys that differ only in their last bytes land near each other in the index.
+    for (const size_t count : {2, 3, 32, 33, 80, 2000}) {
         SCOPED_TRACE(count);
         OrderedDictionary<int> dictionary;
+        if (count > 100) dictionary.Reserve(count);  // an index sized at once, as the store loads
         std::vector<std::string> keys;
         for (size_t i = 0; i < count; ++i) {
             keys.push_back(KeyOfLength(i % 20, 'a') + std::to_string(i));
