@@ -270,7 +270,8 @@ int main(int argc, char** argv) {
                 CharacterData::FromDicitionary(VyrSpace::VyrJson::Deserialize(text).AsDictionary())));
         gCounting = false;
         const size_t after = HeapInUse();
-        std::printf("\none_character.json: %zu bytes; a loaded record keeps %.0f bytes of heap in %.0f blocks (%d loaded)\n",
+        std::printf("\none_character.json: %zu bytes; a loaded record keeps %.0f bytes of heap in %.0f blocks"
+                    " (%d loaded)\n",
                     text.size(), static_cast<double>(after - before) / COPIES,
                     static_cast<double>(gMade - gFreed) / COPIES, COPIES);
     }
