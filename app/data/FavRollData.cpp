@@ -18,8 +18,22 @@ VyrSpace::Dictionary FavRollData::InnerToDictionary() const {
     return dictionary;
 }
 
+namespace {
+
+FavRollData::FavRollType StoredType(const VyrSpace::Dictionary& dictionary) {
+    return VyrSpace::VyrDic::GetValueStringAsEnum(&dictionary, "favRollType", FavRollData::FavRollType::Unknown);
+}
+
+// The size of the roll a stored form reads as: a stat roll, or a fixed one for any other kind.
+size_t StoredSize(const VyrSpace::Dictionary& dictionary) {
+    return StoredType(dictionary) == FavRollData::FavRollType::CharacterStats ? sizeof(FavStatRollData)
+                                                                              : sizeof(FavFixedRollData);
+}
+
+}  // namespace
+
 std::unique_ptr<FavRollData> FavRollData::FromDicitionary(const VyrSpace::Dictionary& dictionary) {
-    const auto type = VyrSpace::VyrDic::GetValueStringAsEnum(&dictionary, "favRollType", FavRollType::Unknown);
+    const auto type = StoredType(dictionary);
     std::unique_ptr<FavRollData> roll;
     switch (type) {
         case FavRollType::CharacterStats:
@@ -128,6 +142,12 @@ FavRollDictionary FavRollDataExtentions::FromValue(const VyrSpace::Value* value)
     if (!stored) return rolls;
     static const VyrSpace::Dictionary EMPTY;
     rolls.Reserve(stored->size());
+    // The rolls of one record share one heap block.
+    size_t room = 0;
+    for (const auto& entry : *stored)
+        room += FavRollBlock::RoomFor(entry.value.IsDictionary() ? StoredSize(entry.value.AsDictionary())
+                                                                 : sizeof(FavFixedRollData));
+    const FavRollBlock together(room);
     for (const auto& entry : *stored) {
         if (!entry.value.IsNull() && !entry.value.IsDictionary())
             RecordFields::ThrowShape(entry.key, "a favourite roll");
