@@ -233,14 +233,15 @@ std::optional<std::string> KeyOf(const OrderedDictionary<std::shared_ptr<Record>
 
 GameDataManager::GameDataManager() : _applicationData(ApplicationData::Default()) {}
 
-// Many records are freed as they were loaded: one run of neighbours per thread.
+// Many records are freed as they were loaded, with their file names: one run of
+// neighbours per thread.
 GameDataManager::~GameDataManager() {
-    std::vector<std::shared_ptr<CharacterData>> records;
+    std::vector<std::pair<DictionaryKey, std::shared_ptr<CharacterData>>> records;
     records.reserve(_characters.size());
-    for (auto& [key, record] : _characters) records.push_back(std::move(record));
+    for (auto& [key, record] : _characters) records.emplace_back(std::move(key), std::move(record));
     _characters.Clear();
     RunOnThreads(LoadingThreads(_loadingThreads, records.size()), records.size(), [&](size_t first, size_t last) {
-        for (size_t i = first; i < last; ++i) records[i].reset();
+        for (size_t i = first; i < last; ++i) records[i] = {};
     });
 }
 
