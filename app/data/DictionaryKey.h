@@ -1,7 +1,8 @@
 #pragma once
-// The key of an OrderedDictionary entry: 16 bytes, with keys of up to 15 bytes (a skill,
-// an attribute, most roll names) held inside it and longer ones in a heap block of their
-// exact size. A record holds hundreds of such keys, where a std::string takes 32 bytes.
+// The key of an OrderedDictionary entry: keys of up to INLINE bytes held inside it, longer
+// ones in a heap block of their exact size. A record holds hundreds of keys, where a
+// std::string takes 32 bytes: DictionaryKey (16 bytes) fits a skill or an attribute,
+// NameKey (24 bytes) most roll names and file names.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,25 +13,28 @@
 
 namespace NoctavisTools {
 
-class DictionaryKey {
+template <size_t INLINE>
+class InlineKey {
+    static_assert(INLINE >= sizeof(char*) + sizeof(uint32_t) && INLINE < 255, "room for the heap form and a length");
+
 public:
-    DictionaryKey() { _bytes[LENGTH_AT] = 0; }
-    DictionaryKey(std::string_view key) { Assign(key); }
-    DictionaryKey(const std::string& key) : DictionaryKey(std::string_view(key)) {}
-    DictionaryKey(const char* key) : DictionaryKey(std::string_view(key)) {}
-    DictionaryKey(const DictionaryKey& other) { Assign(other.View()); }
-    DictionaryKey(DictionaryKey&& other) noexcept {
+    InlineKey() { _bytes[LENGTH_AT] = 0; }
+    InlineKey(std::string_view key) { Assign(key); }
+    InlineKey(const std::string& key) : InlineKey(std::string_view(key)) {}
+    InlineKey(const char* key) : InlineKey(std::string_view(key)) {}
+    InlineKey(const InlineKey& other) { Assign(other.View()); }
+    InlineKey(InlineKey&& other) noexcept {
         std::memcpy(_bytes, other._bytes, sizeof _bytes);
         other._bytes[LENGTH_AT] = 0;
     }
-    DictionaryKey& operator=(const DictionaryKey& other) {
+    InlineKey& operator=(const InlineKey& other) {
         if (this != &other) {
-            DictionaryKey copy(other);
+            InlineKey copy(other);
             *this = std::move(copy);
         }
         return *this;
     }
-    DictionaryKey& operator=(DictionaryKey&& other) noexcept {
+    InlineKey& operator=(InlineKey&& other) noexcept {
         if (this != &other) {
             Release();
             std::memcpy(_bytes, other._bytes, sizeof _bytes);
@@ -38,7 +42,7 @@ public:
         }
         return *this;
     }
-    ~DictionaryKey() { Release(); }
+    ~InlineKey() { Release(); }
 
     std::string_view View() const {
         if (!OnHeap()) return {_bytes, static_cast<unsigned char>(_bytes[LENGTH_AT])};
@@ -53,10 +57,9 @@ public:
     size_t size() const { return View().size(); }
     bool empty() const { return View().empty(); }
 
-    friend bool operator==(const DictionaryKey& a, std::string_view b) { return a.View() == b; }
+    friend bool operator==(const InlineKey& a, std::string_view b) { return a.View() == b; }
 
 private:
-    static constexpr size_t INLINE = 15;
     static constexpr size_t LENGTH_AT = INLINE;  // the inline length, or ON_HEAP
     static constexpr char ON_HEAP = '\xFF';
 
@@ -82,5 +85,8 @@ private:
 
     alignas(8) char _bytes[INLINE + 1];
 };
+
+using DictionaryKey = InlineKey<15>;
+using NameKey = InlineKey<23>;
 
 }  // namespace NoctavisTools

@@ -18,7 +18,8 @@
 namespace NoctavisTools {
 
 class FavRollData;
-using FavRollDictionary = OrderedDictionary<std::unique_ptr<FavRollData>>;
+// Roll names run longer than rating keys: most fit a NameKey.
+using FavRollDictionary = OrderedDictionary<std::unique_ptr<FavRollData>, NameKey>;
 
 class FavRollData {
 public:

@@ -188,7 +188,7 @@ void RunOnThreads(unsigned threads, size_t count, const std::function<void(size_
 template <class Record>
 void LoadFolder(const std::string& directory, const char* typeField, const char* dataType, const char* recordType,
                 const std::function<bool(const std::string&)>& isReserved, unsigned threads,
-                OrderedDictionary<std::shared_ptr<Record>>& records) {
+                OrderedDictionary<std::shared_ptr<Record>, NameKey>& records) {
     if (EnsureDirectory(directory)) Engine::Storage::RemoveTemporaryFiles(directory);
     std::vector<std::string> names;
     for (FolderFile& file : ListFiles(directory)) {
@@ -223,7 +223,8 @@ std::string WithoutExtension(const std::string& fileName) {
 
 // The key of this very record object, or none.
 template <class Record>
-std::optional<std::string> KeyOf(const OrderedDictionary<std::shared_ptr<Record>>& records, const Record& record) {
+std::optional<std::string> KeyOf(const OrderedDictionary<std::shared_ptr<Record>, NameKey>& records,
+                                 const Record& record) {
     for (const auto& [key, stored] : records)
         if (stored.get() == &record) return key.str();
     return std::nullopt;
@@ -236,7 +237,7 @@ GameDataManager::GameDataManager() : _applicationData(ApplicationData::Default()
 // Many records are freed as they were loaded, with their file names: one run of
 // neighbours per thread.
 GameDataManager::~GameDataManager() {
-    std::vector<std::pair<DictionaryKey, std::shared_ptr<CharacterData>>> records;
+    std::vector<std::pair<NameKey, std::shared_ptr<CharacterData>>> records;
     records.reserve(_characters.size());
     for (auto& [key, record] : _characters) records.emplace_back(std::move(key), std::move(record));
     _characters.Clear();

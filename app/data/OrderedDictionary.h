@@ -14,10 +14,10 @@
 
 namespace NoctavisTools {
 
-template <class V>
+template <class V, class Key = DictionaryKey>
 class OrderedDictionary {
 public:
-    using Entry = std::pair<DictionaryKey, V>;
+    using Entry = std::pair<Key, V>;
     using iterator = typename std::vector<Entry>::iterator;
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
@@ -44,7 +44,7 @@ public:
     // Adds an entry whose key is known to be absent, without looking: for keys taken
     // from one VyrSpace::Dictionary, which holds each key once.
     V& Append(std::string_view key, V value) {
-        _entries.emplace_back(DictionaryKey(key), std::move(value));
+        _entries.emplace_back(Key(key), std::move(value));
         if (_index && 2 * _entries.size() <= Buckets()) Insert(_entries.size() - 1);
         else if (_entries.size() > LINEAR_LIMIT) RebuildIndex();
         return _entries.back().second;

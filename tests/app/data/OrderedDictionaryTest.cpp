@@ -27,25 +27,38 @@ std::optional<int> ValueOf(const OrderedDictionary<int>& dictionary, std::string
     return value ? std::optional<int>(*value) : std::nullopt;
 }
 
-TEST(DictionaryKeyTest, KeepsEveryLengthAndOwnsItsBytes) {
-    for (const size_t length : {0, 1, 14, 15, 16, 17, 100, 70000}) {
+template <class Key>
+void ExpectKeysOfEveryLength() {
+    for (const size_t length : {0, 1, 14, 15, 16, 17, 22, 23, 24, 25, 100, 70000}) {
         SCOPED_TRACE(length);
         std::string text = KeyOfLength(length, 'k');
-        DictionaryKey key(text);
+        Key key(text);
         text.assign(length, 'x');  // the key holds its own copy
         EXPECT_EQ(key.View(), KeyOfLength(length, 'k'));
         EXPECT_EQ(key.size(), length);
-        DictionaryKey copy = key;
-        DictionaryKey moved = std::move(key);
+        Key copy = key;
+        Key moved = std::move(key);
         EXPECT_EQ(moved, copy.View());
         EXPECT_TRUE(key.empty());  // a moved-from key is empty and can be reused
         key = copy;
-        copy = DictionaryKey("short");
+        copy = Key("short");
         EXPECT_EQ(key.View(), KeyOfLength(length, 'k'));
         EXPECT_EQ(copy.View(), "short");
         copy = std::move(moved);
         EXPECT_EQ(copy.View(), KeyOfLength(length, 'k'));
     }
+}
+
+TEST(DictionaryKeyTest, KeepsEveryLengthAndOwnsItsBytes) {
+    {
+        SCOPED_TRACE("DictionaryKey");
+        ExpectKeysOfEveryLength<DictionaryKey>();
+    }
+    {
+        SCOPED_TRACE("NameKey");
+        ExpectKeysOfEveryLength<NameKey>();
+    }
+    static_assert(sizeof(DictionaryKey) == 16 && sizeof(NameKey) == 24);
 }
 
 TEST(OrderedDictionaryTest, FindsSetsAndRemovesAtEverySizeAndKeyLength) {
