@@ -6,7 +6,8 @@
 // compared with its file, less the keys a character does not keep, and the store's
 // records are compared with ones built from the floor's texts, one file after the other.
 // A load on one thread is timed too, for comparison.
-// Then the heap a loaded record takes, against its file's size.
+// Then the heap a loaded record takes, against its file's size, and the heap blocks it
+// holds (what its teardown frees one by one).
 //
 //   (cd /work/shared/bench && python3 gen_dataset.py --out /tmp/noctavis-bench-data)
 //   build/release/bench/store_bench /tmp/noctavis-bench-data [runs, default 11] [folder, default chars_10000]
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +34,36 @@
 #include "engine/services/Log.h"
 #include "engine/services/Storage.h"
 #include "vyrspace/json/VyrJson.h"
+
+namespace {
+
+// Heap blocks made and freed while counting is on (one thread only then).
+bool gCounting = false;
+size_t gMade = 0;
+size_t gFreed = 0;
+
+}  // namespace
+
+namespace {
+
+void* Take(size_t size) {
+    if (gCounting) ++gMade;
+    if (void* block = std::malloc(size ? size : 1)) return block;
+    throw std::bad_alloc();
+}
+void Give(void* block) {
+    if (gCounting && block) ++gFreed;
+    std::free(block);
+}
+
+}  // namespace
+
+void* operator new(size_t size) { return Take(size); }
+void* operator new[](size_t size) { return Take(size); }
+void operator delete(void* block) noexcept { Give(block); }
+void operator delete[](void* block) noexcept { Give(block); }
+void operator delete(void* block, size_t) noexcept { Give(block); }
+void operator delete[](void* block, size_t) noexcept { Give(block); }
 
 namespace {
 
@@ -232,12 +264,16 @@ int main(int argc, char** argv) {
         std::vector<std::unique_ptr<CharacterData>> records;
         records.reserve(COPIES);
         const size_t before = HeapInUse();
+        gCounting = true;
         for (int i = 0; i < COPIES; ++i)
             records.push_back(std::make_unique<CharacterData>(
                 CharacterData::FromDicitionary(VyrSpace::VyrJson::Deserialize(text).AsDictionary())));
+        gCounting = false;
         const size_t after = HeapInUse();
-        std::printf("\none_character.json: %zu bytes; a loaded record keeps %.0f bytes of heap (%d loaded)\n",
-                    text.size(), static_cast<double>(after - before) / COPIES, COPIES);
+        std::printf("\none_character.json: %zu bytes; a loaded record keeps %.0f bytes of heap in %.0f blocks"
+                    " (%d loaded)\n",
+                    text.size(), static_cast<double>(after - before) / COPIES,
+                    static_cast<double>(gMade - gFreed) / COPIES, COPIES);
     }
     {
         const size_t before = HeapInUse();

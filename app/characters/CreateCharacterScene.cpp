@@ -262,7 +262,7 @@ void CreateCharacterScene::BuildBackgrounds(const CharacterData* sheet) {
     if (sheet)
         for (const auto& [name, rating] : sheet->backgrounds)
             if (DeletableCaracInline* row = AddBackgroundRow()) {
-                row->SetTextValue(name);
+                row->SetTextValue(std::string(name));
                 row->SetSliderValue(static_cast<float>(rating));
             }
     if (auto* add = _addBackgroundButtonPrefab(*_parentTransform)

@@ -49,7 +49,8 @@ float Around(const Engine::HorizontalOrVerticalLayoutGroup* group, int count) {
 void ManageFavRollView::Inititlize(const std::optional<Engine::LocalizedText>& title, const CharacterData* cd) {
     BackgroundChoices backgrounds = NoneChoice();
     if (cd)
-        for (const auto& entry : cd->backgrounds) backgrounds.emplace_back(entry.first, VyrObject(entry.first));
+        for (const auto& entry : cd->backgrounds)
+            backgrounds.emplace_back(entry.first, VyrObject(std::string(entry.first)));
     _backgrounds = std::move(backgrounds);
     Inititlize(title, cd ? &cd->favRollDatas : nullptr);
 }
@@ -79,12 +80,12 @@ void ManageFavRollView::Inititlize(const std::optional<Engine::LocalizedText>& t
     for (const auto& [name, record] : *favRollDatas) {
         if (const auto* fixed = dynamic_cast<const FavFixedRollData*>(record.get())) {
             if (DeletableFavoriteFixedRoll* row = OnAddSimpleFavRoll(VyrObject())) {
-                row->SetTextValue(name);
+                row->SetTextValue(name.str());
                 row->SetData(*fixed);
             }
         } else if (const auto* stat = dynamic_cast<const FavStatRollData*>(record.get())) {
             if (DeletableFavoriteStatRoll* row = OnAddStatFavRoll(VyrObject())) {
-                row->SetTextValue(name);
+                row->SetTextValue(name.str());
                 row->SetData(*stat);
             }
         } else {

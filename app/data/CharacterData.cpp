@@ -7,7 +7,7 @@ namespace NoctavisTools {
 VyrSpace::Dictionary CharacterData::ToDictionary() const {
     using RecordFields::TextValue;
     VyrSpace::Dictionary skills;
-    for (const auto& [key, entries] : kSkills) skills.Set(key, RecordFields::RatingsValue(entries));
+    for (const auto& [key, entries] : kSkills) skills.Set(key.str(), RecordFields::RatingsValue(entries));
 
     VyrSpace::Dictionary dictionary;
     dictionary.Set("saveVersion", saveVersion);
@@ -92,12 +92,14 @@ CharacterData CharacterData::FromDicitionary(const VyrSpace::Dictionary& diction
     data.hunger = RecordFields::ReadInt(dictionary, "hunger", 0);
     data.kResonance = {ReadText(dictionary, "kResonanceType"), RecordFields::ReadInt(dictionary, "kResonanceValue", 0)};
     data.favRollDatas = FavRollDataExtentions::FromValue(RecordFields::Find(dictionary, "favRollDatas"));
+    // The character's colour and its five dice colours keep their lists in one block.
+    ColorLists lists(6);
     const VyrSpace::Value* color = RecordFields::Find(dictionary, "characterColor");
-    data.characterColor = color && color->IsDictionary() ? ColorData::FromDicitionary(color->AsDictionary())
+    data.characterColor = color && color->IsDictionary() ? ColorData::FromDicitionary(color->AsDictionary(), &lists)
                                                          : ColorData::GetAppDefault();
     const VyrSpace::Value* dice = RecordFields::Find(dictionary, "characterDiceColor");
-    data.characterDiceColor =
-        dice && dice->IsDictionary() ? DiceData::FromDicitionary(dice->AsDictionary()) : DiceData::GetAppDefault();
+    data.characterDiceColor = dice && dice->IsDictionary() ? DiceData::FromDicitionary(dice->AsDictionary(), &lists)
+                                                           : DiceData::GetAppDefault();
     return data;
 }
 

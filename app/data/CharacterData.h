@@ -11,6 +11,7 @@
 #include "app/data/DiceData.h"
 #include "app/data/FavRollData.h"
 #include "app/data/OrderedDictionary.h"
+#include "app/data/Ratings.h"
 #include "vyrspace/json/Value.h"
 
 namespace NoctavisTools {
@@ -22,7 +23,7 @@ public:
     static constexpr const char* CHARACTER_TYPE = "Kindred";
     static constexpr int32_t CURRENT_SAVE_VERSION = 1;
 
-    using Ratings = OrderedDictionary<int32_t>;
+    using Ratings = NoctavisTools::Ratings;
 
     int32_t saveVersion = CURRENT_SAVE_VERSION;
     std::optional<std::string> name;

@@ -17,6 +17,14 @@ ColorArray OrEmpty(ColorArray colors) {
 
 }  // namespace
 
+ColorLists::ColorLists(size_t count)
+    : _block(std::make_shared<std::vector<Engine::Color>[]>(count)), _count(count) {}
+
+ColorArray ColorLists::Next() {
+    if (_used == _count) return std::make_shared<std::vector<Engine::Color>>();
+    return ColorArray(_block, &_block[_used++]);
+}
+
 ColorData::ColorData(std::string reference)
     : colorName(std::move(reference)), colors(std::make_shared<std::vector<Engine::Color>>()) {}
 
@@ -50,8 +58,8 @@ VyrSpace::Dictionary ColorData::ToDictionary() const {
     return dictionary;
 }
 
-ColorData ColorData::FromDicitionary(const VyrSpace::Dictionary& dictionary) {
-    ColorData data;
+ColorData ColorData::FromDicitionary(const VyrSpace::Dictionary& dictionary, ColorLists* lists) {
+    ColorData data(std::string(), lists ? lists->Next() : nullptr);
     data.colorName = RecordFields::ReadText(dictionary, "colorName");
     const VyrSpace::Value* list = RecordFields::Find(dictionary, "colors");
     // Absent or null colours read as none; any other kind is not a colour list.

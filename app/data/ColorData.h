@@ -2,6 +2,7 @@
 // A colour choice: the user's own colours ("CUSTOM"), a built-in named colour, or a
 // reference to a colour held by the application settings ("APP_DEFAULT", ...).
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,22 @@ namespace NoctavisTools {
 // The colour list of a choice. Copies of a record share it, as the colour editors
 // expect: changing a colour in place changes it for every holder of the list.
 using ColorArray = std::shared_ptr<std::vector<Engine::Color>>;
+
+// Colour lists made together in one heap block for a record that holds several: each
+// list is still held on its own (an aliasing pointer that keeps the whole block alive), so
+// sharing and replacing work as for a list of its own; the record takes one block for its
+// lists instead of one each.
+class ColorLists {
+public:
+    explicit ColorLists(size_t count);
+    // The next unused list of the block; a list of its own once the block is used up.
+    ColorArray Next();
+
+private:
+    std::shared_ptr<std::vector<Engine::Color>[]> _block;
+    size_t _count;
+    size_t _used = 0;
+};
 
 class ColorData {
 public:
@@ -43,7 +60,8 @@ public:
 
     VyrSpace::Dictionary ToDictionary() const;
     // Throws std::runtime_error for an entry of the wrong shape (colours that are no list).
-    static ColorData FromDicitionary(const VyrSpace::Dictionary& dictionary);
+    // The colours go into a list taken from `lists` when given.
+    static ColorData FromDicitionary(const VyrSpace::Dictionary& dictionary, ColorLists* lists = nullptr);
 };
 
 }  // namespace NoctavisTools

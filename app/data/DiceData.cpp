@@ -96,26 +96,29 @@ namespace {
 
 // A stored "APP_DEFAULT" names the reference of its own slot; an absent or null entry is
 // that reference.
-ColorData ReadDiceColor(const VyrSpace::Dictionary& dictionary, std::string_view key, const char* reference) {
+ColorData ReadDiceColor(const VyrSpace::Dictionary& dictionary, std::string_view key, const char* reference,
+                        ColorLists* lists) {
     const VyrSpace::Dictionary* entry = RecordFields::ReadDictionary(dictionary, key);
-    if (!entry) return ColorData(std::string(reference));
-    ColorData color = ColorData::FromDicitionary(*entry);
+    if (!entry) return lists ? ColorData(std::string(reference), lists->Next()) : ColorData(std::string(reference));
+    ColorData color = ColorData::FromDicitionary(*entry, lists);
     if (color.colorName == KeyTypes::COLOR_APPLICATION_DEFAULT) color.colorName = reference;
     return color;
 }
 
 }  // namespace
 
-DiceData DiceData::FromDicitionary(const VyrSpace::Dictionary& dictionary) {
+DiceData DiceData::FromDicitionary(const VyrSpace::Dictionary& dictionary, ColorLists* lists) {
     // Read in field order (an error names the first wrong entry), then built in place.
-    ColorData normal = ReadDiceColor(dictionary, "normalDiceColor", KeyTypes::COLOR_NORMAL_DICE_APPLICATION_DEFAULT);
+    ColorData normal =
+        ReadDiceColor(dictionary, "normalDiceColor", KeyTypes::COLOR_NORMAL_DICE_APPLICATION_DEFAULT, lists);
     ColorData selected =
-        ReadDiceColor(dictionary, "selectedDiceColor", KeyTypes::COLOR_SELECTED_DICE_APPLICATION_DEFAULT);
-    ColorData hunger = ReadDiceColor(dictionary, "hungerDiceColor", KeyTypes::COLOR_HUNGER_DICE_APPLICATION_DEFAULT);
+        ReadDiceColor(dictionary, "selectedDiceColor", KeyTypes::COLOR_SELECTED_DICE_APPLICATION_DEFAULT, lists);
+    ColorData hunger =
+        ReadDiceColor(dictionary, "hungerDiceColor", KeyTypes::COLOR_HUNGER_DICE_APPLICATION_DEFAULT, lists);
     ColorData normalSymbol =
-        ReadDiceColor(dictionary, "normalSymbolColor", KeyTypes::COLOR_SYMBOL_NORMAL_DICE_APPLICATION_DEFAULT);
+        ReadDiceColor(dictionary, "normalSymbolColor", KeyTypes::COLOR_SYMBOL_NORMAL_DICE_APPLICATION_DEFAULT, lists);
     ColorData hungerSymbol =
-        ReadDiceColor(dictionary, "hungerSymbolColor", KeyTypes::COLOR_SYMBOL_HUNGER_DICE_APPLICATION_DEFAULT);
+        ReadDiceColor(dictionary, "hungerSymbolColor", KeyTypes::COLOR_SYMBOL_HUNGER_DICE_APPLICATION_DEFAULT, lists);
     return DiceData(std::move(normal), std::move(selected), std::move(hunger), std::move(normalSymbol),
                     std::move(hungerSymbol), RecordFields::ReadText(dictionary, "useClanDice"));
 }

@@ -47,8 +47,9 @@ public:
     bool isUsingClanDice() const;
 
     VyrSpace::Dictionary ToDictionary() const;
-    // Throws std::runtime_error for an entry of the wrong shape.
-    static DiceData FromDicitionary(const VyrSpace::Dictionary& dictionary);
+    // Throws std::runtime_error for an entry of the wrong shape. The five colour lists are
+    // taken from `lists` when given.
+    static DiceData FromDicitionary(const VyrSpace::Dictionary& dictionary, ColorLists* lists = nullptr);
 };
 
 }  // namespace NoctavisTools

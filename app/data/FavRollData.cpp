@@ -18,8 +18,22 @@ VyrSpace::Dictionary FavRollData::InnerToDictionary() const {
     return dictionary;
 }
 
+namespace {
+
+FavRollData::FavRollType StoredType(const VyrSpace::Dictionary& dictionary) {
+    return VyrSpace::VyrDic::GetValueStringAsEnum(&dictionary, "favRollType", FavRollData::FavRollType::Unknown);
+}
+
+// The size of the roll a stored form reads as: a stat roll, or a fixed one for any other kind.
+size_t StoredSize(const VyrSpace::Dictionary& dictionary) {
+    return StoredType(dictionary) == FavRollData::FavRollType::CharacterStats ? sizeof(FavStatRollData)
+                                                                              : sizeof(FavFixedRollData);
+}
+
+}  // namespace
+
 std::unique_ptr<FavRollData> FavRollData::FromDicitionary(const VyrSpace::Dictionary& dictionary) {
-    const auto type = VyrSpace::VyrDic::GetValueStringAsEnum(&dictionary, "favRollType", FavRollType::Unknown);
+    const auto type = StoredType(dictionary);
     std::unique_ptr<FavRollData> roll;
     switch (type) {
         case FavRollType::CharacterStats:
@@ -52,6 +66,21 @@ VyrSpace::Dictionary FavFixedRollData::InnerToDictionary() const {
     return dictionary;
 }
 
+namespace {
+
+// Hands over a piece's text: a plain text as it was parsed, any other kind converted.
+template <class Visit>
+void WithText(const VyrSpace::Value& value, const Visit& visit) {
+    if (const std::optional<std::string_view> plain = RecordFields::PlainText(value)) {
+        visit(plain);
+        return;
+    }
+    const std::optional<std::string> text = RecordFields::Text(&value);
+    visit(text ? std::optional<std::string_view>(*text) : std::nullopt);
+}
+
+}  // namespace
+
 FavStatRollData::FavStatRollData(std::optional<std::string> attribute, std::optional<std::string> skill,
                                  std::optional<std::string> discipline, std::optional<std::string> advantage,
                                  std::string situational) {
@@ -75,16 +104,12 @@ std::unique_ptr<FavStatRollData> FavStatRollData::InnerFromDicitionary(const Vyr
     const VyrSpace::Dictionary& stored = RecordFields::RequireDictionary(RecordFields::Find(dictionary, "stats"), "stats");
     RollStats stats;
     size_t bytes = 0;
-    for (const auto& entry : stored) bytes += entry.key.size() + (entry.value.IsString() ? entry.value.AsString().size() : 0);
-    stats.Reserve(stored.size(), bytes);
-    for (const auto& entry : stored) {
-        if (entry.value.IsString()) {
-            stats.Append(entry.key, entry.value.AsString());
-        } else {
-            const std::optional<std::string> text = RecordFields::Text(&entry.value);
-            stats.Append(entry.key, text ? std::optional<std::string_view>(*text) : std::nullopt);
-        }
-    }
+    for (const auto& entry : stored)
+        WithText(entry.value,
+                 [&](std::optional<std::string_view> text) { bytes += RollStats::EntrySize(entry.key, text); });
+    stats.Reserve(bytes);
+    for (const auto& entry : stored)
+        WithText(entry.value, [&](std::optional<std::string_view> text) { stats.Append(entry.key, text); });
     return std::make_unique<FavStatRollData>(std::move(stats));
 }
 
@@ -106,7 +131,8 @@ FavRollDictionary FavRollDataExtentions::DeepClone(const FavRollDictionary& dict
 
 VyrSpace::Dictionary FavRollDataExtentions::ToDictionary(const FavRollDictionary& rolls) {
     VyrSpace::Dictionary dictionary;
-    for (const auto& [name, roll] : rolls) dictionary.Set(name, roll ? VyrSpace::Value(roll->ToDictionary()) : nullptr);
+    for (const auto& [name, roll] : rolls)
+        dictionary.Set(name.str(), roll ? VyrSpace::Value(roll->ToDictionary()) : nullptr);
     return dictionary;
 }
 
@@ -116,6 +142,12 @@ FavRollDictionary FavRollDataExtentions::FromValue(const VyrSpace::Value* value)
     if (!stored) return rolls;
     static const VyrSpace::Dictionary EMPTY;
     rolls.Reserve(stored->size());
+    // The rolls of one record share one heap block.
+    size_t room = 0;
+    for (const auto& entry : *stored)
+        room += FavRollBlock::RoomFor(entry.value.IsDictionary() ? StoredSize(entry.value.AsDictionary())
+                                                                 : sizeof(FavFixedRollData));
+    const FavRollBlock together(room);
     for (const auto& entry : *stored) {
         if (!entry.value.IsNull() && !entry.value.IsDictionary())
             RecordFields::ThrowShape(entry.key, "a favourite roll");

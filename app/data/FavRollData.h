@@ -3,11 +3,13 @@
 // A roll's name is the key it is held under, not part of the record.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/data/FavRollBlock.h"
 #include "app/data/OrderedDictionary.h"
 #include "app/data/RollStats.h"
 #include "vyrspace/json/EnumTraits.h"
@@ -16,7 +18,8 @@
 namespace NoctavisTools {
 
 class FavRollData;
-using FavRollDictionary = OrderedDictionary<std::unique_ptr<FavRollData>>;
+// Roll names run longer than rating keys: most fit a NameKey.
+using FavRollDictionary = OrderedDictionary<std::unique_ptr<FavRollData>, NameKey>;
 
 class FavRollData {
 public:
@@ -26,6 +29,9 @@ public:
     int32_t saveVersion = CURRENT_SAVE_VERSION;
 
     virtual ~FavRollData() = default;
+    // Rolls read together share their heap room (FavRollBlock).
+    static void* operator new(size_t size) { return FavRollBlock::Allocate(size); }
+    static void operator delete(void* roll) noexcept { FavRollBlock::Free(roll); }
     virtual FavRollType favRollType() const = 0;
     virtual std::unique_ptr<FavRollData> Clone() const = 0;
 

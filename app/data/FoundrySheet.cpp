@@ -273,7 +273,7 @@ CharacterData FoundrySheet::Import(const Dictionary& file, ImportReport& report)
         report.BroughtIn(Part::Resonance);
     }
     for (auto& [name, rating] : record.backgrounds)
-        rating = SheetFields::Clamp(rating, RATING, "items." + name, report);
+        rating = SheetFields::Clamp(rating, RATING, "items." + std::string(name), report);
     if (!record.backgrounds.empty()) report.BroughtIn(Part::Advantages);
 
     // Our own fields, when the sheet was written by this app.

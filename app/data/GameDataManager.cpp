@@ -188,7 +188,7 @@ void RunOnThreads(unsigned threads, size_t count, const std::function<void(size_
 template <class Record>
 void LoadFolder(const std::string& directory, const char* typeField, const char* dataType, const char* recordType,
                 const std::function<bool(const std::string&)>& isReserved, unsigned threads,
-                OrderedDictionary<std::shared_ptr<Record>>& records) {
+                OrderedDictionary<std::shared_ptr<Record>, NameKey>& records) {
     if (EnsureDirectory(directory)) Engine::Storage::RemoveTemporaryFiles(directory);
     std::vector<std::string> names;
     for (FolderFile& file : ListFiles(directory)) {
@@ -221,26 +221,28 @@ std::string WithoutExtension(const std::string& fileName) {
     return fileName.substr(0, fileName.size() - PathTools::JSON_EXTENSION.size());
 }
 
-// The key of this very record object, or nullptr.
+// The key of this very record object, or none.
 template <class Record>
-const std::string* KeyOf(const OrderedDictionary<std::shared_ptr<Record>>& records, const Record& record) {
+std::optional<std::string> KeyOf(const OrderedDictionary<std::shared_ptr<Record>, NameKey>& records,
+                                 const Record& record) {
     for (const auto& [key, stored] : records)
-        if (stored.get() == &record) return &key;
-    return nullptr;
+        if (stored.get() == &record) return key.str();
+    return std::nullopt;
 }
 
 }  // namespace
 
 GameDataManager::GameDataManager() : _applicationData(ApplicationData::Default()) {}
 
-// Many records are freed as they were loaded: one run of neighbours per thread.
+// Many records are freed as they were loaded, with their file names: one run of
+// neighbours per thread.
 GameDataManager::~GameDataManager() {
-    std::vector<std::shared_ptr<CharacterData>> records;
+    std::vector<std::pair<NameKey, std::shared_ptr<CharacterData>>> records;
     records.reserve(_characters.size());
-    for (auto& [key, record] : _characters) records.push_back(std::move(record));
+    for (auto& [key, record] : _characters) records.emplace_back(std::move(key), std::move(record));
     _characters.Clear();
     RunOnThreads(LoadingThreads(_loadingThreads, records.size()), records.size(), [&](size_t first, size_t last) {
-        for (size_t i = first; i < last; ++i) records[i].reset();
+        for (size_t i = first; i < last; ++i) records[i] = {};
     });
 }
 
@@ -376,8 +378,8 @@ std::vector<std::shared_ptr<CharacterData>> GameDataManager::GenerateCharacterDa
 
 std::optional<std::string> GameDataManager::GetCharacterFileName(const CharacterData& characterData) const {
     LoadDeferredCharacters();
-    const std::string* key = KeyOf(_characters, characterData);
-    return key ? std::optional<std::string>(*key) : std::nullopt;
+    const std::optional<std::string> key = KeyOf(_characters, characterData);
+    return key;
 }
 
 std::string GameDataManager::NewFileName(std::string_view recordName, std::string_view fallback,
@@ -406,7 +408,7 @@ bool GameDataManager::AddKindredData(const std::shared_ptr<CharacterData>& chara
 
 bool GameDataManager::EditKindredData(const CharacterData& characterData, bool writeOnDisk) {
     LoadDeferredCharacters();
-    const std::string* key = KeyOf(_characters, characterData);
+    const std::optional<std::string> key = KeyOf(_characters, characterData);
     if (!key) {
         Log::Error("Could not find character '" + characterData.name.value_or("") + "' to edit !");
         return false;
@@ -420,7 +422,7 @@ bool GameDataManager::EditKindredData(const CharacterData& characterData, bool w
 
 bool GameDataManager::DeleteKindredData(const CharacterData& characterData, bool writeOnDisk) {
     LoadDeferredCharacters();
-    const std::string* found = KeyOf(_characters, characterData);
+    const std::optional<std::string> found = KeyOf(_characters, characterData);
     if (!found) {
         Log::Error("Could not find character '" + characterData.name.value_or("") + "' to delete !");
         return false;
@@ -465,8 +467,8 @@ bool GameDataManager::ExistThemeWithName(std::string_view name) const {
 bool GameDataManager::ExistThemeWithFileName(std::string_view name) const { return _themes.Contains(name); }
 
 std::optional<std::string> GameDataManager::GetThemeKey(const ThemeData& themeData) const {
-    const std::string* key = KeyOf(_themes, themeData);
-    return key ? std::optional<std::string>(*key) : std::nullopt;
+    const std::optional<std::string> key = KeyOf(_themes, themeData);
+    return key;
 }
 
 GameDataManager::ThemeEntry* GameDataManager::FindTheme(const ThemeData& themeData, bool takeValues) {
@@ -537,7 +539,7 @@ bool GameDataManager::DeleteThemeData(const ThemeData& themeData, bool writeOnDi
         Log::Error("Can't Delete default Theme ! ");
         return false;
     }
-    const std::string key = entry->first;
+    const std::string key = entry->first.str();
     if (writeOnDisk) {
         const std::string directory = GetApplicationThemeDirectory();
         bool removed = false;

@@ -125,7 +125,10 @@ public:
     bool SaveApplicationData();
 
 private:
-    using ThemeEntry = OrderedDictionary<std::shared_ptr<ThemeData>>::Entry;
+    // Records by file name; file names run longer than rating keys: most fit a NameKey.
+    template <class Record>
+    using RecordFiles = OrderedDictionary<std::shared_ptr<Record>, NameKey>;
+    using ThemeEntry = RecordFiles<ThemeData>::Entry;
 
     // The entry of this very theme, else the one named by the file-name rule of its name
     // (which then takes the passed values when `takeValues`); logs and gives nullptr when
@@ -137,8 +140,8 @@ private:
     // Moves an unreadable settings file aside so that nothing ever writes over it.
     void KeepDamagedSettings(const std::string& reason);
 
-    OrderedDictionary<std::shared_ptr<CharacterData>> _characters;
-    OrderedDictionary<std::shared_ptr<ThemeData>> _themes;
+    RecordFiles<CharacterData> _characters;
+    RecordFiles<ThemeData> _themes;
     ApplicationData _applicationData;
     std::vector<std::string> _defaultThemeKeys;
     ActiveThemeListener _activeThemeListener;

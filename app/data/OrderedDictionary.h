@@ -7,16 +7,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "app/data/DictionaryKey.h"
+
 namespace NoctavisTools {
 
-template <class V>
+template <class V, class Key = DictionaryKey>
 class OrderedDictionary {
 public:
-    using Entry = std::pair<std::string, V>;
+    using Entry = std::pair<Key, V>;
     using iterator = typename std::vector<Entry>::iterator;
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
@@ -33,18 +34,18 @@ public:
     OrderedDictionary& operator=(OrderedDictionary&&) noexcept = default;
 
     // Stores value under key; an existing key keeps its place and takes the new value.
-    V& Set(std::string key, V value) {
+    V& Set(std::string_view key, V value) {
         if (V* existing = Find(key)) {
             *existing = std::move(value);
             return *existing;
         }
-        return Append(std::move(key), std::move(value));
+        return Append(key, std::move(value));
     }
     // Adds an entry whose key is known to be absent, without looking: for keys taken
     // from one VyrSpace::Dictionary, which holds each key once.
-    V& Append(std::string key, V value) {
-        _entries.emplace_back(std::move(key), std::move(value));
-        if (_index) _index->emplace(_entries.back().first, _entries.size() - 1);
+    V& Append(std::string_view key, V value) {
+        _entries.emplace_back(Key(key), std::move(value));
+        if (_index && 2 * _entries.size() <= Buckets()) Insert(_entries.size() - 1);
         else if (_entries.size() > LINEAR_LIMIT) RebuildIndex();
         return _entries.back().second;
     }
@@ -81,10 +82,11 @@ private:
     // the pointer to an index it does not have.
     static constexpr size_t LINEAR_LIMIT = 32;
 
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
-    };
+    // The index is open addressing over entry positions, in one block whatever the number
+    // of entries: [0] holds the bucket count (a power of two, at least twice the entries),
+    // each bucket an entry's position + 1, or 0 when empty.
+    size_t Buckets() const { return _index ? _index[0] : 0; }
+    static size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
     size_t IndexOf(std::string_view key) const {
         if (!_index) {
@@ -92,21 +94,31 @@ private:
                 if (_entries[i].first == key) return i;
             return _entries.size();
         }
-        const auto it = _index->find(key);
-        return it == _index->end() ? _entries.size() : it->second;
+        const size_t mask = Buckets() - 1;
+        for (size_t bucket = HashOf(key) & mask;; bucket = (bucket + 1) & mask) {
+            const size_t slot = _index[1 + bucket];
+            if (slot == 0) return _entries.size();
+            if (_entries[slot - 1].first == key) return slot - 1;
+        }
+    }
+    void Insert(size_t at) {
+        const size_t mask = Buckets() - 1;
+        size_t bucket = HashOf(_entries[at].first) & mask;
+        while (_index[1 + bucket] != 0) bucket = (bucket + 1) & mask;
+        _index[1 + bucket] = at + 1;
     }
     void RebuildIndex() {
         _index.reset();
         if (_entries.size() <= LINEAR_LIMIT) return;
-        _index = std::make_unique<Index>();
-        _index->reserve(_entries.size());
-        for (size_t i = 0; i < _entries.size(); ++i) _index->emplace(_entries[i].first, i);
+        size_t buckets = 64;
+        while (buckets < 2 * _entries.capacity()) buckets *= 2;
+        _index = std::make_unique<size_t[]>(1 + buckets);  // zeroed: every bucket empty
+        _index[0] = buckets;
+        for (size_t i = 0; i < _entries.size(); ++i) Insert(i);
     }
 
-    using Index = std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>;
-
     std::vector<Entry> _entries;
-    std::unique_ptr<Index> _index;  // null while small
+    std::unique_ptr<size_t[]> _index;  // null while small
 };
 
 }  // namespace NoctavisTools

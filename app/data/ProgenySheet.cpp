@@ -162,16 +162,16 @@ CharacterData ProgenySheet::Import(const Dictionary& file, ImportReport& report)
         }
     }
     for (auto& [key, rating] : record.kDisciplines)
-        rating = SheetFields::Clamp(rating, RATING, "disciplines." + key, report);
+        rating = SheetFields::Clamp(rating, RATING, "disciplines." + std::string(key), report);
     for (const auto& [name, rating] : unknown)
-        report.Adjusted(ImportReport::Change::UnknownDiscipline, "disciplines", name, std::to_string(rating));
+        report.Adjusted(ImportReport::Change::UnknownDiscipline, "disciplines", name.str(), std::to_string(rating));
     report.BroughtIn(Part::Disciplines);
 
     ReadMerits(SheetFields::Array(file, "merits"), "merits", record, report);
     ReadMerits(SheetFields::Array(file, "predatorType.pickedMeritsAndFlaws"), "predatorType.pickedMeritsAndFlaws",
                record, report);
     for (auto& [name, rating] : record.backgrounds)
-        rating = SheetFields::Clamp(rating, RATING, "merits." + name, report);
+        rating = SheetFields::Clamp(rating, RATING, "merits." + std::string(name), report);
     if (!record.backgrounds.empty()) report.BroughtIn(Part::Advantages);
 
     const auto track = [&](std::string_view max, std::string_view superficial, std::string_view aggravated) {

@@ -34,6 +34,11 @@ std::optional<std::string> Text(const VyrSpace::Value* value) {
     return VyrSpace::VyrConvert::ToString(*value, "");
 }
 
+std::optional<std::string_view> PlainText(const VyrSpace::Value& value) {
+    if (!value.IsString()) return std::nullopt;
+    return std::string_view(value.AsString());
+}
+
 int32_t ReadInt(const VyrSpace::Dictionary& dictionary, std::string_view key, int32_t fallback) {
     const VyrSpace::Value* value = dictionary.Find(key);
     return value ? ToInt(*value, fallback) : fallback;
@@ -55,10 +60,12 @@ const VyrSpace::Dictionary& RequireDictionary(const VyrSpace::Value* value, std:
     return value->AsDictionary();
 }
 
-OrderedDictionary<int32_t> ReadRatings(const VyrSpace::Value* value, std::string_view key) {
+Ratings ReadRatings(const VyrSpace::Value* value, std::string_view key) {
     const VyrSpace::Dictionary& stored = RequireDictionary(value, key);
-    OrderedDictionary<int32_t> ratings;
-    ratings.Reserve(stored.size());
+    Ratings ratings;
+    size_t bytes = 0;
+    for (const auto& entry : stored) bytes += Ratings::EntrySize(std::string_view(entry.key).size());
+    ratings.Reserve(bytes);
     for (const auto& entry : stored) ratings.Append(entry.key, ToInt(entry.value, 0));
     return ratings;
 }
@@ -74,10 +81,10 @@ VyrSpace::Value TextValue(const std::optional<std::string>& text) {
 
 VyrSpace::Value ColorValue(Engine::Color color) { return VyrSpace::VyrDic::GetColorAsValueList(color); }
 
-VyrSpace::Dictionary RatingsValue(const OrderedDictionary<int32_t>& ratings) {
+VyrSpace::Dictionary RatingsValue(const Ratings& ratings) {
     VyrSpace::Dictionary dictionary;
     dictionary.Reserve(ratings.size());
-    for (const auto& [key, rating] : ratings) dictionary.Set(key, rating);
+    for (const auto& [key, rating] : ratings) dictionary.Set(std::string(key), rating);
     return dictionary;
 }
 

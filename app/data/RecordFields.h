@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/data/OrderedDictionary.h"
+#include "app/data/Ratings.h"
 #include "engine/core/Color.h"
 #include "vyrspace/json/Value.h"
 
@@ -22,6 +22,8 @@ const VyrSpace::Value* Find(const VyrSpace::Dictionary& dictionary, std::string_
 std::optional<std::string> ReadText(const VyrSpace::Dictionary& dictionary, std::string_view key);
 // The same for an entry already found (nullptr when absent).
 std::optional<std::string> Text(const VyrSpace::Value* value);
+// The value's text as parsed when it is a text; none for any other kind.
+std::optional<std::string_view> PlainText(const VyrSpace::Value& value);
 int32_t ReadInt(const VyrSpace::Dictionary& dictionary, std::string_view key, int32_t fallback);
 // The nested dictionary; nullptr when absent or null; throws for any other kind.
 const VyrSpace::Dictionary* ReadDictionary(const VyrSpace::Dictionary& dictionary, std::string_view key);
@@ -31,13 +33,13 @@ const VyrSpace::Dictionary* AsDictionary(const VyrSpace::Value* value, std::stri
 // any other kind, since defaults in its place would be saved over what the file held.
 const VyrSpace::Dictionary& RequireDictionary(const VyrSpace::Value* value, std::string_view key);
 // Key to integer, in order, from a dictionary that must be there (as RequireDictionary).
-OrderedDictionary<int32_t> ReadRatings(const VyrSpace::Value* value, std::string_view key);
+Ratings ReadRatings(const VyrSpace::Value* value, std::string_view key);
 // A colour list of four numbers or more; fallback when absent, null or short.
 Engine::Color ReadColor(const VyrSpace::Value* list, Engine::Color fallback);
 
 VyrSpace::Value TextValue(const std::optional<std::string>& text);
 VyrSpace::Value ColorValue(Engine::Color color);
-VyrSpace::Dictionary RatingsValue(const OrderedDictionary<int32_t>& ratings);
+VyrSpace::Dictionary RatingsValue(const Ratings& ratings);
 
 [[noreturn]] void ThrowShape(std::string_view key, std::string_view expected);
 

@@ -1,34 +1,44 @@
 #include "app/data/RollStats.h"
 
+#include <array>
 #include <cstdint>
-#include <cstring>
+#include <string>
 #include <utility>
+
+#include "app/data/KeyTypes.h"
 
 namespace NoctavisTools {
 
 namespace {
 
-constexpr size_t LENGTH_BYTES = sizeof(uint32_t);
-constexpr size_t ENTRY_OVERHEAD = 2 * LENGTH_BYTES + 1;
+using Bytes = PackedBytes<40>;
 
-void PutLength(std::string& packed, size_t length) {
-    const auto value = static_cast<uint32_t>(length);
-    packed.append(reinterpret_cast<const char*>(&value), LENGTH_BYTES);
+// The kinds nearly every roll uses, stored as their place in this list.
+constexpr std::array<std::string_view, 5> USUAL_KEYS = {KeyTypes::ATTRIBUTES, KeyTypes::SKILLS, KeyTypes::DISCIPLINES,
+                                                        KeyTypes::ADVANTAGES, KeyTypes::SITUATIONAL};
+constexpr unsigned char OWN_KEY = USUAL_KEYS.size();  // the key is written out
+constexpr unsigned char HAS_TEXT = 0x80;
+
+unsigned char KeyCode(std::string_view key) {
+    for (unsigned char code = 0; code < USUAL_KEYS.size(); ++code)
+        if (USUAL_KEYS[code] == key) return code;
+    return OWN_KEY;
 }
 
-size_t LengthAt(const std::string& packed, size_t at) {
-    uint32_t value = 0;
-    std::memcpy(&value, packed.data() + at, LENGTH_BYTES);
-    return value;
-}
-
-void PutEntry(std::string& packed, std::string_view key, const std::optional<std::string_view>& value) {
-    PutLength(packed, key.size());
-    packed.append(key);
-    packed.push_back(value ? '\1' : '\0');
-    if (!value) return;
-    PutLength(packed, value->size());
-    packed.append(*value);
+std::string EncodeEntry(std::string_view key, const std::optional<std::string_view>& value) {
+    std::string entry;
+    entry.reserve(RollStats::EntrySize(key, value));
+    const unsigned char code = KeyCode(key);
+    entry.push_back(static_cast<char>(code | (value ? HAS_TEXT : 0)));
+    if (code == OWN_KEY) {
+        Bytes::PutLength(entry, key.size());
+        entry.append(key);
+    }
+    if (value) {
+        Bytes::PutLength(entry, value->size());
+        entry.append(*value);
+    }
+    return entry;
 }
 
 }  // namespace
@@ -40,18 +50,31 @@ struct RollStats::Slot {
 };
 
 RollStats::Slot RollStats::Read(size_t at) const {
+    const char* bytes = _packed.data();
     Slot slot;
-    const size_t keyLength = LengthAt(_packed, at);
-    slot.key = std::string_view(_packed).substr(at + LENGTH_BYTES, keyLength);
-    at += LENGTH_BYTES + keyLength;
-    const bool hasValue = _packed[at++] != '\0';
-    if (hasValue) {
-        const size_t valueLength = LengthAt(_packed, at);
-        slot.value = std::string_view(_packed).substr(at + LENGTH_BYTES, valueLength);
-        at += LENGTH_BYTES + valueLength;
+    const auto tag = static_cast<unsigned char>(bytes[at++]);
+    const unsigned char code = tag & ~HAS_TEXT;
+    if (code == OWN_KEY) {
+        const size_t length = Bytes::ReadLength(bytes, at);
+        slot.key = std::string_view(bytes + at, length);
+        at += length;
+    } else {
+        slot.key = USUAL_KEYS[code];
+    }
+    if (tag & HAS_TEXT) {
+        const size_t length = Bytes::ReadLength(bytes, at);
+        slot.value = std::string_view(bytes + at, length);
+        at += length;
     }
     slot.next = at;
     return slot;
+}
+
+size_t RollStats::EntrySize(std::string_view key, const std::optional<std::string_view>& value) {
+    size_t size = 1;
+    if (KeyCode(key) == OWN_KEY) size += Bytes::LengthSize(key.size()) + key.size();
+    if (value) size += Bytes::LengthSize(value->size()) + value->size();
+    return size;
 }
 
 std::optional<std::string_view> RollStats::Get(std::string_view key) const {
@@ -73,37 +96,23 @@ bool RollStats::Contains(std::string_view key) const {
 }
 
 void RollStats::Set(std::string_view key, const std::optional<std::string_view>& value) {
-    if (!Contains(key)) {
-        Append(key, value);
-        return;
-    }
-    std::string packed;
-    packed.reserve(_packed.size() + (value ? value->size() : 0));
     for (size_t at = 0; at < _packed.size();) {
         const Slot slot = Read(at);
-        PutEntry(packed, slot.key, slot.key == key ? value : slot.value);
+        if (slot.key == key) {
+            _packed.Splice(at, slot.next - at, EncodeEntry(key, value));
+            return;
+        }
         at = slot.next;
     }
-    _packed = std::move(packed);
+    Append(key, value);
 }
 
 void RollStats::Append(std::string_view key, const std::optional<std::string_view>& value) {
-    // A key or text read from these very stats would move as the packed text grows.
-    const auto inside = [&](std::string_view text) {
-        return !text.empty() && text.data() >= _packed.data() && text.data() < _packed.data() + _packed.size();
-    };
-    if (inside(key) || (value && inside(*value))) {
-        const std::string ownKey(key);
-        const std::optional<std::string> ownValue = value ? std::optional<std::string>(*value) : std::nullopt;
-        PutEntry(_packed, ownKey, ownValue ? std::optional<std::string_view>(*ownValue) : std::nullopt);
-        return;
-    }
-    PutEntry(_packed, key, value);
+    // Encoded apart first: a key or text read from these very stats may move as they grow.
+    _packed.Append(EncodeEntry(key, value));
 }
 
-void RollStats::Reserve(size_t entries, size_t textBytes) {
-    _packed.reserve(_packed.size() + entries * ENTRY_OVERHEAD + textBytes);
-}
+void RollStats::Reserve(size_t bytes) { _packed.Reserve(bytes); }
 
 void RollStats::ForEach(
     const std::function<void(std::string_view key, std::optional<std::string_view> value)>& visit) const {

@@ -1,14 +1,15 @@
 #pragma once
 // The pieces of a stat roll: kind of piece ("ATTRIBUTES", "SKILLS", ...) to a key, a name
 // or a signed number text, or null, in writing order. A sheet holds dozens of such rolls
-// of a handful of short entries each, so they are kept packed in one text rather than as
-// a dictionary of strings (a third of a loaded sheet's memory before).
+// of a handful of short entries each, so they are kept packed in one block, the five
+// usual kinds as one byte each, and most rolls fit in the record itself.
 
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "app/data/PackedBytes.h"
 
 namespace NoctavisTools {
 
@@ -21,8 +22,10 @@ public:
     void Set(std::string_view key, const std::optional<std::string_view>& value);
     // Adds an entry whose key is known to be absent (keys read from one dictionary).
     void Append(std::string_view key, const std::optional<std::string_view>& value);
-    // Room for entries of this many bytes of keys and texts in all.
-    void Reserve(size_t entries, size_t textBytes);
+    // The room an entry takes; reserving the sum for the entries to come lets them be
+    // added without moving the block.
+    static size_t EntrySize(std::string_view key, const std::optional<std::string_view>& value);
+    void Reserve(size_t bytes);
     // Every entry in order.
     void ForEach(const std::function<void(std::string_view key, std::optional<std::string_view> value)>& visit) const;
     size_t size() const;
@@ -34,9 +37,10 @@ private:
     // The entry at `at` of the packed text, and where the next one starts.
     Slot Read(size_t at) const;
 
-    // Per entry: the key's length (4 bytes), the key, a null flag (1 byte), then for a
-    // text its length (4 bytes) and the text.
-    std::string _packed;
+    // Per entry: a byte that names one of the usual kinds or says the key follows and
+    // whether a text follows; then the key's length and the key if it follows; then the
+    // text's length and the text.
+    PackedBytes<40> _packed;
 };
 
 }  // namespace NoctavisTools

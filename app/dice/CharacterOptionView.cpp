@@ -237,7 +237,7 @@ void CharacterOptionView::GenerateFavoriteDropDownValues() {
     _favRollDatasDropdownValues.clear();
     auto add = [this](const std::string& symbol, const FavRollDictionary& rolls) {
         for (const auto& [name, roll] : rolls) {
-            const std::string displayName = symbol + name;
+            const std::string displayName = symbol + name.str();
             _favRollDatasDropdownValues.emplace_back(displayName, displayName);
             _mergedFavRollDatas[displayName] = roll ? roll->Clone() : nullptr;
         }

@@ -27,7 +27,7 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-int32_t RatingIn(const OrderedDictionary<int32_t>& ratings, const std::string& key) {
+int32_t RatingIn(const CharacterData::Ratings& ratings, const std::string& key) {
     if (IsBlank(key)) return 0;
     const int32_t* rating = ratings.Find(key);
     return rating ? *rating : 0;
@@ -193,7 +193,8 @@ void CharacterStatSelection::SetbackgroundsDropdownValues(const CharacterData* c
     NameOptions values{
         {Wording(ApplicationManager::txt().none()), VyrObject(std::string())}};
     if (character)
-        for (const auto& entry : character->backgrounds) values.emplace_back(entry.first, VyrObject(entry.first));
+        for (const auto& entry : character->backgrounds)
+            values.emplace_back(entry.first, VyrObject(std::string(entry.first)));
     SetbackgroundsDropdownValues(values);
 }
 

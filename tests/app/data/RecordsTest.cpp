@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/data/ApplicationData.h"
 #include "app/data/CharacterData.h"
@@ -58,6 +60,56 @@ TEST(DiceDataTest, CloneHasItsOwnRecordsButSharesTheirColourLists) {
     EXPECT_EQ(source.normalDiceColor.colors->front(), (Engine::Color{0.5f, 0.5f, 0.5f, 1.f}));
     // The built-in White shares that list too; give it back its colour.
     (*clone.normalDiceColor.colors)[0] = Engine::Color::White();
+}
+
+// A loaded character keeps its six colour lists in one block: each must still behave as a
+// list of its own, and outlive the record while another holder keeps it.
+TEST(CharacterDataTest, ColourListsOfALoadedCharacterBehaveAsListsOfTheirOwn) {
+    const Engine::Color GREEN{0.f, 1.f, 0.f, 1.f};
+    const std::string json =
+        R"({"kAttributes":{},"kSkills":{},"kDisciplines":{},"backgrounds":{},)"
+        R"("characterColor":{"colorName":"CUSTOM","colors":[[0.5,0.25,1,1],[0,0,0,0.5]]},)"
+        R"("characterDiceColor":{"normalDiceColor":{"colorName":"White","colors":[[1,1,1,1]]},)"
+        R"("hungerDiceColor":{"colorName":"Red","colors":[[1,0,0,1]]},"useClanDice":"TRUE"}})";
+    auto record = std::make_unique<CharacterData>(CharacterData::FromDicitionary(Read(json)));
+    const ColorData character = record->characterColor;  // copies share their lists
+    const ColorData hunger = record->characterDiceColor.hungerDiceColor;
+    const ColorData selected = record->characterDiceColor.selectedDiceColor;  // absent: a reference, no colours
+
+    (*record->characterColor.colors)[1] = GREEN;
+    record->characterDiceColor.selectedDiceColor.colors->push_back(GREEN);
+    EXPECT_EQ((*character.colors)[1], GREEN);
+    EXPECT_EQ(selected.colors->size(), 1u);
+    // The other lists of the record are untouched.
+    EXPECT_EQ(*hunger.colors, (std::vector<Engine::Color>{{1.f, 0.f, 0.f, 1.f}}));
+    EXPECT_EQ(*record->characterDiceColor.normalDiceColor.colors, (std::vector<Engine::Color>{{1.f, 1.f, 1.f, 1.f}}));
+    EXPECT_TRUE(record->characterDiceColor.normalSymbolColor.colors->empty());
+    EXPECT_EQ(selected.colorName, "SELECTED_DICE_APP_DEFAULT");
+
+    // A list replaced on one record leaves its copies with the old one.
+    record->characterDiceColor.hungerDiceColor.colors = std::make_shared<std::vector<Engine::Color>>(1, GREEN);
+    EXPECT_EQ(hunger.colors->front(), (Engine::Color{1.f, 0.f, 0.f, 1.f}));
+    // The copies outlive the record.
+    record.reset();
+    EXPECT_EQ(*character.colors, (std::vector<Engine::Color>{{0.5f, 0.25f, 1.f, 1.f}, GREEN}));
+    EXPECT_EQ(hunger.colors->front(), (Engine::Color{1.f, 0.f, 0.f, 1.f}));
+    EXPECT_EQ(*selected.colors, (std::vector<Engine::Color>{GREEN}));
+}
+
+// Lists asked of a block past its size are lists of their own, never a shared one.
+TEST(ColorDataTest, ListsPastTheBlockAreListsOfTheirOwn) {
+    ColorLists lists(2);
+    std::vector<ColorArray> taken;
+    for (int i = 0; i < 5; ++i) taken.push_back(lists.Next());
+    for (size_t i = 0; i < taken.size(); ++i) {
+        ASSERT_TRUE(taken[i]);
+        EXPECT_TRUE(taken[i]->empty());
+        taken[i]->push_back(Engine::Color{static_cast<float>(i), 0.f, 0.f, 1.f});
+    }
+    for (size_t i = 0; i < taken.size(); ++i) {
+        ASSERT_EQ(taken[i]->size(), 1u) << i;
+        EXPECT_EQ(taken[i]->front().r, static_cast<float>(i));
+    }
 }
 
 TEST(DiceDataTest, DefaultsNameTheirColours) {

@@ -162,7 +162,7 @@ TEST(SheetImporterTest, EachFormatAndVersionReadsIntoTheExpectedSheet) {
         EXPECT_EQ(record.kPredatorType, expected.predator);
         for (const auto& [key, rating] : expected.ratings) EXPECT_EQ(RatingOf(record, key), rating) << key;
         std::map<std::string, int32_t> backgrounds;
-        for (const auto& [name, rating] : record.backgrounds) backgrounds[name] = rating;
+        for (const auto& [name, rating] : record.backgrounds) backgrounds[std::string(name)] = rating;
         EXPECT_EQ(backgrounds, expected.backgrounds);
         EXPECT_EQ(record.health.maxValue, expected.health.maxValue);
         EXPECT_EQ(record.health.currentSuperficialDamage, expected.health.currentSuperficialDamage);
