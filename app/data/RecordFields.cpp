@@ -30,7 +30,7 @@ std::optional<std::string> ReadText(const VyrSpace::Dictionary& dictionary, std:
 
 std::optional<std::string> Text(const VyrSpace::Value* value) {
     if (!value || value->IsNull()) return std::nullopt;
-    if (value->IsString()) return value->AsString();
+    if (value->IsString()) return std::string(value->AsString());
     return VyrSpace::VyrConvert::ToString(*value, "");
 }
 
@@ -59,7 +59,7 @@ OrderedDictionary<int32_t> ReadRatings(const VyrSpace::Value* value, std::string
     const VyrSpace::Dictionary& stored = RequireDictionary(value, key);
     OrderedDictionary<int32_t> ratings;
     ratings.Reserve(stored.size());
-    for (const auto& entry : stored) ratings.Append(entry.key, ToInt(entry.value, 0));
+    for (const auto& entry : stored) ratings.Append(std::string(entry.key), ToInt(entry.value, 0));
     return ratings;
 }
 

@@ -36,8 +36,11 @@ size_t HashKey(std::string_view key) noexcept {
 }
 
 // Most keys differ in length or first letter: look there before comparing all.
-bool SameKey(const std::string& a, std::string_view b) noexcept {
-    return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), b.size()) == 0));
+bool SameKey(const TreeText& a, std::string_view b) noexcept {
+    const size_t size = a.size();
+    if (size != b.size()) return false;
+    const char* data = a.data();
+    return size == 0 || (data[0] == b[0] && std::memcmp(data, b.data(), size) == 0);
 }
 
 // One of 64 bits picked by a key's length and last letter: keys whose bits
@@ -62,8 +65,8 @@ bool DistinctBits(const Dictionary::Entry* first, const Dictionary::Entry* last)
 }  // namespace
 
 
-Value Value::Enum(std::string memberName) {
-    Value v(std::move(memberName));
+Value Value::Enum(std::string_view memberName) {
+    Value v(memberName);
     v._kind = Kind::Enum;
     return v;
 }
@@ -98,7 +101,7 @@ void Value::Release() noexcept {
     }
     switch (_kind) {
     case Kind::String:
-    case Kind::Enum: _u.s.~basic_string(); break;
+    case Kind::Enum: _u.s.~TreeText(); break;
     case Kind::Array: _u.list.~List(); break;
     case Kind::Object: _u.dic.~Dictionary(); break;
     default: break;
@@ -110,7 +113,7 @@ void Value::Release() noexcept {
 void Value::CopyFrom(const Value& other) {
     switch (other._kind) {
     case Kind::String:
-    case Kind::Enum: new (&_u.s) std::string(other._u.s); break;
+    case Kind::Enum: new (&_u.s) TreeText(other._u.s); break;
     case Kind::Array: new (&_u.list) List(other._u.list); break;
     case Kind::Object: new (&_u.dic) Dictionary(other._u.dic); break;
     default: _u.u64 = other._u.u64; break;
@@ -126,7 +129,7 @@ float Value::AsFloat() const { return IsFloat() ? _u.f : (WrongKind("a float"), 
 double Value::AsDouble() const { return IsDouble() ? _u.d : (WrongKind("a double"), 0.0); }
 char16_t Value::AsChar() const { return IsChar() ? _u.c : (WrongKind("a character"), u'\0'); }
 
-const std::string& Value::AsString() const {
+std::string_view Value::AsString() const {
     if (!IsString() && !IsEnum()) WrongKind("a string");
     return _u.s;
 }
@@ -196,10 +199,10 @@ Dictionary::Dictionary(std::initializer_list<Entry> entries) {
 Value& Dictionary::operator[](std::string_view key) {
     size_t i = IndexOf(key);
     if (i < _entries.size()) return _entries[i].value;
-    return Set(std::string(key), Value());
+    return Set(TreeText(key), Value());
 }
 
-Value& Dictionary::Set(std::string key, Value value) {
+Value& Dictionary::Set(TreeText key, Value value) {
     size_t i = IndexOf(key);
     if (i < _entries.size()) {
         _entries[i].value = std::move(value);
@@ -249,7 +252,7 @@ void Dictionary::SetAll(Entry* first, Entry* last) {
     uint64_t seen = 0;
     bool filtering = _entries.empty();
     for (Entry* e = first; e != last; ++e) {
-        const std::string& key = e->key;
+        const std::string_view key = e->key;
         const uint64_t bit = KeyBit(key);
         bool known = !filtering || _slots || (seen & bit) != 0;
         seen |= bit;

@@ -1,9 +1,9 @@
 #pragma once
 // The dynamic value of the records: what the JSON reader produces and the
 // writer accepts. Value semantics throughout: copying a value copies its whole
-// tree; moving is cheap (lists and dictionaries live behind one pointer). The
-// storage of lists and dictionaries comes from TreeArena: a parsed tree lives
-// in one arena, while what the program builds comes from the heap.
+// tree; moving is cheap (lists, dictionaries and long texts live behind one
+// pointer). Their storage comes from TreeArena: a parsed tree lives in one
+// arena, while what the program builds comes from the heap.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@
 
 #include "vyrspace/json/EnumTraits.h"
 #include "vyrspace/json/TreeArena.h"
+#include "vyrspace/json/TreeText.h"
 
 namespace VyrSpace {
 
@@ -26,7 +27,7 @@ using List = std::vector<Value, TreeAllocator<Value>>;
 // and keeps its place.
 class Dictionary {
 public:
-    struct Entry;  // {std::string key; Value value;}, defined below Value
+    struct Entry;  // {TreeText key; Value value;}, defined below Value
     using const_iterator = std::vector<Entry, TreeAllocator<Entry>>::const_iterator;
 
     Dictionary() noexcept;
@@ -39,7 +40,7 @@ public:
 
     // The value under the key, a null value appended first when absent.
     Value& operator[](std::string_view key);
-    Value& Set(std::string key, Value value);
+    Value& Set(TreeText key, Value value);
     // Sets each entry in turn, as Set would (the entries are moved from).
     void SetAll(Entry* first, Entry* last);
     // nullptr when absent.
@@ -98,15 +99,14 @@ public:
     Value(char c) noexcept : _kind(Kind::Char) { _u.c = static_cast<char16_t>(static_cast<unsigned char>(c)); }
     Value(char16_t c) noexcept : _kind(Kind::Char) { _u.c = c; }
     Value(const char* s) : Value(std::string_view(s ? s : "")) {}
-    Value(std::string_view s) : _kind(Kind::String) { new (&_u.s) std::string(s); }
-    Value(std::string&& s) noexcept : _kind(Kind::String) { new (&_u.s) std::string(std::move(s)); }
-    Value(const std::string& s) : _kind(Kind::String) { new (&_u.s) std::string(s); }
+    Value(std::string_view s) : _kind(Kind::String) { new (&_u.s) TreeText(s); }
+    Value(const std::string& s) : Value(std::string_view(s)) {}
     Value(List list);
     Value(Dictionary dictionary);
     // An enumeration value: kept as its member name, written as a string.
     template <NamedEnum E>
     Value(E e) : Value(Enum(EnumName(e))) {}
-    static Value Enum(std::string memberName);
+    static Value Enum(std::string_view memberName);
 
     Value(const Value& other);
     Value(Value&& other) noexcept { MoveFrom(std::move(other)); }
@@ -148,7 +148,7 @@ public:
     float AsFloat() const;
     double AsDouble() const;
     char16_t AsChar() const;
-    const std::string& AsString() const;
+    std::string_view AsString() const;
     List& AsList();
     const List& AsList() const;
     Dictionary& AsDictionary();
@@ -202,14 +202,14 @@ private:
         float f;
         double d;
         char16_t c;
-        std::string s;  // String and Enum
+        TreeText s;  // String and Enum
         List list;
         Dictionary dic;
     } _u;
 };
 
 struct Dictionary::Entry {
-    std::string key;
+    TreeText key;
     Value value;
     friend bool operator==(const Entry&, const Entry&) = default;
 };
@@ -227,8 +227,8 @@ inline void Value::MoveOwned(Value&& other) noexcept {
     switch (other._kind) {
     case Kind::String:
     case Kind::Enum:
-        new (&_u.s) std::string(std::move(other._u.s));
-        other._u.s.~basic_string();
+        new (&_u.s) TreeText(std::move(other._u.s));
+        other._u.s.~TreeText();
         break;
     case Kind::Array:
         new (&_u.list) List(std::move(other._u.list));

@@ -293,30 +293,19 @@ struct Reader {
         Frame frame = stack.back();
         stack.pop_back();
         if (frame.isObject) {
-            const size_t count = members.size() - frame.start;
             Dictionary dic;
             dic.SetAll(members.data() + frame.start, members.data() + members.size());
             members.resize(frame.start);
-            if (dic.size() != count) dropped = true;  // a repeated name replaced a value
-            if (arena)
-                for (const auto& member : dic) {
-                    arena->Note(member.key);
-                    if (member.value.IsString()) arena->Note(member.value.AsString());
-                }
             Emplace(std::move(dic));
         } else {
             auto first = elements.begin() + static_cast<std::ptrdiff_t>(frame.start);
             List list(std::make_move_iterator(first), std::make_move_iterator(elements.end()));
             elements.erase(first, elements.end());
-            if (arena)
-                for (const Value& element : list)
-                    if (element.IsString()) arena->Note(element.AsString());
             Emplace(std::move(list));
         }
     }
 
     void Fail() {
-        dropped = true;
         Frame frame = stack.back();
         stack.pop_back();
         if (frame.isObject)
@@ -329,7 +318,6 @@ struct Reader {
     // A bad \u escape spoils the whole text: the root is null, whatever was
     // read and wherever the escape stood.
     void Abandon() {
-        dropped = true;
         stack.clear();
         elements.clear();
         members.clear();
@@ -556,10 +544,6 @@ struct Reader {
     std::vector<Value> elements;
     std::vector<Dictionary::Entry> members;
     Value root;
-    // The whole-text parse notes the texts of the tree for a fast free, as long
-    // as every value read is in the tree: none was dropped again.
-    TreeArena::Scope* arena = nullptr;
-    bool dropped = false;
     uint32_t pendingHigh = 0;
     size_t pendingHighEnd = 0;
     bool badEscape = false;
@@ -641,12 +625,12 @@ Value VyrJson::Parser::Parse(std::string_view sJSON) {
     reader.Borrow(spare);
     {
         TreeArena::Scope arena(sJSON.size() * TREE_BYTES_PER_TEXT_BYTE);
-        reader.arena = &arena;
         reader.BeginByToken(reader.ReadToken());
         while (!reader.Done())
             if (reader.StepContainer()) reader.BeginByToken(reader.ReadToken());
-        if (!reader.dropped) arena.Seal(reader.root);
-        reader.arena = nullptr;
+        // What was read and dropped again (a repeated name, a container that
+        // failed) is freed already: all that is left of the scope is the tree.
+        arena.Seal(reader.root);
     }
     reader.GiveBack(spare);
     return std::move(reader.root);
