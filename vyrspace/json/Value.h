@@ -24,11 +24,12 @@ class Value;
 using List = std::vector<Value, TreeAllocator<Value>>;
 
 // String keys in insertion order; setting an existing key replaces its value
-// and keeps its place.
+// and keeps its place. The entries lie in one block, so that a dictionary
+// takes no more room in a value than a list does.
 class Dictionary {
 public:
     struct Entry;  // {TreeText key; Value value;}, defined below Value
-    using const_iterator = std::vector<Entry, TreeAllocator<Entry>>::const_iterator;
+    using const_iterator = const Entry*;
 
     Dictionary() noexcept;
     Dictionary(std::initializer_list<Entry> entries);
@@ -63,16 +64,23 @@ public:
 private:
     friend class TreeArena;
     friend class Value;
-    const void* StorageBlock() const noexcept { return _entries.data(); }
+    const void* StorageBlock() const noexcept { return _entries; }
     static constexpr size_t LINEAR_LIMIT = 8;  // up to this many keys a scan beats hashing
     size_t IndexOf(std::string_view key) const noexcept;  // size() when absent
     void AddToIndex(size_t entry);
     void RebuildIndex(size_t expected = 0);  // room for at least `expected` entries
+    // The block of entries: moved into a larger one, filled at its end, emptied.
+    void Grow(size_t capacity);
+    Entry& Append(Entry&& entry);
+    void Erase(size_t i) noexcept;
+    void Destroy() noexcept;
 
     struct FreeSlots {
         void operator()(uint32_t* slots) const noexcept { TreeArena::Free(slots); }
     };
-    std::vector<Entry, TreeAllocator<Entry>> _entries;
+    Entry* _entries = nullptr;
+    uint32_t _size = 0;
+    uint32_t _capacity = 0;
     // Open addressing over the entries once there are more than LINEAR_LIMIT:
     // [0] holds the slot count, then entry index + 1 per slot, 0 = free.
     std::unique_ptr<uint32_t[], FreeSlots> _slots;
@@ -193,8 +201,9 @@ private:
     // The root of a parsed tree that nobody changed: freed with its arena in one go.
     bool _whole = false;
     union Storage {
-        Storage() noexcept : i64(0) {}
+        Storage() noexcept : words() {}  // all of it, so that no move reads unset bytes
         ~Storage() {}
+        uint64_t words[3];
         bool b;
         int32_t i32;
         int64_t i64;
@@ -218,9 +227,24 @@ inline Value::Value(List list) : _kind(Kind::Array) { new (&_u.list) List(std::m
 inline Value::Value(Dictionary dictionary) : _kind(Kind::Object) { new (&_u.dic) Dictionary(std::move(dictionary)); }
 
 inline Dictionary::Dictionary() noexcept = default;
-inline Dictionary::Dictionary(Dictionary&& other) noexcept = default;
-inline Dictionary& Dictionary::operator=(Dictionary&& other) noexcept = default;
-inline Dictionary::~Dictionary() = default;
+inline Dictionary::Dictionary(Dictionary&& other) noexcept
+    : _entries(std::exchange(other._entries, nullptr)),
+      _size(std::exchange(other._size, 0)),
+      _capacity(std::exchange(other._capacity, 0)),
+      _slots(std::move(other._slots)) {}
+inline Dictionary& Dictionary::operator=(Dictionary&& other) noexcept {
+    if (this != &other) {
+        if (_entries) Destroy();
+        _entries = std::exchange(other._entries, nullptr);
+        _size = std::exchange(other._size, 0);
+        _capacity = std::exchange(other._capacity, 0);
+        _slots = std::move(other._slots);
+    }
+    return *this;
+}
+inline Dictionary::~Dictionary() {
+    if (_entries) Destroy();  // most dictionaries that go were moved from
+}
 
 // Inline: it runs for every value the reader moves into its container.
 inline void Value::MoveOwned(Value&& other) noexcept {
@@ -242,11 +266,9 @@ inline void Value::MoveOwned(Value&& other) noexcept {
     }
 }
 
-inline size_t Dictionary::size() const noexcept { return _entries.size(); }
-inline bool Dictionary::empty() const noexcept { return _entries.empty(); }
-inline Dictionary::const_iterator Dictionary::begin() const noexcept { return _entries.begin(); }
-inline Dictionary::const_iterator Dictionary::end() const noexcept { return _entries.end(); }
-inline const Dictionary::Entry& Dictionary::EntryAt(size_t i) const { return _entries.at(i); }
-inline Value& Dictionary::ValueAt(size_t i) { return _entries.at(i).value; }
+inline size_t Dictionary::size() const noexcept { return _size; }
+inline bool Dictionary::empty() const noexcept { return _size == 0; }
+inline Dictionary::const_iterator Dictionary::begin() const noexcept { return _entries; }
+inline Dictionary::const_iterator Dictionary::end() const noexcept { return _entries + _size; }
 
 }  // namespace VyrSpace
