@@ -31,7 +31,7 @@ std::string Sample(size_t length) {
 }
 
 TEST(TreeText, EveryLengthKeepsItsBytesThroughCopiesMovesAndAssignments) {
-    for (size_t length : {0u, 1u, 14u, 15u, 16u, 17u, 31u, 100u, 5000u}) {
+    for (size_t length : {0u, 1u, 2u, 3u, 4u, 7u, 8u, 9u, 14u, 15u, 16u, 17u, 31u, 100u, 5000u}) {
         const std::string expected = Sample(length);
         const TreeText text(expected);
         EXPECT_EQ(text.view(), expected) << length;

@@ -4,13 +4,9 @@
 
 namespace VyrSpace {
 
-void TreeText::Put(const char* text, size_t size) {
-    if (size <= INLINE_LIMIT) {
-        if (size) std::memcpy(_bytes, text, size);
-        _bytes[TAG] = static_cast<unsigned char>(size);
-        return;
-    }
-    if (size >> (8 * SIZE_BYTES)) throw std::length_error("TreeText: text too long");
+void TreeText::PutLong(const char* text, size_t size) {
+    if constexpr (sizeof(size_t) > SIZE_BYTES)
+        if (size >> (8 * SIZE_BYTES)) throw std::length_error("TreeText: text too long");
     char* data = static_cast<char*>(TreeArena::Allocate(size));
     std::memcpy(data, text, size);
     std::memcpy(_bytes, &data, sizeof data);

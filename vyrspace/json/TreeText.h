@@ -20,7 +20,12 @@ public:
     static constexpr size_t INLINE_LIMIT = 15;
 
     TreeText() noexcept { _bytes[TAG] = 0; }
-    TreeText(std::string_view text) { Put(text.data(), text.size()); }
+    TreeText(std::string_view text) {
+        if (text.size() <= INLINE_LIMIT)
+            PutInline(text.data(), text.size());
+        else
+            PutLong(text.data(), text.size());
+    }
     TreeText(const char* text) : TreeText(std::string_view(text ? text : "")) {}
     TreeText(const std::string& text) : TreeText(std::string_view(text)) {}
     TreeText(const TreeText& other) : TreeText(other.view()) {}
@@ -44,6 +49,10 @@ public:
 
     // `text` may lie inside this text.
     void assign(const char* text, size_t size) {
+        if (IsInline() && size <= INLINE_LIMIT) {
+            PutInline(text, size);
+            return;
+        }
         TreeText fresh(std::string_view(text, size));
         *this = std::move(fresh);
     }
@@ -62,7 +71,30 @@ private:
     static constexpr unsigned char LONG = 0x80;
     static constexpr unsigned SIZE_BYTES = 7;  // a long text's size, after its address
 
-    void Put(const char* text, size_t size);
+    // Most texts are short: copied in at most two overlapping loads and stores,
+    // all loads first, so that the text may overlap this one.
+    void PutInline(const char* text, size_t size) noexcept {
+        auto copy = [&](auto word) {
+            decltype(word) head, tail;
+            std::memcpy(&head, text, sizeof word);
+            std::memcpy(&tail, text + size - sizeof word, sizeof word);
+            std::memcpy(_bytes, &head, sizeof word);
+            std::memcpy(_bytes + size - sizeof word, &tail, sizeof word);
+        };
+        if (size >= 8)
+            copy(uint64_t{});
+        else if (size >= 4)
+            copy(uint32_t{});
+        else if (size > 0) {
+            const unsigned char first = static_cast<unsigned char>(text[0]), middle = static_cast<unsigned char>(text[size / 2]),
+                                last = static_cast<unsigned char>(text[size - 1]);
+            _bytes[0] = first;
+            _bytes[size / 2] = middle;
+            _bytes[size - 1] = last;
+        }
+        _bytes[TAG] = static_cast<unsigned char>(size);
+    }
+    void PutLong(const char* text, size_t size);
     void Release() noexcept {
         if (!IsInline()) TreeArena::Free(const_cast<char*>(LongData()));
     }

@@ -570,8 +570,8 @@ struct Reader {
     }
 };
 
-// A parsed record takes about this many bytes of container storage per byte of
-// text (a little less than this: the tree fits in its first chunk).
+// A parsed record takes about 3.4 bytes of storage (containers and long texts)
+// per byte of text; its first chunk holds this many, so the tree fits in it.
 constexpr size_t TREE_BYTES_PER_TEXT_BYTE = 5;
 
 }  // namespace
