@@ -247,6 +247,7 @@ void Dictionary::Destroy() noexcept {
     TreeArena::Free(_entries);
     _entries = nullptr;
     _size = _capacity = 0;
+    _slots.reset();
 }
 
 Dictionary::Dictionary(std::initializer_list<Entry> entries) : Dictionary() {
