@@ -56,6 +56,15 @@ TEST(TreeText, EveryLengthKeepsItsBytesThroughCopiesMovesAndAssignments) {
         TreeText part(text);
         part.assign(part.data() + length / 2, length - length / 2);
         EXPECT_EQ(part, expected.substr(length / 2)) << length;
+
+        // Taken from a larger buffer, with room to read past the text or none.
+        const std::string buffer = expected + "!\"#$%&'()*+,-./01";
+        for (const char* readable : {buffer.data() + length, buffer.data() + buffer.size()}) {
+            TreeText within;
+            within.AssignWithin(buffer.data(), length, readable);
+            EXPECT_EQ(within, expected) << length;
+            EXPECT_EQ(within.size(), length);
+        }
     }
 }
 

@@ -57,6 +57,18 @@ public:
         *this = std::move(fresh);
     }
 
+    // As assign, for a text that lies in a buffer readable up to `readable`
+    // (not this text): a short one is taken as sixteen bytes at once where the
+    // buffer allows, the bytes past its end unused.
+    void AssignWithin(const char* text, size_t size, const char* readable) {
+        if (IsInline() && size <= INLINE_LIMIT && readable - text >= static_cast<ptrdiff_t>(sizeof _bytes)) {
+            std::memcpy(_bytes, text, sizeof _bytes);
+            _bytes[TAG] = static_cast<unsigned char>(size);
+            return;
+        }
+        assign(text, size);
+    }
+
     bool IsInline() const noexcept { return !(_bytes[TAG] & LONG); }
     const char* data() const noexcept { return IsInline() ? reinterpret_cast<const char*>(_bytes) : LongData(); }
     size_t size() const noexcept { return IsInline() ? _bytes[TAG] : LongSize(); }

@@ -109,6 +109,7 @@ public:
     Value(const char* s) : Value(std::string_view(s ? s : "")) {}
     Value(std::string_view s) : _kind(Kind::String) { new (&_u.s) TreeText(s); }
     Value(const std::string& s) : Value(std::string_view(s)) {}
+    Value(TreeText s) noexcept : _kind(Kind::String) { new (&_u.s) TreeText(std::move(s)); }
     Value(List list);
     Value(Dictionary dictionary);
     // An enumeration value: kept as its member name, written as a string.

@@ -176,6 +176,7 @@ struct Reader {
 
     void SetText(std::string_view text) {
         p = reinterpret_cast<const unsigned char*>(text.data());
+        input = p;
         end = p + text.size();
         if (end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) p += 3;  // byte-order mark
     }
@@ -212,7 +213,7 @@ struct Reader {
                 Fail();
             return false;
         }
-        member.key.assign(name.data(), name.size());
+        member.key.AssignWithin(name.data(), name.size(), ReadableEnd(name));
         if (ReadToken() != Token::COLON) {
             Fail();
             return false;
@@ -226,12 +227,14 @@ struct Reader {
     // steps below, it would give the same member.
     bool PlainMember() {
         const unsigned char* q = p;
-        if (q < end && *q == ',') ++q;
+        if (q == end) return false;
+        q += *q == ',';  // after the brace or a comma alike, with no branch to guess
         if (q == end || *q != '"') return false;
         const unsigned char* name = q + 1;
         const unsigned char* close = NextSpecial(name, end);
         if (end - close < 2 || close[0] != '"' || close[1] != ':') return false;
-        members.emplace_back().key.assign(reinterpret_cast<const char*>(name), static_cast<size_t>(close - name));
+        members.emplace_back().key.AssignWithin(reinterpret_cast<const char*>(name), static_cast<size_t>(close - name),
+                                                reinterpret_cast<const char*>(end));
         p = close + 2;
         return true;
     }
@@ -260,9 +263,11 @@ struct Reader {
                 return;
             }
             // Made in its place, the text is copied once.
+            TreeText copy;
+            copy.AssignWithin(text.data(), text.size(), ReadableEnd(text));
             Value& place = Place();
             std::destroy_at(&place);
-            std::construct_at(&place, std::move(text));
+            std::construct_at(&place, std::move(copy));
             return;
         }
         case Token::NUMBER: Place() = ParseNumber(); return;
@@ -538,6 +543,15 @@ struct Reader {
         return Value(value);
     }
 
+    // Where a text that ParseString gave may be read up to: the input's end, or
+    // the end of the buffer it was decoded into.
+    const char* ReadableEnd(std::string_view text) const {
+        const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+        if (at >= input && at <= end) return reinterpret_cast<const char*>(end);
+        return t_decoded.data() + t_decoded.size();
+    }
+
+    const unsigned char* input = nullptr;  // where the text starts
     const unsigned char* p = nullptr;
     const unsigned char* end = nullptr;
     std::vector<Frame> stack;
