@@ -139,7 +139,7 @@ bool CheckOutput(const GameDataManager& store, const std::string& directory) {
         const VyrSpace::Value record = VyrSpace::VyrJson::Deserialize(built);
         std::vector<std::string> unknown;
         for (const auto& entry : file.AsDictionary())
-            if (!record.AsDictionary().Contains(entry.key)) unknown.push_back(entry.key);
+            if (!record.AsDictionary().Contains(entry.key)) unknown.emplace_back(entry.key);
         for (const std::string& key : unknown) file.AsDictionary().Remove(key);
         dropped += unknown.size();
         if (VyrSpace::VyrJson::Serialize(file, false) == built) ++same;

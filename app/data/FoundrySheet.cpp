@@ -34,7 +34,7 @@ std::pair<std::string, std::string> SystemStamp(const Dictionary& file) {
         const Value* idValue = SheetFields::At(file, id);
         if (!idValue || !idValue->IsString()) continue;
         const Value* versionValue = SheetFields::At(file, version);
-        return {idValue->AsString(), versionValue && versionValue->IsString() ? versionValue->AsString() : ""};
+        return {std::string(idValue->AsString()), versionValue && versionValue->IsString() ? std::string(versionValue->AsString()) : ""};
     }
     return {};
 }
@@ -158,7 +158,7 @@ std::optional<std::string> FoundrySheet::UnknownVersion(const Dictionary& file) 
 }
 
 std::optional<std::string> FoundrySheet::UnknownType(const Dictionary& file) {
-    const std::string& type = file.Find("type")->AsString();
+    const std::string type(file.Find("type")->AsString());
     if (std::find(CHARACTER_TYPES.begin(), CHARACTER_TYPES.end(), type) != CHARACTER_TYPES.end()) return std::nullopt;
     return "the actor type '" + type + "' is not a vampire, ghoul or mortal";
 }
@@ -202,9 +202,9 @@ CharacterData FoundrySheet::Import(const Dictionary& file, ImportReport& report)
     if (const Dictionary* disciplines = SheetFields::Object(system, "disciplines")) {
         for (const auto& entry : *disciplines) {
             if (!Keys::OursOf(Keys::DISCIPLINES, &Keys::KeyRow::foundry, entry.key).empty()) continue;
-            const int32_t rating = SheetFields::Number(system, "disciplines." + entry.key + ".value").value_or(0);
+            const int32_t rating = SheetFields::Number(system, "disciplines." + std::string(entry.key) + ".value").value_or(0);
             if (rating != 0)
-                report.Adjusted(ImportReport::Change::UnknownDiscipline, "system.disciplines", entry.key,
+                report.Adjusted(ImportReport::Change::UnknownDiscipline, "system.disciplines", std::string(entry.key),
                                 std::to_string(rating));
         }
     }
@@ -505,13 +505,13 @@ SheetMerge::Rules FoundrySheet::MergeRules() {
             const Value* name = dictionary ? dictionary->Find("name") : nullptr;
             std::string key;
             if (type && type->IsString() && name && name->IsString()) {
-                const std::string& kind = type->AsString();
+                const std::string kind(type->AsString());
                 const Value* feature = SheetFields::At(*dictionary, "system.featuretype");
                 const bool background = !feature || !feature->IsString() || feature->AsString() == "background" ||
                                         feature->AsString() == "merit";
                 if (kind == "clan" || kind == "predatorType" || kind == "resonance" || kind == "customRoll" ||
                     (kind == "feature" && background))
-                    key = kind + "/" + name->AsString();
+                    key = kind + "/" + std::string(name->AsString());
             }
             keys.push_back(std::move(key));
         }

@@ -73,7 +73,7 @@ std::string_view ProgenyClan(const std::optional<std::string>& key) {
 std::string TextOf(const Value& element, std::string_view key) {
     const Dictionary* dictionary = element.GetDictionary();
     const Value* value = dictionary ? dictionary->Find(key) : nullptr;
-    return value && value->IsString() ? value->AsString() : std::string();
+    return value && value->IsString() ? std::string(value->AsString()) : std::string();
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ std::optional<std::string> ProgenySheet::UnknownVersion(const Dictionary& file) 
     if (!version || version->IsNull()) return std::nullopt;
     if (version->IsString()) {
         if (version->AsString() == STRING_VERSION) return std::nullopt;
-        return version->AsString();
+        return std::string(version->AsString());
     }
     if (version->IsInteger() && version->AsInt64() >= 1 && version->AsInt64() <= CURRENT_VERSION) return std::nullopt;
     return version->IsNumber() ? std::to_string(version->AsInt64()) : std::string("?");

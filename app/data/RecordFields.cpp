@@ -30,7 +30,7 @@ std::optional<std::string> ReadText(const VyrSpace::Dictionary& dictionary, std:
 
 std::optional<std::string> Text(const VyrSpace::Value* value) {
     if (!value || value->IsNull()) return std::nullopt;
-    if (value->IsString()) return value->AsString();
+    if (value->IsString()) return std::string(value->AsString());
     return VyrSpace::VyrConvert::ToString(*value, "");
 }
 

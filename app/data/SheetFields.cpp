@@ -44,7 +44,7 @@ void ReportUnreadBelow(const Dictionary& dictionary, std::vector<std::string_vie
             covered = covered || match == Match::Covered;
             inside = inside || match == Match::Inside;
         }
-        const std::string here = prefix.empty() ? entry.key : prefix + "." + entry.key;
+        const std::string here = prefix.empty() ? std::string(entry.key) : prefix + "." + std::string(entry.key);
         if (!covered) {
             if (inside && entry.value.IsDictionary())
                 ReportUnreadBelow(entry.value.AsDictionary(), path, here, patterns, report);
@@ -73,7 +73,7 @@ std::optional<std::string> SheetFields::Text(const Dictionary& root, std::string
     const Value* value = At(root, path);
     if (!value || value->IsNull()) return std::nullopt;
     if (!value->IsString()) throw SheetShapeError(std::string(path), "a text");
-    return value->AsString();
+    return std::string(value->AsString());
 }
 
 int32_t SheetFields::NumberOf(const Value& value, std::string_view path) {

@@ -55,7 +55,7 @@ List MergeList(const List& target, const List& baseline, const List& fresh, cons
 void MergeAt(Dictionary& target, const Dictionary& baseline, const Dictionary& fresh, const std::string& path,
              const SheetMerge::Rules& rules) {
     for (const auto& entry : fresh) {
-        const std::string here = path.empty() ? entry.key : path + "." + entry.key;
+        const std::string here = path.empty() ? std::string(entry.key) : path + "." + std::string(entry.key);
         const Value* before = baseline.Find(entry.key);
         Value* kept = target.Find(entry.key);
         const bool changed = !before || *before != entry.value;

@@ -60,7 +60,7 @@ public:
             Problem(Join(path, key), "not a text");
             return std::nullopt;
         }
-        const std::string& text = value->AsString();
+        const std::string text(value->AsString());
         if (allowed.size() && std::find(allowed.begin(), allowed.end(), text) == allowed.end())
             Problem(Join(path, key), "'" + text + "' is not an allowed value");
         return text;
@@ -202,7 +202,7 @@ void CheckFoundry(const Dictionary& file, Checker& check) {
             check.Number(*itemSystem, at + ".system", "modifier", true, -NO_MAX, NO_MAX, false);
             if (const Dictionary* pool = check.Object(*itemSystem, at + ".system", "dicepool", true))
                 for (const auto& piece : *pool) {
-                    const std::string pieceAt = at + ".system.dicepool." + piece.key;
+                    const std::string pieceAt = at + ".system.dicepool." + std::string(piece.key);
                     const auto path = piece.value.IsDictionary()
                                           ? check.Text(piece.value.AsDictionary(), pieceAt, "path", true)
                                           : std::nullopt;

@@ -87,3 +87,39 @@ TEST(ValueTest, CopiesAreDeepAndMovesLeaveNull) {
     nested = nested.AsList()[0];
     EXPECT_EQ(nested, Value(List{7}));
 }
+
+TEST(ValueTest, DictionaryEntriesSurviveGrowthRemovalCopiesAndReuse) {
+    // Long keys and texts, so that every entry owns a block; more than the
+    // scanned few, so that the index is copied and rebuilt too.
+    auto key = [](int i) { return "a key longer than fifteen bytes, number " + std::to_string(i); };
+    Dictionary dic;
+    for (int i = 0; i < 40; ++i) dic.Set(key(i), i % 2 ? Value(key(i)) : Value(List{i}));
+    EXPECT_TRUE(dic.Remove(key(0)));
+    EXPECT_TRUE(dic.Remove(key(20)));
+    EXPECT_TRUE(dic.Remove(key(39)));
+    ASSERT_EQ(dic.size(), 37u);
+    EXPECT_EQ(dic.EntryAt(0).key, key(1));
+    EXPECT_EQ(dic.EntryAt(19).key, key(21));  // the later entries moved up, in order
+    EXPECT_EQ(dic.EntryAt(36).key, key(38));
+
+    Dictionary copy = dic;
+    dic.Set(key(5), "changed");
+    EXPECT_EQ(copy.Find(key(5))->AsString(), key(5));
+    EXPECT_EQ(copy.Find(key(38))->AsList(), List{38});
+    EXPECT_EQ(copy.Find(key(20)), nullptr);
+
+    Dictionary target{{"x", 1}};
+    target = std::move(copy);
+    EXPECT_EQ(target.size(), 37u);
+    EXPECT_EQ(target.Find(key(21))->AsString(), key(21));
+    target = target;
+    EXPECT_EQ(target.size(), 37u);
+
+    dic.Clear();
+    EXPECT_EQ(dic.Find(key(1)), nullptr);
+    dic["again"] = List{"one"};
+    EXPECT_EQ(dic.size(), 1u);
+    EXPECT_EQ(dic.EntryAt(0).key, "again");
+    EXPECT_THROW((void)dic.EntryAt(1), std::out_of_range);
+    EXPECT_THROW((void)dic.ValueAt(1), std::out_of_range);
+}

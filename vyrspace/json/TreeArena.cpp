@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include "vyrspace/json/Value.h"
 
@@ -24,9 +23,6 @@ struct Arena {
     // also holds FILLING, so that frees during the parse never reach zero.
     std::atomic<uint64_t> live;
     Chunk* chunks;
-    // The heap buffers of the texts in a sealed tree, cut from the chunks.
-    void** texts;
-    size_t textCount;
 };
 
 constexpr uint64_t FILLING = uint64_t{1} << 62;
@@ -44,7 +40,6 @@ struct Filling {
     size_t lastChunk = 0;
 };
 thread_local Filling t_filling;
-thread_local std::vector<void*> t_texts;  // noted while a scope is open
 
 void* Heap(size_t bytes) {
     void* memory = std::malloc(bytes);
@@ -92,15 +87,6 @@ void AddChunk(Filling& filling, size_t bytes) {
     filling.lastChunk = size;
 }
 
-// Room in the chunks that counts as no block: it goes when the arena goes.
-void* Uncounted(Filling& filling, size_t bytes) {
-    const size_t need = (bytes + 7) & ~size_t{7};
-    if (static_cast<size_t>(filling.end - filling.at) < need) AddChunk(filling, need);
-    void* room = filling.at;
-    filling.at += need;
-    return room;
-}
-
 }  // namespace
 
 void* TreeArena::Allocate(size_t bytes) {
@@ -132,14 +118,7 @@ void TreeArena::Free(void* block) noexcept {
 }
 
 void TreeArena::FreeWhole(const void* block) noexcept {
-    auto* arena = static_cast<Arena*>(*(static_cast<void* const*>(block) - 1));
-    // The texts are scattered over the heap: ask for each a few frees ahead.
-    constexpr size_t AHEAD = 8;
-    for (size_t i = 0; i < arena->textCount; ++i) {
-        if (i + AHEAD < arena->textCount) __builtin_prefetch(static_cast<char*>(arena->texts[i + AHEAD]) - 16);
-        ::operator delete(arena->texts[i]);
-    }
-    Destroy(arena);
+    Destroy(static_cast<Arena*>(*(static_cast<void* const*>(block) - 1)));
 }
 
 TreeArena::Scope::Scope(size_t expectedBytes) {
@@ -155,33 +134,19 @@ TreeArena::Scope::Scope(size_t expectedBytes) {
         chunk->size = size;
     }
     chunk->next = nullptr;
-    auto* arena = new (chunk + 1) Arena{{FILLING}, chunk, nullptr, 0};
+    auto* arena = new (chunk + 1) Arena{{FILLING}, chunk};
     static_assert(sizeof(Arena) % 8 == 0, "blocks after the arena stay aligned");
     char* room = reinterpret_cast<char*>(arena + 1);
     filling = Filling{arena, room, room + size - sizeof(Arena), 0, size};
-    t_texts.clear();
     _opened = true;
 }
-
-void TreeArena::Scope::NoteHeap(const char* data) { t_texts.push_back(const_cast<char*>(data)); }
 
 void TreeArena::Scope::Seal(Value& root) noexcept {
     if (!_opened) return;
     const void* block = root.IsList()         ? static_cast<const void*>(root._u.list.data())
                         : root.IsDictionary() ? root._u.dic.StorageBlock()
                                               : nullptr;
-    if (!block) return;  // a scalar or an empty container holds nothing of the arena
-    Filling& filling = t_filling;
-    try {
-        if (!t_texts.empty()) {
-            filling.arena->texts = static_cast<void**>(Uncounted(filling, t_texts.size() * sizeof(void*)));
-            std::copy(t_texts.begin(), t_texts.end(), filling.arena->texts);
-            filling.arena->textCount = t_texts.size();
-        }
-    } catch (const std::bad_alloc&) {
-        return;  // the tree stays one to free value by value
-    }
-    root._whole = true;
+    if (block) root._whole = true;  // a scalar or an empty container holds nothing of the arena
 }
 
 TreeArena::Scope::~Scope() {
@@ -190,7 +155,6 @@ TreeArena::Scope::~Scope() {
     Arena* arena = filling.arena;
     const uint64_t handedOut = filling.handedOut;
     filling = Filling{};
-    if (t_texts.capacity() > 4096) std::vector<void*>().swap(t_texts);  // a large text's list goes back to the heap
     // The blocks of this scope count from now on, in place of the filling mark.
     const uint64_t before = arena->live.fetch_add(handedOut - FILLING, std::memory_order_acq_rel);
     if (before + handedOut - FILLING == 0) Destroy(arena);

@@ -1,5 +1,5 @@
 #pragma once
-// Storage of the lists and dictionaries of values. While a Scope is open on a
+// Storage of the lists, dictionaries and long texts of values. While a Scope is open on a
 // thread (the reader opens one for each whole text), the blocks that thread
 // asks for come from one arena, cut from a few large chunks; the arena goes
 // back to the heap in one go when the last of its blocks is freed. Outside a
@@ -8,12 +8,10 @@
 // a parsed tree stays valid (its arena lives on until the part is freed).
 // Each thread keeps one freed chunk of moderate size for the next tree it reads.
 //
-// A whole tree freed untouched goes faster still: its values are not visited
-// one by one; the heap texts it holds (those too long to sit inside their
-// string) were noted while it was read, and go with the arena.
+// A whole tree freed untouched goes faster still: every block it holds is in
+// its arena, so the arena goes without a visit to any value.
 
 #include <cstddef>
-#include <string>
 
 namespace VyrSpace {
 
@@ -23,8 +21,8 @@ class TreeArena {
 public:
     static void* Allocate(size_t bytes);
     static void Free(void* block) noexcept;
-    // Frees the arena of `block` and every text noted in it, visiting no value.
-    // Only for the root of a sealed tree (see Scope::Seal) that nobody changed.
+    // Frees the arena of `block`, visiting no value. Only for the root of a
+    // sealed tree (see Scope::Seal) that nobody changed.
     static void FreeWhole(const void* block) noexcept;
 
     class Scope {
@@ -35,19 +33,11 @@ public:
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-        // Notes a text that now sits in the tree being read, for FreeWhole
-        // (a short one, held inside its string, needs no note).
-        void Note(const std::string& text) {
-            const char* data = text.data();
-            const char* object = reinterpret_cast<const char*>(&text);
-            if (_opened && (data < object || data >= object + sizeof(std::string))) NoteHeap(data);
-        }
         // The tree is complete and every value made in the scope is in it: the
         // root becomes one that FreeWhole may free, until someone changes it.
         void Seal(Value& root) noexcept;
 
     private:
-        void NoteHeap(const char* data);
         bool _opened = false;  // false inside another scope of the same thread
     };
 };

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <string>
 #include <stdexcept>
 #include <utility>
 
 namespace VyrSpace {
+
+// What a parse moves and touches: a value and a dictionary entry stay small.
+static_assert(sizeof(Value) <= 32 && sizeof(Dictionary::Entry) <= 48);
 
 namespace {
 
@@ -36,8 +41,11 @@ size_t HashKey(std::string_view key) noexcept {
 }
 
 // Most keys differ in length or first letter: look there before comparing all.
-bool SameKey(const std::string& a, std::string_view b) noexcept {
-    return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), b.size()) == 0));
+bool SameKey(const TreeText& a, std::string_view b) noexcept {
+    const size_t size = a.size();
+    if (size != b.size()) return false;
+    const char* data = a.data();
+    return size == 0 || (data[0] == b[0] && std::memcmp(data, b.data(), size) == 0);
 }
 
 // One of 64 bits picked by a key's length and last letter: keys whose bits
@@ -62,8 +70,8 @@ bool DistinctBits(const Dictionary::Entry* first, const Dictionary::Entry* last)
 }  // namespace
 
 
-Value Value::Enum(std::string memberName) {
-    Value v(std::move(memberName));
+Value Value::Enum(std::string_view memberName) {
+    Value v(memberName);
     v._kind = Kind::Enum;
     return v;
 }
@@ -98,7 +106,7 @@ void Value::Release() noexcept {
     }
     switch (_kind) {
     case Kind::String:
-    case Kind::Enum: _u.s.~basic_string(); break;
+    case Kind::Enum: _u.s.~TreeText(); break;
     case Kind::Array: _u.list.~List(); break;
     case Kind::Object: _u.dic.~Dictionary(); break;
     default: break;
@@ -110,7 +118,7 @@ void Value::Release() noexcept {
 void Value::CopyFrom(const Value& other) {
     switch (other._kind) {
     case Kind::String:
-    case Kind::Enum: new (&_u.s) std::string(other._u.s); break;
+    case Kind::Enum: new (&_u.s) TreeText(other._u.s); break;
     case Kind::Array: new (&_u.list) List(other._u.list); break;
     case Kind::Object: new (&_u.dic) Dictionary(other._u.dic); break;
     default: _u.u64 = other._u.u64; break;
@@ -126,7 +134,7 @@ float Value::AsFloat() const { return IsFloat() ? _u.f : (WrongKind("a float"), 
 double Value::AsDouble() const { return IsDouble() ? _u.d : (WrongKind("a double"), 0.0); }
 char16_t Value::AsChar() const { return IsChar() ? _u.c : (WrongKind("a character"), u'\0'); }
 
-const std::string& Value::AsString() const {
+std::string_view Value::AsString() const {
     if (!IsString() && !IsEnum()) WrongKind("a string");
     return _u.s;
 }
@@ -172,7 +180,10 @@ bool operator==(const Value& a, const Value& b) {
 // ---- Dictionary ----
 
 
-Dictionary::Dictionary(const Dictionary& other) : _entries(other._entries) {
+// Delegating, so that the entries copied so far are freed if a copy throws.
+Dictionary::Dictionary(const Dictionary& other) : Dictionary() {
+    Reserve(other._size);
+    for (const Entry& entry : other) std::construct_at(_entries + _size++, entry);
     if (other._slots) RebuildIndex();
 }
 
@@ -184,40 +195,94 @@ Dictionary& Dictionary::operator=(const Dictionary& other) {
     return *this;
 }
 
-bool operator==(const Dictionary& a, const Dictionary& b) { return a._entries == b._entries; }
+bool operator==(const Dictionary& a, const Dictionary& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
 
-void Dictionary::Reserve(size_t n) { _entries.reserve(n); }
+void Dictionary::Reserve(size_t n) {
+    if (n > _capacity) Grow(n);
+}
 
-Dictionary::Dictionary(std::initializer_list<Entry> entries) {
-    _entries.reserve(entries.size());
+const Dictionary::Entry& Dictionary::EntryAt(size_t i) const {
+    if (i >= _size) throw std::out_of_range("Dictionary::EntryAt: no entry " + std::to_string(i));
+    return _entries[i];
+}
+
+Value& Dictionary::ValueAt(size_t i) {
+    if (i >= _size) throw std::out_of_range("Dictionary::ValueAt: no entry " + std::to_string(i));
+    return _entries[i].value;
+}
+
+void Dictionary::Grow(size_t capacity) {
+    if (capacity > UINT32_MAX) throw std::length_error("Dictionary: too many entries");
+    auto* entries = static_cast<Entry*>(TreeArena::Allocate(capacity * sizeof(Entry)));
+    if (!_entries) {
+        _entries = entries;
+        _capacity = static_cast<uint32_t>(capacity);
+        return;
+    }
+    for (uint32_t i = 0; i < _size; ++i) {  // moving an entry cannot throw
+        std::construct_at(entries + i, std::move(_entries[i]));
+        std::destroy_at(_entries + i);
+    }
+    TreeArena::Free(_entries);
+    _entries = entries;
+    _capacity = static_cast<uint32_t>(capacity);
+}
+
+inline Dictionary::Entry& Dictionary::Append(Entry&& entry) {
+    if (_size == _capacity) [[unlikely]]
+        Grow(std::max<size_t>(4, size_t{_capacity} * 2));
+    return *std::construct_at(_entries + _size++, std::move(entry));
+}
+
+void Dictionary::Erase(size_t i) noexcept {
+    for (std::destroy_at(_entries + i); i + 1 < _size; ++i) {  // each entry moves into the place before it
+        std::construct_at(_entries + i, std::move(_entries[i + 1]));
+        std::destroy_at(_entries + i + 1);
+    }
+    --_size;
+}
+
+void Dictionary::Destroy() noexcept {
+    std::destroy(_entries, _entries + _size);
+    TreeArena::Free(_entries);
+    _entries = nullptr;
+    _size = _capacity = 0;
+    _slots.reset();
+}
+
+Dictionary::Dictionary(std::initializer_list<Entry> entries) : Dictionary() {
+    Reserve(entries.size());
     for (const auto& entry : entries) Set(entry.key, entry.value);
 }
 
 Value& Dictionary::operator[](std::string_view key) {
     size_t i = IndexOf(key);
-    if (i < _entries.size()) return _entries[i].value;
-    return Set(std::string(key), Value());
+    if (i < _size) return _entries[i].value;
+    return Set(TreeText(key), Value());
 }
 
-Value& Dictionary::Set(std::string key, Value value) {
+Value& Dictionary::Set(TreeText key, Value value) {
     size_t i = IndexOf(key);
-    if (i < _entries.size()) {
+    if (i < _size) {
         _entries[i].value = std::move(value);
         return _entries[i].value;
     }
-    _entries.push_back({std::move(key), std::move(value)});
+    Append({std::move(key), std::move(value)});
     if (_slots)
-        AddToIndex(_entries.size() - 1);
-    else if (_entries.size() > LINEAR_LIMIT)
+        AddToIndex(_size - 1);
+    else if (_size > LINEAR_LIMIT)
         RebuildIndex();
-    return _entries.back().value;
+    return _entries[_size - 1].value;
 }
 
 void Dictionary::SetAll(Entry* first, Entry* last) {
     const size_t count = static_cast<size_t>(last - first);
-    if (_entries.empty() && count <= LINEAR_LIMIT && DistinctBits(first, last)) {
-        // No name can repeat: the entries move in at once.
-        _entries.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+    auto moveAllIn = [&] {
+        Reserve(count);
+        for (Entry* e = first; e != last; ++e) std::construct_at(_entries + _size++, std::move(*e));
+    };
+    if (_size == 0 && count <= LINEAR_LIMIT && DistinctBits(first, last)) {
+        moveAllIn();  // no name can repeat
         return;
     }
     // Many entries are indexed where they lie, before they move in: as long as
@@ -239,73 +304,74 @@ void Dictionary::SetAll(Entry* first, Entry* last) {
         }
         return true;
     };
-    if (_entries.empty() && count > LINEAR_LIMIT && indexWithoutRepeats()) {
-        _entries.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+    if (_size == 0 && count > LINEAR_LIMIT && indexWithoutRepeats()) {
+        moveAllIn();
         return;
     }
     // Else entry by entry. While the keys are few and scanned, a key whose
     // bit was never seen is new without a scan.
-    _entries.reserve(_entries.size() + count);
+    Reserve(_size + count);
     uint64_t seen = 0;
-    bool filtering = _entries.empty();
+    bool filtering = _size == 0;
     for (Entry* e = first; e != last; ++e) {
-        const std::string& key = e->key;
+        const std::string_view key = e->key;
         const uint64_t bit = KeyBit(key);
         bool known = !filtering || _slots || (seen & bit) != 0;
         seen |= bit;
-        size_t i = known ? IndexOf(key) : _entries.size();
-        if (i < _entries.size()) {
+        size_t i = known ? IndexOf(key) : _size;
+        if (i < _size) {
             _entries[i].value = std::move(e->value);
             continue;
         }
-        _entries.push_back(std::move(*e));
+        Append(std::move(*e));
         if (_slots)
-            AddToIndex(_entries.size() - 1);
-        else if (_entries.size() > LINEAR_LIMIT)
+            AddToIndex(_size - 1);
+        else if (_size > LINEAR_LIMIT)
             RebuildIndex();
     }
 }
 
 const Value* Dictionary::Find(std::string_view key) const noexcept {
     size_t i = IndexOf(key);
-    return i < _entries.size() ? &_entries[i].value : nullptr;
+    return i < _size ? &_entries[i].value : nullptr;
 }
 
 Value* Dictionary::Find(std::string_view key) noexcept {
     size_t i = IndexOf(key);
-    return i < _entries.size() ? &_entries[i].value : nullptr;
+    return i < _size ? &_entries[i].value : nullptr;
 }
 
 bool Dictionary::Remove(std::string_view key) {
     size_t i = IndexOf(key);
-    if (i >= _entries.size()) return false;
-    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i >= _size) return false;
+    Erase(i);
     _slots.reset();
-    if (_entries.size() > LINEAR_LIMIT) RebuildIndex();
+    if (_size > LINEAR_LIMIT) RebuildIndex();
     return true;
 }
 
 void Dictionary::Clear() noexcept {
-    _entries.clear();
+    std::destroy(_entries, _entries + _size);
+    _size = 0;
     _slots.reset();
 }
 
 size_t Dictionary::IndexOf(std::string_view key) const noexcept {
     if (!_slots) {
-        for (size_t i = 0; i < _entries.size(); ++i)
+        for (size_t i = 0; i < _size; ++i)
             if (SameKey(_entries[i].key, key)) return i;
-        return _entries.size();
+        return _size;
     }
     size_t mask = _slots[0] - 1;
     for (size_t s = HashKey(key) & mask;; s = (s + 1) & mask) {
         uint32_t slot = _slots[s + 1];
-        if (slot == 0) return _entries.size();
+        if (slot == 0) return _size;
         if (SameKey(_entries[slot - 1].key, key)) return slot - 1;
     }
 }
 
 void Dictionary::AddToIndex(size_t entry) {
-    if (_entries.size() * 2 > _slots[0]) {
+    if (size_t{_size} * 2 > _slots[0]) {
         RebuildIndex();
         return;
     }
@@ -317,12 +383,12 @@ void Dictionary::AddToIndex(size_t entry) {
 
 void Dictionary::RebuildIndex(size_t expected) {
     size_t capacity = 32;
-    while (capacity < std::max(_entries.size(), expected) * 4) capacity *= 2;
+    while (capacity < std::max<size_t>(_size, expected) * 4) capacity *= 2;
     _slots.reset(static_cast<uint32_t*>(TreeArena::Allocate((capacity + 1) * sizeof(uint32_t))));
     std::memset(_slots.get(), 0, (capacity + 1) * sizeof(uint32_t));
     _slots[0] = static_cast<uint32_t>(capacity);
     size_t mask = capacity - 1;
-    for (size_t i = 0; i < _entries.size(); ++i) {
+    for (size_t i = 0; i < _size; ++i) {
         size_t s = HashKey(_entries[i].key) & mask;
         while (_slots[s + 1] != 0) s = (s + 1) & mask;
         _slots[s + 1] = static_cast<uint32_t>(i + 1);

@@ -1,9 +1,9 @@
 #pragma once
 // The dynamic value of the records: what the JSON reader produces and the
 // writer accepts. Value semantics throughout: copying a value copies its whole
-// tree; moving is cheap (lists and dictionaries live behind one pointer). The
-// storage of lists and dictionaries comes from TreeArena: a parsed tree lives
-// in one arena, while what the program builds comes from the heap.
+// tree; moving is cheap (lists, dictionaries and long texts live behind one
+// pointer). Their storage comes from TreeArena: a parsed tree lives in one
+// arena, while what the program builds comes from the heap.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@
 
 #include "vyrspace/json/EnumTraits.h"
 #include "vyrspace/json/TreeArena.h"
+#include "vyrspace/json/TreeText.h"
 
 namespace VyrSpace {
 
@@ -23,11 +24,12 @@ class Value;
 using List = std::vector<Value, TreeAllocator<Value>>;
 
 // String keys in insertion order; setting an existing key replaces its value
-// and keeps its place.
+// and keeps its place. The entries lie in one block, so that a dictionary
+// takes no more room in a value than a list does.
 class Dictionary {
 public:
-    struct Entry;  // {std::string key; Value value;}, defined below Value
-    using const_iterator = std::vector<Entry, TreeAllocator<Entry>>::const_iterator;
+    struct Entry;  // {TreeText key; Value value;}, defined below Value
+    using const_iterator = const Entry*;
 
     Dictionary() noexcept;
     Dictionary(std::initializer_list<Entry> entries);
@@ -39,7 +41,7 @@ public:
 
     // The value under the key, a null value appended first when absent.
     Value& operator[](std::string_view key);
-    Value& Set(std::string key, Value value);
+    Value& Set(TreeText key, Value value);
     // Sets each entry in turn, as Set would (the entries are moved from).
     void SetAll(Entry* first, Entry* last);
     // nullptr when absent.
@@ -62,16 +64,23 @@ public:
 private:
     friend class TreeArena;
     friend class Value;
-    const void* StorageBlock() const noexcept { return _entries.data(); }
+    const void* StorageBlock() const noexcept { return _entries; }
     static constexpr size_t LINEAR_LIMIT = 8;  // up to this many keys a scan beats hashing
     size_t IndexOf(std::string_view key) const noexcept;  // size() when absent
     void AddToIndex(size_t entry);
     void RebuildIndex(size_t expected = 0);  // room for at least `expected` entries
+    // The block of entries: moved into a larger one, filled at its end, emptied.
+    void Grow(size_t capacity);
+    Entry& Append(Entry&& entry);
+    void Erase(size_t i) noexcept;
+    void Destroy() noexcept;
 
     struct FreeSlots {
         void operator()(uint32_t* slots) const noexcept { TreeArena::Free(slots); }
     };
-    std::vector<Entry, TreeAllocator<Entry>> _entries;
+    Entry* _entries = nullptr;
+    uint32_t _size = 0;
+    uint32_t _capacity = 0;
     // Open addressing over the entries once there are more than LINEAR_LIMIT:
     // [0] holds the slot count, then entry index + 1 per slot, 0 = free.
     std::unique_ptr<uint32_t[], FreeSlots> _slots;
@@ -98,15 +107,15 @@ public:
     Value(char c) noexcept : _kind(Kind::Char) { _u.c = static_cast<char16_t>(static_cast<unsigned char>(c)); }
     Value(char16_t c) noexcept : _kind(Kind::Char) { _u.c = c; }
     Value(const char* s) : Value(std::string_view(s ? s : "")) {}
-    Value(std::string_view s) : _kind(Kind::String) { new (&_u.s) std::string(s); }
-    Value(std::string&& s) noexcept : _kind(Kind::String) { new (&_u.s) std::string(std::move(s)); }
-    Value(const std::string& s) : _kind(Kind::String) { new (&_u.s) std::string(s); }
+    Value(std::string_view s) : _kind(Kind::String) { new (&_u.s) TreeText(s); }
+    Value(const std::string& s) : Value(std::string_view(s)) {}
+    Value(TreeText s) noexcept : _kind(Kind::String) { new (&_u.s) TreeText(std::move(s)); }
     Value(List list);
     Value(Dictionary dictionary);
     // An enumeration value: kept as its member name, written as a string.
     template <NamedEnum E>
     Value(E e) : Value(Enum(EnumName(e))) {}
-    static Value Enum(std::string memberName);
+    static Value Enum(std::string_view memberName);
 
     Value(const Value& other);
     Value(Value&& other) noexcept { MoveFrom(std::move(other)); }
@@ -148,7 +157,7 @@ public:
     float AsFloat() const;
     double AsDouble() const;
     char16_t AsChar() const;
-    const std::string& AsString() const;
+    std::string_view AsString() const;
     List& AsList();
     const List& AsList() const;
     Dictionary& AsDictionary();
@@ -193,8 +202,9 @@ private:
     // The root of a parsed tree that nobody changed: freed with its arena in one go.
     bool _whole = false;
     union Storage {
-        Storage() noexcept : i64(0) {}
+        Storage() noexcept : words() {}  // all of it, so that no move reads unset bytes
         ~Storage() {}
+        uint64_t words[3];
         bool b;
         int32_t i32;
         int64_t i64;
@@ -202,14 +212,14 @@ private:
         float f;
         double d;
         char16_t c;
-        std::string s;  // String and Enum
+        TreeText s;  // String and Enum
         List list;
         Dictionary dic;
     } _u;
 };
 
 struct Dictionary::Entry {
-    std::string key;
+    TreeText key;
     Value value;
     friend bool operator==(const Entry&, const Entry&) = default;
 };
@@ -218,17 +228,32 @@ inline Value::Value(List list) : _kind(Kind::Array) { new (&_u.list) List(std::m
 inline Value::Value(Dictionary dictionary) : _kind(Kind::Object) { new (&_u.dic) Dictionary(std::move(dictionary)); }
 
 inline Dictionary::Dictionary() noexcept = default;
-inline Dictionary::Dictionary(Dictionary&& other) noexcept = default;
-inline Dictionary& Dictionary::operator=(Dictionary&& other) noexcept = default;
-inline Dictionary::~Dictionary() = default;
+inline Dictionary::Dictionary(Dictionary&& other) noexcept
+    : _entries(std::exchange(other._entries, nullptr)),
+      _size(std::exchange(other._size, 0)),
+      _capacity(std::exchange(other._capacity, 0)),
+      _slots(std::move(other._slots)) {}
+inline Dictionary& Dictionary::operator=(Dictionary&& other) noexcept {
+    if (this != &other) {
+        if (_entries) Destroy();
+        _entries = std::exchange(other._entries, nullptr);
+        _size = std::exchange(other._size, 0);
+        _capacity = std::exchange(other._capacity, 0);
+        _slots = std::move(other._slots);
+    }
+    return *this;
+}
+inline Dictionary::~Dictionary() {
+    if (_entries) Destroy();  // most dictionaries that go were moved from
+}
 
 // Inline: it runs for every value the reader moves into its container.
 inline void Value::MoveOwned(Value&& other) noexcept {
     switch (other._kind) {
     case Kind::String:
     case Kind::Enum:
-        new (&_u.s) std::string(std::move(other._u.s));
-        other._u.s.~basic_string();
+        new (&_u.s) TreeText(std::move(other._u.s));
+        other._u.s.~TreeText();
         break;
     case Kind::Array:
         new (&_u.list) List(std::move(other._u.list));
@@ -242,11 +267,9 @@ inline void Value::MoveOwned(Value&& other) noexcept {
     }
 }
 
-inline size_t Dictionary::size() const noexcept { return _entries.size(); }
-inline bool Dictionary::empty() const noexcept { return _entries.empty(); }
-inline Dictionary::const_iterator Dictionary::begin() const noexcept { return _entries.begin(); }
-inline Dictionary::const_iterator Dictionary::end() const noexcept { return _entries.end(); }
-inline const Dictionary::Entry& Dictionary::EntryAt(size_t i) const { return _entries.at(i); }
-inline Value& Dictionary::ValueAt(size_t i) { return _entries.at(i).value; }
+inline size_t Dictionary::size() const noexcept { return _size; }
+inline bool Dictionary::empty() const noexcept { return _size == 0; }
+inline Dictionary::const_iterator Dictionary::begin() const noexcept { return _entries; }
+inline Dictionary::const_iterator Dictionary::end() const noexcept { return _entries + _size; }
 
 }  // namespace VyrSpace

@@ -49,7 +49,7 @@ T IntegerFrom(const Value& v, const Culture& culture, const char* type) {
     case Value::Kind::Char: return CheckedInteger<T>(v.AsChar(), type);
     case Value::Kind::String:
     case Value::Kind::Enum: {
-        const std::string& text = v.AsString();
+        const std::string_view text = v.AsString();
         if constexpr (std::is_signed_v<T>) {
             auto r = NumberText::ParseInteger(text, culture, L::min(), L::max());
             if (!r.ok()) Raise(r.status, type);
@@ -116,7 +116,7 @@ bool BoolFrom(const Value& v) {
         std::string_view text = TextTools::TrimSpace(v.AsString());
         if (EqualsNoCase(text, "true")) return true;
         if (EqualsNoCase(text, "false")) return false;
-        throw FormatError("String '" + v.AsString() + "' was not recognized as a valid Boolean");
+        throw FormatError("String '" + std::string(v.AsString()) + "' was not recognized as a valid Boolean");
     }
     default: CastFailure(v, "Boolean");
     }
@@ -290,7 +290,7 @@ VyrConvert::DateTime VyrConvert::ToDateTime(const Value& oValue) {
     if (oValue.IsNull()) return sys_days(year(1) / January / 1);
     if (!oValue.IsString()) CastFailure(oValue, "DateTime");
     auto date = ParseDate(oValue.AsString());
-    if (!date) throw FormatError("String '" + oValue.AsString() + "' was not recognized as a valid DateTime");
+    if (!date) throw FormatError("String '" + std::string(oValue.AsString()) + "' was not recognized as a valid DateTime");
     return *date;
 }
 

@@ -176,6 +176,7 @@ struct Reader {
 
     void SetText(std::string_view text) {
         p = reinterpret_cast<const unsigned char*>(text.data());
+        input = p;
         end = p + text.size();
         if (end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) p += 3;  // byte-order mark
     }
@@ -212,7 +213,7 @@ struct Reader {
                 Fail();
             return false;
         }
-        member.key.assign(name.data(), name.size());
+        member.key.AssignWithin(name.data(), name.size(), ReadableEnd(name));
         if (ReadToken() != Token::COLON) {
             Fail();
             return false;
@@ -226,12 +227,14 @@ struct Reader {
     // steps below, it would give the same member.
     bool PlainMember() {
         const unsigned char* q = p;
-        if (q < end && *q == ',') ++q;
+        if (q == end) return false;
+        q += *q == ',';  // after the brace or a comma alike, with no branch to guess
         if (q == end || *q != '"') return false;
         const unsigned char* name = q + 1;
         const unsigned char* close = NextSpecial(name, end);
         if (end - close < 2 || close[0] != '"' || close[1] != ':') return false;
-        members.emplace_back().key.assign(reinterpret_cast<const char*>(name), static_cast<size_t>(close - name));
+        members.emplace_back().key.AssignWithin(reinterpret_cast<const char*>(name), static_cast<size_t>(close - name),
+                                                reinterpret_cast<const char*>(end));
         p = close + 2;
         return true;
     }
@@ -260,9 +263,11 @@ struct Reader {
                 return;
             }
             // Made in its place, the text is copied once.
+            TreeText copy;
+            copy.AssignWithin(text.data(), text.size(), ReadableEnd(text));
             Value& place = Place();
             std::destroy_at(&place);
-            std::construct_at(&place, std::move(text));
+            std::construct_at(&place, std::move(copy));
             return;
         }
         case Token::NUMBER: Place() = ParseNumber(); return;
@@ -293,30 +298,19 @@ struct Reader {
         Frame frame = stack.back();
         stack.pop_back();
         if (frame.isObject) {
-            const size_t count = members.size() - frame.start;
             Dictionary dic;
             dic.SetAll(members.data() + frame.start, members.data() + members.size());
             members.resize(frame.start);
-            if (dic.size() != count) dropped = true;  // a repeated name replaced a value
-            if (arena)
-                for (const auto& member : dic) {
-                    arena->Note(member.key);
-                    if (member.value.IsString()) arena->Note(member.value.AsString());
-                }
             Emplace(std::move(dic));
         } else {
             auto first = elements.begin() + static_cast<std::ptrdiff_t>(frame.start);
             List list(std::make_move_iterator(first), std::make_move_iterator(elements.end()));
             elements.erase(first, elements.end());
-            if (arena)
-                for (const Value& element : list)
-                    if (element.IsString()) arena->Note(element.AsString());
             Emplace(std::move(list));
         }
     }
 
     void Fail() {
-        dropped = true;
         Frame frame = stack.back();
         stack.pop_back();
         if (frame.isObject)
@@ -329,7 +323,6 @@ struct Reader {
     // A bad \u escape spoils the whole text: the root is null, whatever was
     // read and wherever the escape stood.
     void Abandon() {
-        dropped = true;
         stack.clear();
         elements.clear();
         members.clear();
@@ -550,16 +543,21 @@ struct Reader {
         return Value(value);
     }
 
+    // Where a text that ParseString gave may be read up to: the input's end, or
+    // the end of the buffer it was decoded into.
+    const char* ReadableEnd(std::string_view text) const {
+        const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+        if (at >= input && at <= end) return reinterpret_cast<const char*>(end);
+        return t_decoded.data() + t_decoded.size();
+    }
+
+    const unsigned char* input = nullptr;  // where the text starts
     const unsigned char* p = nullptr;
     const unsigned char* end = nullptr;
     std::vector<Frame> stack;
     std::vector<Value> elements;
     std::vector<Dictionary::Entry> members;
     Value root;
-    // The whole-text parse notes the texts of the tree for a fast free, as long
-    // as every value read is in the tree: none was dropped again.
-    TreeArena::Scope* arena = nullptr;
-    bool dropped = false;
     uint32_t pendingHigh = 0;
     size_t pendingHighEnd = 0;
     bool badEscape = false;
@@ -586,8 +584,8 @@ struct Reader {
     }
 };
 
-// A parsed record takes about this many bytes of container storage per byte of
-// text (a little less than this: the tree fits in its first chunk).
+// A parsed record takes about 3.4 bytes of storage (containers and long texts)
+// per byte of text; its first chunk holds this many, so the tree fits in it.
 constexpr size_t TREE_BYTES_PER_TEXT_BYTE = 5;
 
 }  // namespace
@@ -641,12 +639,12 @@ Value VyrJson::Parser::Parse(std::string_view sJSON) {
     reader.Borrow(spare);
     {
         TreeArena::Scope arena(sJSON.size() * TREE_BYTES_PER_TEXT_BYTE);
-        reader.arena = &arena;
         reader.BeginByToken(reader.ReadToken());
         while (!reader.Done())
             if (reader.StepContainer()) reader.BeginByToken(reader.ReadToken());
-        if (!reader.dropped) arena.Seal(reader.root);
-        reader.arena = nullptr;
+        // What was read and dropped again (a repeated name, a container that
+        // failed) is freed already: all that is left of the scope is the tree.
+        arena.Seal(reader.root);
     }
     reader.GiveBack(spare);
     return std::move(reader.root);

@@ -24,7 +24,7 @@ using VyrSpace::Value;
 void Differences(const Value& a, const Value& b, const std::string& path, std::set<std::string>& out) {
     if (a.IsDictionary() && b.IsDictionary()) {
         for (const auto& entry : a.AsDictionary()) {
-            const std::string here = path.empty() ? entry.key : path + "." + entry.key;
+            const std::string here = path.empty() ? std::string(entry.key) : path + "." + std::string(entry.key);
             const Value* other = b.AsDictionary().Find(entry.key);
             if (!other)
                 out.insert(here);
@@ -32,7 +32,7 @@ void Differences(const Value& a, const Value& b, const std::string& path, std::s
                 Differences(entry.value, *other, here, out);
         }
         for (const auto& entry : b.AsDictionary())
-            if (!a.AsDictionary().Contains(entry.key)) out.insert(path.empty() ? entry.key : path + "." + entry.key);
+            if (!a.AsDictionary().Contains(entry.key)) out.insert(path.empty() ? std::string(entry.key) : path + "." + std::string(entry.key));
         return;
     }
     if (a != b) out.insert(path);
@@ -122,9 +122,9 @@ TEST_F(SheetExchangeTest, ChangedRatingsAdvantagesAndClanMergeIntoTheOriginalsLi
         VyrSpace::VyrJson::Deserialize(SheetExchange::ExportText(*store, *progeny, SheetFormat::Progeny));
     std::vector<std::string> powers, merits;
     for (const Value& power : text.AsDictionary().Find("disciplines")->AsList())
-        powers.push_back(power.AsDictionary().Find("name")->AsString());
+        powers.emplace_back(power.AsDictionary().Find("name")->AsString());
     for (const Value& merit : text.AsDictionary().Find("merits")->AsList())
-        merits.push_back(merit.AsDictionary().Find("name")->AsString() + " " +
+        merits.push_back(std::string(merit.AsDictionary().Find("name")->AsString()) + " " +
                          std::to_string(VyrSpace::VyrConvert::ToInt32(*merit.AsDictionary().Find("level"), -1)));
     EXPECT_EQ(powers, (std::vector<std::string>{"Awe", "Lingering Kiss", "Dread Gaze"}));
     EXPECT_EQ(merits, (std::vector<std::string>{"Resources 3", "Herd 1", "Mask 1"}));
@@ -136,8 +136,8 @@ TEST_F(SheetExchangeTest, ChangedRatingsAdvantagesAndClanMergeIntoTheOriginalsLi
         VyrSpace::VyrJson::Deserialize(SheetExchange::ExportText(*store, *foundry, SheetFormat::Foundry));
     std::vector<std::string> items;
     for (const Value& item : actor.AsDictionary().Find("items")->AsList())
-        items.push_back(item.AsDictionary().Find("type")->AsString() + ":" +
-                        item.AsDictionary().Find("name")->AsString());
+        items.push_back(std::string(item.AsDictionary().Find("type")->AsString()) + ":" +
+                        std::string(item.AsDictionary().Find("name")->AsString()));
     EXPECT_EQ(items, (std::vector<std::string>{"predatorType:Siren", "feature:Resources", "power:Awe",
                                                "customRoll:Seduce", "clan:Brujah"}));
 }

@@ -101,9 +101,9 @@ TEST(SheetExporterTest, RatingsAreWrittenAsEachToolHoldsThem) {
     EXPECT_EQ(progeny.Find("attributes")->AsDictionary().Find("wits")->AsInt32(), 1);
     std::vector<std::string> powers;
     for (const Value& power : progeny.Find("disciplines")->AsList())
-        powers.push_back(power.AsDictionary().Find("discipline")->AsString() + " " +
+        powers.push_back(std::string(power.AsDictionary().Find("discipline")->AsString()) + " " +
                          std::to_string(power.AsDictionary().Find("level")->AsInt32()) + " " +
-                         power.AsDictionary().Find("name")->AsString());
+                         std::string(power.AsDictionary().Find("name")->AsString()));
     EXPECT_EQ(powers, (std::vector<std::string>{"obfuscate 1 Cloak of Shadows", "obfuscate 2 Unseen Passage",
                                                 "obfuscate 3 Ghost in the Machine"}));
     ASSERT_EQ(progeny.Find("merits")->AsList().size(), 1u);  // a level of 0 cannot be written
