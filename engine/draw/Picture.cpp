@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/draw/DrawNative.h"
+#include "engine/draw/SvgLibrary.h"
 #include "engine/services/AssetPath.h"
 #include "engine/services/Log.h"
 
@@ -225,18 +226,23 @@ ParseQueue& Parses() {
 
 // On a worker: the handle and the size, or why there are none.
 void Parse(Picture::Data& data) {
+    const SvgLibrary* svg = SvgLibrary::Get();
+    if (!svg) {
+        data.error = SvgLibrary::error();
+        return;
+    }
     GError* error = nullptr;
-    data.handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.svg.data()), data.svg.size(), &error);
+    data.handle = svg->newFromData(reinterpret_cast<const guint8*>(data.svg.data()), data.svg.size(), &error);
     if (!data.handle) {
         data.error = error ? error->message : "unknown error";
         if (error) g_error_free(error);
         return;
     }
     gdouble width = 0.0, height = 0.0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(data.handle, &width, &height)) {
+    if (!svg->intrinsicSizeInPixels(data.handle, &width, &height)) {
         gboolean hasViewBox = FALSE;
         RsvgRectangle viewBox{};
-        rsvg_handle_get_intrinsic_dimensions(data.handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
+        svg->intrinsicDimensions(data.handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
         if (hasViewBox) width = viewBox.width, height = viewBox.height;
     }
     if (!(width > 0.0 && height > 0.0)) {
@@ -305,17 +311,17 @@ void MultiplyByTint(cairo_surface_t* surface, const Color& tint) {
 }
 
 // A handle of its own for a material: a stylesheet once given to a handle cannot be taken back.
-RsvgHandle* StyledHandle(const Picture::Data& data, const Material& material) {
+RsvgHandle* StyledHandle(const SvgLibrary& svg, const Picture::Data& data, const Material& material) {
     GError* error = nullptr;
     RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(data.svg.data()), data.svg.size(), &error);
+        svg.newFromData(reinterpret_cast<const guint8*>(data.svg.data()), data.svg.size(), &error);
     if (!handle) {
         Log::Error("Could not load picture " + data.path + " : " + (error ? error->message : "unknown error"));
         if (error) g_error_free(error);
         return nullptr;
     }
     const std::string css = MaterialStylesheet(material);
-    if (!rsvg_handle_set_stylesheet(handle, reinterpret_cast<const guint8*>(css.data()), css.size(), &error)) {
+    if (!svg.setStylesheet(handle, reinterpret_cast<const guint8*>(css.data()), css.size(), &error)) {
         Log::Error("Could not apply material to picture " + data.path + " : " + (error ? error->message : "unknown error"));
         if (error) g_error_free(error);
     }
@@ -324,7 +330,10 @@ RsvgHandle* StyledHandle(const Picture::Data& data, const Material& material) {
 
 cairo_surface_t* Render(const Picture::Data& data, int width, int height, const Material* material,
                         const Color& tint) {
-    RsvgHandle* handle = material && !material->IsEmpty() ? StyledHandle(data, *material) : data.handle;
+    // A parsed handle means the library is open.
+    const SvgLibrary* svg = SvgLibrary::Get();
+    if (!svg) return nullptr;
+    RsvgHandle* handle = material && !material->IsEmpty() ? StyledHandle(*svg, data, *material) : data.handle;
     if (!handle) return nullptr;
     // An SVG's text goes through fontconfig: its configuration must be complete (the text
     // context finishes it on a thread of its own) before librsvg reads it.
@@ -335,7 +344,7 @@ cairo_surface_t* Render(const Picture::Data& data, int width, int height, const 
     cairo_scale(cr, width / data.naturalWidth, height / data.naturalHeight);
     const RsvgRectangle viewport{0.0, 0.0, data.naturalWidth, data.naturalHeight};
     GError* error = nullptr;
-    const bool rendered = rsvg_handle_render_document(handle, cr, &viewport, &error);
+    const bool rendered = svg->renderDocument(handle, cr, &viewport, &error);
     cairo_destroy(cr);
     if (handle != data.handle) g_object_unref(handle);
     if (!rendered) {

@@ -33,17 +33,30 @@ constexpr const char* FONT_ALIASES = R"(<?xml version="1.0"?>
 // descriptions in the same batch, lets all those threads run side by side. Only a layout's
 // last style is asked for: a label set up by size, family and weight in turn passes through
 // descriptions it never shows, and each ask matches its pattern on the calling thread.
+// A layout without text waits for its first text to be asked for: many are styled well
+// before they get any (panels not open yet, lines filled in later), and an empty text is
+// rarely measured before it gets some.
 class FontWarmup {
 public:
     // The layout's style changed: its description is asked for before the next measure.
     void Restyled(PangoLayout* layout) { _restyled.insert(layout); }
+    // The layout had no text and now has some: a style it got meanwhile is asked for.
+    void GotText(PangoLayout* layout) {
+        if (_waitingForText.erase(layout)) _restyled.insert(layout);
+    }
     // The layout is going away.
-    void Forget(PangoLayout* layout) { _restyled.erase(layout); }
+    void Forget(PangoLayout* layout) {
+        _restyled.erase(layout);
+        _waitingForText.erase(layout);
+    }
 
     // Before anything is measured: asks for every restyled layout's description, then
     // starts every asked font's sample-line description at once.
     void StartMetrics(PangoContext* context) {
-        for (PangoLayout* layout : _restyled) Ask(context, pango_layout_get_font_description(layout));
+        for (PangoLayout* layout : _restyled) {
+            if (pango_layout_get_character_count(layout) == 0) _waitingForText.insert(layout);
+            else Ask(context, pango_layout_get_font_description(layout));
+        }
         _restyled.clear();
         if (_pending.empty()) return;
         PangoFontMap* fontMap = pango_context_get_font_map(context);
@@ -99,6 +112,7 @@ private:
     }
     std::unordered_set<guint> _asked;  // hashes only: a rare collision just skips a warm-up
     std::unordered_set<PangoLayout*> _restyled;
+    std::unordered_set<PangoLayout*> _waitingForText;  // restyled while empty, not asked yet
     std::vector<PangoFontset*> _pending;
 };
 
@@ -219,7 +233,9 @@ struct TextLayout::Native {
     void Invalidate() {
         hasUnlimited = false;
         measuredWidth = -2;
+        const bool hadText = charCount > 0;
         charCount = pango_layout_get_character_count(layout);
+        if (!hadText && charCount > 0) Shared().warmup.GotText(layout);
     }
 
     void ApplyStyle() {

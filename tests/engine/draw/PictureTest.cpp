@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -204,6 +206,40 @@ TEST_F(PictureTest, AnUnusableSvgIsLoggedOncePerReadingOfIt) {
     EXPECT_EQ(log.Count("Could not load picture"), 2u);
     EXPECT_EQ(again.naturalSize(), (Vector2{}));
     EXPECT_FLOAT_EQ(again.aspectRatio(), 1.f);
+}
+
+// The libraries the running program names in its dynamic section, as linked.
+std::vector<std::string> NeededLibraries() {
+    link_map* program = nullptr;
+    void* self = dlopen(nullptr, RTLD_NOW);
+    dlinfo(self, RTLD_DI_LINKMAP, &program);
+    dlclose(self);
+    const char* strings = nullptr;
+    for (const ElfW(Dyn)* entry = program->l_ld; entry->d_tag != DT_NULL; ++entry)
+        if (entry->d_tag == DT_STRTAB) {
+            ElfW(Addr) at = entry->d_un.d_ptr;
+            if (at < program->l_addr) at += program->l_addr;  // left as linked by the loader
+            strings = reinterpret_cast<const char*>(at);
+        }
+    std::vector<std::string> needed;
+    for (const ElfW(Dyn)* entry = program->l_ld; strings && entry->d_tag != DT_NULL; ++entry)
+        if (entry->d_tag == DT_NEEDED) needed.emplace_back(strings + entry->d_un.d_val);
+    return needed;
+}
+
+// The SVG library is no link-time need of a program on the engine (it would load before
+// main); the first picture opens it.
+TEST(PictureLibrary, IsOpenedByTheFirstPictureNotWithTheProgram) {
+    const std::vector<std::string> needed = NeededLibraries();
+    ASSERT_NE(std::find_if(needed.begin(), needed.end(), [](const std::string& name) { return name.starts_with("libc.so"); }),
+              needed.end());
+    for (const std::string& name : needed) EXPECT_FALSE(name.starts_with("librsvg")) << name;
+
+    const Picture square = Picture::Load("pictures/test/white_square.svg");
+    ASSERT_TRUE(square.IsValid());
+    void* opened = dlopen("librsvg-2.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    EXPECT_NE(opened, nullptr);
+    if (opened) dlclose(opened);
 }
 
 }  // namespace

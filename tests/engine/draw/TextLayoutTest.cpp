@@ -218,6 +218,50 @@ TEST(TextLayout, StylesSetTogetherBeforeMeasuringMeasureAsAlone) {
     }
 }
 
+// Layouts styled before they have text (their fonts are asked for once text comes), some
+// left empty or dropped meanwhile, measure as a layout styled and filled in one go.
+TEST(TextLayout, LayoutsStyledBeforeTheirTextMeasureAsAlone) {
+    struct Case {
+        const char* family;
+        float size;
+        FontWeight weight;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans", 11.75f, FontWeight::Bold},
+        {"EB Garamond", 19.25f, FontWeight::SemiBold},
+        {"Blankenburg", 33.5f, FontWeight::Normal},
+    };
+    const std::string text = "Aurélien ☾ 4567 — Toreador";
+    auto styleOf = [](const Case& c) {
+        TextStyle style;
+        style.fontFamily = c.family;
+        style.fontSize = c.size;
+        style.weight = c.weight;
+        return style;
+    };
+    std::vector<TextLayout> filledLater, leftEmpty;
+    for (const Case& c : cases) {
+        filledLater.emplace_back(styleOf(c));
+        leftEmpty.emplace_back(styleOf(c));
+        TextLayout dropped(styleOf(c));
+    }
+    TextLayout other(Style(14.5f));
+    other.SetPlainText("first measure");
+    EXPECT_GT(other.Measure().x, 0.f);
+    for (TextLayout& layout : filledLater) layout.SetPlainText(text);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        TextLayout alone(styleOf(cases[i]));
+        alone.SetPlainText(text);
+        EXPECT_EQ(filledLater[i].Measure().x, alone.Measure().x) << cases[i].family;
+        EXPECT_EQ(filledLater[i].Measure().y, alone.Measure().y) << cases[i].family;
+        EXPECT_EQ(filledLater[i].unknownGlyphCount(), 0) << cases[i].family;
+        // An empty text is one line high in its own font.
+        TextLayout aloneEmpty(styleOf(cases[i]));
+        EXPECT_GT(leftEmpty[i].Measure().y, 0.f) << cases[i].family;
+        EXPECT_EQ(leftEmpty[i].Measure().y, aloneEmpty.Measure().y) << cases[i].family;
+    }
+}
+
 TEST(TextLayout, CaretPositionsAndIndicesAreInverse) {
     TextLayout layout(Style());
     layout.SetPlainText("Éa ☾b");  // multi-byte characters count as one
