@@ -122,6 +122,18 @@ VyrUI::UIElements::VyrSliderWithTitle* AddDifficultySlider(Element& parent,
                                                                  static_cast<float>(OptionView::MAX_DIFFICULTY), 0.f);
 }
 
+// A round badge over a die's upper corner, its left edge at `left` (a share of the die),
+// in a theme colour; what it shows is added to it.
+Element& CornerBadge(Element& die, const char* name, float left, Slot colour) {
+    Element& badge = die.AddChild(name);
+    badge.SetAnchors({left, 0.f}, {left + 0.4f, 0.4f});
+    badge.SetSizeDelta({0.f, 0.f});
+    auto& disc = ThemedImage(badge, colour);
+    disc.SetCornerRadius(DICE_CELL);
+    disc.SetRaycastTarget(false);
+    return badge;
+}
+
 Element& BuildDice(Element& parent, const char* name, const char* body, float symbolScale, float symbolRaise,
                    const std::function<Simple2DV5Dice&(Element&)>& addDice) {
     return Engine::Instantiate(parent, name, [&](Element& root) {
@@ -146,12 +158,7 @@ Element& BuildDice(Element& parent, const char* name, const char* body, float sy
             normal->_visualBackground = &background;
             normal->_visualAsButton = &button;
             // The reroll mark: a badge on the upper right corner, in the view's colours.
-            Element& mark = root.AddChild("Rerolled");
-            mark.SetAnchors({0.6f, 0.f}, {1.f, 0.4f});
-            mark.SetSizeDelta({0.f, 0.f});
-            auto& disc = ThemedImage(mark, Slot::secondaryColor);
-            disc.SetCornerRadius(DICE_CELL);
-            disc.SetRaycastTarget(false);
+            Element& mark = CornerBadge(root, "Rerolled", 0.6f, Slot::secondaryColor);
             Element& icon = mark.AddChild("Icon");
             icon.Stretch();
             auto& iconImage = ThemedImage(icon, Slot::secondaryOnColorText);
@@ -161,12 +168,7 @@ Element& BuildDice(Element& parent, const char* name, const char* body, float sy
             mark.SetActive(false);
             normal->_rerolledMark = &mark;
             // The best reroll's number on the upper left corner, in the accent colours.
-            Element& advice = root.AddChild("Advice");
-            advice.SetAnchors({0.f, 0.f}, {0.4f, 0.4f});
-            advice.SetSizeDelta({0.f, 0.f});
-            auto& adviceDisc = ThemedImage(advice, Slot::primaryColor);
-            adviceDisc.SetCornerRadius(DICE_CELL);
-            adviceDisc.SetRaycastTarget(false);
+            Element& advice = CornerBadge(root, "Advice", 0.f, Slot::primaryColor);
             Element& number = advice.AddChild("Number");
             number.Stretch();
             Engine::Label& numberLabel =

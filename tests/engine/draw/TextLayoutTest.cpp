@@ -18,6 +18,23 @@ TextStyle Style(float size = 16.f, TextWrap wrap = TextWrap::Wrap) {
     return style;
 }
 
+// A font to measure in: family, size, weight and slant.
+struct FontCase {
+    const char* family;
+    float size;
+    FontWeight weight;
+    bool italic = false;
+};
+
+TextStyle StyleOf(const FontCase& c) {
+    TextStyle style;
+    style.fontFamily = c.family;
+    style.fontSize = c.size;
+    style.weight = c.weight;
+    style.italic = c.italic;
+    return style;
+}
+
 // The columns of the canvas (within rows y0..y1) that hold any ink.
 std::pair<int, int> InkColumns(const Canvas& canvas, int y0, int y1) {
     int left = canvas.width(), right = -1;
@@ -181,36 +198,22 @@ TEST(TextLayout, TheAppFontsResolveAndMissingCharactersFallBack) {
 // set before anything is measured, must measure exactly as each does on its own later,
 // and still fall back for characters their family lacks.
 TEST(TextLayout, StylesSetTogetherBeforeMeasuringMeasureAsAlone) {
-    struct Case {
-        const char* family;
-        float size;
-        FontWeight weight;
-        bool italic;
-    };
-    const Case cases[] = {
+    const FontCase cases[] = {
         {"DejaVu Sans", 9.5f, FontWeight::Normal, false},  {"DejaVu Sans", 17.25f, FontWeight::SemiBold, false},
         {"DejaVu Sans", 21.5f, FontWeight::Light, true},   {"EB Garamond", 13.5f, FontWeight::Bold, false},
         {"EB Garamond", 27.75f, FontWeight::Normal, true}, {"Blankenburg", 41.5f, FontWeight::Normal, false},
         {"No Such Family", 15.5f, FontWeight::Normal, false},
     };
     const std::string text = "Élise ☾ 0123 — Nosferatu";
-    auto styleOf = [](const Case& c) {
-        TextStyle style;
-        style.fontFamily = c.family;
-        style.fontSize = c.size;
-        style.weight = c.weight;
-        style.italic = c.italic;
-        return style;
-    };
     std::vector<TextLayout> together;
-    for (const Case& c : cases) {
-        together.emplace_back(styleOf(c));
+    for (const FontCase& c : cases) {
+        together.emplace_back(StyleOf(c));
         together.back().SetPlainText(text);
     }
     for (size_t i = 0; i < together.size(); ++i) {
         const Vector2 size = together[i].Measure();
         EXPECT_EQ(together[i].unknownGlyphCount(), 0) << cases[i].family << " " << cases[i].size;
-        TextLayout alone(styleOf(cases[i]));
+        TextLayout alone(StyleOf(cases[i]));
         alone.SetPlainText(text);
         EXPECT_EQ(alone.Measure().x, size.x) << cases[i].family << " " << cases[i].size;
         EXPECT_EQ(alone.Measure().y, size.y) << cases[i].family << " " << cases[i].size;
@@ -221,42 +224,30 @@ TEST(TextLayout, StylesSetTogetherBeforeMeasuringMeasureAsAlone) {
 // Layouts styled before they have text (their fonts are asked for once text comes), some
 // left empty or dropped meanwhile, measure as a layout styled and filled in one go.
 TEST(TextLayout, LayoutsStyledBeforeTheirTextMeasureAsAlone) {
-    struct Case {
-        const char* family;
-        float size;
-        FontWeight weight;
-    };
-    const Case cases[] = {
+    const FontCase cases[] = {
         {"DejaVu Sans", 11.75f, FontWeight::Bold},
         {"EB Garamond", 19.25f, FontWeight::SemiBold},
         {"Blankenburg", 33.5f, FontWeight::Normal},
     };
     const std::string text = "Aurélien ☾ 4567 — Toreador";
-    auto styleOf = [](const Case& c) {
-        TextStyle style;
-        style.fontFamily = c.family;
-        style.fontSize = c.size;
-        style.weight = c.weight;
-        return style;
-    };
     std::vector<TextLayout> filledLater, leftEmpty;
-    for (const Case& c : cases) {
-        filledLater.emplace_back(styleOf(c));
-        leftEmpty.emplace_back(styleOf(c));
-        TextLayout dropped(styleOf(c));
+    for (const FontCase& c : cases) {
+        filledLater.emplace_back(StyleOf(c));
+        leftEmpty.emplace_back(StyleOf(c));
+        TextLayout dropped(StyleOf(c));
     }
     TextLayout other(Style(14.5f));
     other.SetPlainText("first measure");
     EXPECT_GT(other.Measure().x, 0.f);
     for (TextLayout& layout : filledLater) layout.SetPlainText(text);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        TextLayout alone(styleOf(cases[i]));
+        TextLayout alone(StyleOf(cases[i]));
         alone.SetPlainText(text);
         EXPECT_EQ(filledLater[i].Measure().x, alone.Measure().x) << cases[i].family;
         EXPECT_EQ(filledLater[i].Measure().y, alone.Measure().y) << cases[i].family;
         EXPECT_EQ(filledLater[i].unknownGlyphCount(), 0) << cases[i].family;
         // An empty text is one line high in its own font.
-        TextLayout aloneEmpty(styleOf(cases[i]));
+        TextLayout aloneEmpty(StyleOf(cases[i]));
         EXPECT_GT(leftEmpty[i].Measure().y, 0.f) << cases[i].family;
         EXPECT_EQ(leftEmpty[i].Measure().y, aloneEmpty.Measure().y) << cases[i].family;
     }
