@@ -35,6 +35,8 @@ fi
 
 work="$(mktemp -d /tmp/noctavis-app-bench-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
+# Preferences of the benchmark's own (window size and place among them), never the user's.
+export NOCTAVIS_CONFIG_DIR="$work/config"
 # A data folder per count; its characters folder is the generated one.
 for count in 0 1000 10000; do
     mkdir -p "$work/$count"

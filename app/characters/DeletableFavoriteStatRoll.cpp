@@ -61,7 +61,7 @@ std::unique_ptr<FavStatRollData> DeletableFavoriteStatRoll::GetFavStatRollData()
 }
 
 void DeletableFavoriteStatRoll::SetData(const FavStatRollData& data) {
-    const std::string situational(data.stats.Get("SITUATIONAL").value_or(""));
+    const std::string situational = EntryOf(data, "SITUATIONAL");
     const auto parsed = VyrSpace::NumberText::ParseInteger(situational, VyrSpace::Culture::Invariant(),
                                                            std::numeric_limits<int32_t>::min(),
                                                            std::numeric_limits<int32_t>::max());

@@ -78,7 +78,7 @@ CharacterData CharacterData::FromDicitionary(const VyrSpace::Dictionary& diction
     data.kAttributes = ratings("kAttributes");
     const VyrSpace::Dictionary& skills = RecordFields::RequireDictionary(RecordFields::Find(dictionary, "kSkills"), "kSkills");
     data.kSkills.Reserve(skills.size());
-    for (const auto& entry : skills) data.kSkills.Append(std::string(entry.key), RecordFields::ReadRatings(&entry.value, std::string(entry.key)));
+    for (const auto& entry : skills) data.kSkills.Append(entry.key, RecordFields::ReadRatings(&entry.value, entry.key));
     data.kDisciplines = ratings("kDisciplines");
     data.backgrounds = ratings("backgrounds");
     // A track of any other kind reads as an empty track.

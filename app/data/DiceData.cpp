@@ -99,7 +99,7 @@ namespace {
 ColorData ReadDiceColor(const VyrSpace::Dictionary& dictionary, std::string_view key, const char* reference,
                         ColorLists* lists) {
     const VyrSpace::Dictionary* entry = RecordFields::ReadDictionary(dictionary, key);
-    if (!entry) return lists ? ColorData(std::string(reference), lists->Next()) : ColorData(std::string(reference));
+    if (!entry) return ColorData(std::string(reference), lists ? lists->Next() : nullptr);
     ColorData color = ColorData::FromDicitionary(*entry, lists);
     if (color.colorName == KeyTypes::COLOR_APPLICATION_DEFAULT) color.colorName = reference;
     return color;

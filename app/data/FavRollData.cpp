@@ -151,7 +151,7 @@ FavRollDictionary FavRollDataExtentions::FromValue(const VyrSpace::Value* value)
     for (const auto& entry : *stored) {
         if (!entry.value.IsNull() && !entry.value.IsDictionary())
             RecordFields::ThrowShape(entry.key, "a favourite roll");
-        rolls.Append(std::string(entry.key), FavRollData::FromDicitionary(entry.value.IsNull() ? EMPTY : entry.value.AsDictionary()));
+        rolls.Append(entry.key, FavRollData::FromDicitionary(entry.value.IsNull() ? EMPTY : entry.value.AsDictionary()));
     }
     return rolls;
 }

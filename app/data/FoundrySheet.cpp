@@ -20,8 +20,6 @@ using VyrSpace::List;
 using VyrSpace::Value;
 namespace Keys = SheetKeyTable;
 
-constexpr SheetFields::Range RATING = SheetFields::RATING;
-constexpr SheetFields::Range HUMANITY = SheetFields::HUMANITY;
 constexpr SheetFields::Range TRACK{1, 99};
 constexpr std::array<std::string_view, 3> CHARACTER_TYPES{"vampire", "ghoul", "mortal"};
 
@@ -185,20 +183,20 @@ CharacterData FoundrySheet::Import(const Dictionary& file, ImportReport& report)
     for (const Keys::KeyRow& row : Keys::ATTRIBUTES)
         record.kAttributes.Append(
             std::string(row.ours),
-            SheetFields::Rating(system, attributes + std::string(row.foundry) + ".value", RATING, 0, report));
+            SheetFields::Rating(system, attributes + std::string(row.foundry) + ".value", SheetFields::RATING, 0, report));
     report.BroughtIn(Part::Attributes);
     for (const Keys::KeyRow& row : Keys::SKILLS) {
         std::string path = "skills." + std::string(row.foundry) + ".value";
         if (row.ours == "ANIMAL_KEN" && !SheetFields::At(system, path)) path = "skills.animal ken.value";
         CharacterData::Ratings entries;
-        entries.Append(CharacterData::SKILL_MAIN, SheetFields::Rating(system, path, RATING, 0, report));
+        entries.Append(CharacterData::SKILL_MAIN, SheetFields::Rating(system, path, SheetFields::RATING, 0, report));
         record.kSkills.Append(std::string(row.ours), std::move(entries));
     }
     report.BroughtIn(Part::Skills);
     for (const Keys::KeyRow& row : Keys::DISCIPLINES)
         record.kDisciplines.Append(
             std::string(row.ours),
-            SheetFields::Rating(system, "disciplines." + std::string(row.foundry) + ".value", RATING, 0, report));
+            SheetFields::Rating(system, "disciplines." + std::string(row.foundry) + ".value", SheetFields::RATING, 0, report));
     if (const Dictionary* disciplines = SheetFields::Object(system, "disciplines")) {
         for (const auto& entry : *disciplines) {
             if (!Keys::OursOf(Keys::DISCIPLINES, &Keys::KeyRow::foundry, entry.key).empty()) continue;
@@ -218,8 +216,8 @@ CharacterData FoundrySheet::Import(const Dictionary& file, ImportReport& report)
     };
     record.health = track("health");
     record.willpower = track("willpower");
-    record.humanity = SheetFields::Rating(system, "humanity.value", HUMANITY, 0, report);
-    record.hunger = SheetFields::Rating(system, "hunger.value", RATING, 0, report);
+    record.humanity = SheetFields::Rating(system, "humanity.value", SheetFields::HUMANITY, 0, report);
+    record.hunger = SheetFields::Rating(system, "hunger.value", SheetFields::RATING, 0, report);
     for (Part part : {Part::Health, Part::Willpower, Part::Humanity, Part::Hunger}) report.BroughtIn(part);
 
     if (type == "ghoul") record.kClan = std::string(Keys::GHOUL);
@@ -273,7 +271,7 @@ CharacterData FoundrySheet::Import(const Dictionary& file, ImportReport& report)
         report.BroughtIn(Part::Resonance);
     }
     for (auto& [name, rating] : record.backgrounds)
-        rating = SheetFields::Clamp(rating, RATING, "items." + std::string(name), report);
+        rating = SheetFields::Clamp(rating, SheetFields::RATING, "items." + std::string(name), report);
     if (!record.backgrounds.empty()) report.BroughtIn(Part::Advantages);
 
     // Our own fields, when the sheet was written by this app.
@@ -363,7 +361,7 @@ CharacterData FoundrySheet::Import(const Dictionary& file, ImportReport& report)
 Dictionary FoundrySheet::Export(const CharacterData& record) {
     const auto rating = [](const CharacterData::Ratings& ratings, std::string_view key) {
         const int32_t* value = ratings.Find(key);
-        return std::clamp(value ? *value : 0, RATING.min, RATING.max);
+        return std::clamp(value ? *value : 0, SheetFields::RATING.min, SheetFields::RATING.max);
     };
     const std::string clan = record.kClan.value_or("");
     const char* type = clan == Keys::GHOUL ? "ghoul" : clan == Keys::HUMAN ? "mortal" : "vampire";

@@ -378,8 +378,7 @@ std::vector<std::shared_ptr<CharacterData>> GameDataManager::GenerateCharacterDa
 
 std::optional<std::string> GameDataManager::GetCharacterFileName(const CharacterData& characterData) const {
     LoadDeferredCharacters();
-    const std::optional<std::string> key = KeyOf(_characters, characterData);
-    return key;
+    return KeyOf(_characters, characterData);
 }
 
 std::string GameDataManager::NewFileName(std::string_view recordName, std::string_view fallback,
@@ -467,8 +466,7 @@ bool GameDataManager::ExistThemeWithName(std::string_view name) const {
 bool GameDataManager::ExistThemeWithFileName(std::string_view name) const { return _themes.Contains(name); }
 
 std::optional<std::string> GameDataManager::GetThemeKey(const ThemeData& themeData) const {
-    const std::optional<std::string> key = KeyOf(_themes, themeData);
-    return key;
+    return KeyOf(_themes, themeData);
 }
 
 GameDataManager::ThemeEntry* GameDataManager::FindTheme(const ThemeData& themeData, bool takeValues) {

@@ -91,6 +91,11 @@ public:
             if (!(byte & 0x80)) return length;
         }
     }
+    // Whether the text lies in these bytes (and so moves when they grow).
+    bool IsInside(std::string_view text) const {
+        const char* bytes = data();
+        return !text.empty() && std::less_equal<>()(bytes, text.data()) && std::less<>()(text.data(), bytes + size());
+    }
 
 private:
     static constexpr uint32_t ON_HEAP = 0x80000000u;
@@ -110,10 +115,6 @@ private:
         return capacity;
     }
     void SetSize(size_t size) { _size = static_cast<uint32_t>(size) | (_size & ON_HEAP); }
-    bool IsInside(std::string_view text) const {
-        const char* bytes = data();
-        return !text.empty() && std::less_equal<>()(bytes, text.data()) && std::less<>()(text.data(), bytes + size());
-    }
     // Makes `removed` bytes at `at` into `count` bytes, the rest moved along; returns them.
     char* Open(size_t at, size_t removed, size_t count) {
         const size_t old = size();

@@ -16,9 +16,7 @@ using VyrSpace::List;
 using VyrSpace::Value;
 namespace Keys = SheetKeyTable;
 
-constexpr SheetFields::Range RATING = SheetFields::RATING;
 constexpr SheetFields::Range ATTRIBUTE_OUT{1, 5};
-constexpr SheetFields::Range HUMANITY = SheetFields::HUMANITY;
 constexpr SheetFields::Range TRACK{0, 99};
 
 std::string Lower(std::string_view text) {
@@ -132,12 +130,12 @@ CharacterData ProgenySheet::Import(const Dictionary& file, ImportReport& report)
     for (const Keys::KeyRow& row : Keys::ATTRIBUTES)
         record.kAttributes.Append(
             std::string(row.ours),
-            SheetFields::Rating(file, "attributes." + std::string(row.progeny), RATING, 0, report));
+            SheetFields::Rating(file, "attributes." + std::string(row.progeny), SheetFields::RATING, 0, report));
     report.BroughtIn(Part::Attributes);
     for (const Keys::KeyRow& row : Keys::SKILLS) {
         CharacterData::Ratings entries;
         entries.Append(CharacterData::SKILL_MAIN,
-                       SheetFields::Rating(file, "skills." + std::string(row.progeny), RATING, 0, report));
+                       SheetFields::Rating(file, "skills." + std::string(row.progeny), SheetFields::RATING, 0, report));
         record.kSkills.Append(std::string(row.ours), std::move(entries));
     }
     report.BroughtIn(Part::Skills);
@@ -162,7 +160,7 @@ CharacterData ProgenySheet::Import(const Dictionary& file, ImportReport& report)
         }
     }
     for (auto& [key, rating] : record.kDisciplines)
-        rating = SheetFields::Clamp(rating, RATING, "disciplines." + std::string(key), report);
+        rating = SheetFields::Clamp(rating, SheetFields::RATING, "disciplines." + std::string(key), report);
     for (const auto& [name, rating] : unknown)
         report.Adjusted(ImportReport::Change::UnknownDiscipline, "disciplines", name.str(), std::to_string(rating));
     report.BroughtIn(Part::Disciplines);
@@ -171,7 +169,7 @@ CharacterData ProgenySheet::Import(const Dictionary& file, ImportReport& report)
     ReadMerits(SheetFields::Array(file, "predatorType.pickedMeritsAndFlaws"), "predatorType.pickedMeritsAndFlaws",
                record, report);
     for (auto& [name, rating] : record.backgrounds)
-        rating = SheetFields::Clamp(rating, RATING, "merits." + std::string(name), report);
+        rating = SheetFields::Clamp(rating, SheetFields::RATING, "merits." + std::string(name), report);
     if (!record.backgrounds.empty()) report.BroughtIn(Part::Advantages);
 
     const auto track = [&](std::string_view max, std::string_view superficial, std::string_view aggravated) {
@@ -182,8 +180,8 @@ CharacterData ProgenySheet::Import(const Dictionary& file, ImportReport& report)
     record.health = track("maxHealth", "ephemeral.superficialDamage", "ephemeral.aggravatedDamage");
     record.willpower =
         track("willpower", "ephemeral.superficialWillpowerDamage", "ephemeral.aggravatedWillpowerDamage");
-    record.humanity = SheetFields::Rating(file, "humanity", HUMANITY, 0, report);
-    record.hunger = SheetFields::Rating(file, "ephemeral.hunger", RATING, 0, report);
+    record.humanity = SheetFields::Rating(file, "humanity", SheetFields::HUMANITY, 0, report);
+    record.hunger = SheetFields::Rating(file, "ephemeral.hunger", SheetFields::RATING, 0, report);
     report.BroughtIn(Part::Health);
     report.BroughtIn(Part::Willpower);
     report.BroughtIn(Part::Humanity);
@@ -239,13 +237,13 @@ Dictionary ProgenySheet::Export(const CharacterData& record) {
     Dictionary skills;
     for (const Keys::KeyRow& row : Keys::SKILLS) {
         const CharacterData::Ratings* entries = record.kSkills.Find(row.ours);
-        skills.Set(std::string(row.progeny), entries ? rating(*entries, CharacterData::SKILL_MAIN, RATING) : 0);
+        skills.Set(std::string(row.progeny), entries ? rating(*entries, CharacterData::SKILL_MAIN, SheetFields::RATING) : 0);
     }
     List available;
     List powers;
     for (size_t d = 0; d < Keys::DISCIPLINES.size(); ++d) {
         const Keys::KeyRow& row = Keys::DISCIPLINES[d];
-        const int32_t level = rating(record.kDisciplines, row.ours, RATING);
+        const int32_t level = rating(record.kDisciplines, row.ours, SheetFields::RATING);
         if (level == 0) continue;
         available.push_back(row.progeny);
         for (int32_t l = 1; l <= level; ++l) powers.push_back(Power(Keys::PROGENY_POWERS[d][l - 1], l, row.progeny));

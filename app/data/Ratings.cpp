@@ -29,9 +29,7 @@ int32_t& Ratings::Set(std::string_view key, int32_t rating) {
 
 int32_t& Ratings::Append(std::string_view key, int32_t rating) {
     // A key read from this table would move as the table grows.
-    const std::string_view held = _bytes.View();
-    if (!key.empty() && key.data() >= held.data() && key.data() < held.data() + held.size())
-        return Append(std::string(key), rating);
+    if (_bytes.IsInside(key)) return Append(std::string(key), rating);
     char* entry = _bytes.Grow(EntrySize(key.size()));
     std::string length;
     Bytes::PutLength(length, key.size());

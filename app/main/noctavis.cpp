@@ -19,15 +19,13 @@
 #include "engine/ui/UISystem.h"
 #include "vyrui/Popup/LocalizedVyrPopupManager.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -84,7 +84,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
 // The selectable Tab can stop on, on this element.
 Selectable* NavigableOn(const Element& element) {
     for (int i = 0; i < element.componentCount(); ++i) {
-        auto* selectable = dynamic_cast<Selectable*>(element.GetComponentAt(i));
+        auto* selectable = ComponentCast<Selectable>(element.GetComponentAt(i));
         if (selectable && selectable->alive() && selectable->isActiveAndEnabled() && selectable->navigable() &&
             selectable->IsInteractable())
             return selectable;
@@ -457,7 +457,7 @@ void EventSystem::OnKeyOrText(const InputEvent& event) {
     Element* selected = _selected.get();
     if (selected && !selected->activeInHierarchy()) selected = nullptr;
     if (keyDown && plain && (event.key == KeyCode::Space || event.key == KeyCode::Return) && _focusVisible &&
-        FindHandler<ISubmitHandler>(selected) == selected && selected) {
+        selected && !HandlersOn<ISubmitHandler>(*selected).empty()) {
         // A held key repeats nothing: one press, one activation.
         if (!event.repeat) {
             SetFocusVisible(true);

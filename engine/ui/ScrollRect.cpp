@@ -203,9 +203,10 @@ void ScrollRect::Update() {
     float dt = Time::deltaTime();
     Vector2 offset = CalculateOffset({});
     bool moving = _velocity.x != 0.f || _velocity.y != 0.f;
-    if (!_dragging && dt > 0.f && (offset.x != 0.f || offset.y != 0.f || moving) && ReducedMotion::enabled()) {
+    const bool settling = !_dragging && dt > 0.f && (offset.x != 0.f || offset.y != 0.f || moving);
+    if (settling && ReducedMotion::enabled()) {
         JumpToRest();
-    } else if (!_dragging && dt > 0.f && (offset.x != 0.f || offset.y != 0.f || moving)) {
+    } else if (settling) {
         Vector2 position = content->anchoredPosition();
         Vector2 localOffset = ScreenToParentUnits(*content, offset);
         for (int axis = 0; axis < 2; ++axis) {
