@@ -31,7 +31,7 @@ std::optional<KeptOriginal> ReadOriginal(const std::string& sheetFile) {
     if (Engine::Storage::ReadFile(path, text, SheetImporter::MAX_FILE_BYTES * 2).status !=
         Engine::Storage::ReadStatus::Read)
         return std::nullopt;
-    VyrSpace::Value value = VyrSpace::VyrJson::Deserialize(text);
+    const VyrSpace::Value value = VyrSpace::VyrJson::Deserialize(text);
     const Dictionary* kept = value.GetDictionary();
     const VyrSpace::Value* format = kept ? kept->Find(FORMAT_FIELD) : nullptr;
     const VyrSpace::Value* original = kept ? kept->Find(ORIGINAL_FIELD) : nullptr;

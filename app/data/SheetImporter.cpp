@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <system_error>
+#include <utility>
 
 #include "app/data/FoundrySheet.h"
 #include "app/data/GameDataManager.h"
@@ -83,7 +84,7 @@ SheetImporter::Result SheetImporter::ReadText(std::string_view text, std::string
     VyrSpace::Value value = VyrSpace::VyrJson::Deserialize(text);
     if (!value.IsDictionary())
         return Refused(std::move(result), Failure::UnknownShape, "not a character sheet (no JSON object)");
-    const Dictionary& dictionary = value.AsDictionary();
+    const Dictionary& dictionary = std::as_const(value).AsDictionary();  // read only: the tree stays one to free whole
     const std::optional<SheetFormat> format = Detect(dictionary);
     if (!format)
         return Refused(std::move(result), Failure::UnknownShape,

@@ -19,7 +19,7 @@ namespace NoctavisTools {
 
 class OptionView : public Engine::Component {
 public:
-    using DifficultyCallback = std::function<void()>;
+    using DifficultyCallback = OptionPanel::DifficultyCallback;
     static constexpr int32_t MAX_DIFFICULTY = 10;
 
     virtual DiceData diceData() const = 0;

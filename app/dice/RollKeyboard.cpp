@@ -18,26 +18,29 @@ namespace {
 void Step(VyrUI::UIElements::VyrSlider* slider, float step) {
     if (slider) slider->SetSliderValue(slider->sliderValue() + step);
 }
-}  // namespace
 
-bool RollKeyboard::Typing() {
+// Whether the text field holding the keyboard focus (if any) is being typed in.
+bool Typing() {
     const Engine::EventSystem* events = Engine::EventSystem::current();
     const Engine::Element* selected = events ? events->currentSelected() : nullptr;
     const auto* field = selected ? selected->GetComponent<Engine::InputField>() : nullptr;
     return field && field->isFocused();
 }
 
-bool RollKeyboard::KeysFree() {
-    if (VyrUI::Popup::VyrPopupManager::keysTaken() || Typing()) return false;
+// Whether the keys of this frame are free for the screen's shortcuts (no text field being
+// typed in, as the caller knows): no popup open or closing, the side panel in.
+bool KeysFree() {
+    if (VyrUI::Popup::VyrPopupManager::keysTaken()) return false;
     const auto* panel = Engine::FindObjectOfType<VyrUI::UIElements::VyrSidePanel>();
     return !panel || (!panel->targetOpenedState() && !panel->inTransition());
 }
+}  // namespace
 
 void RollKeyboard::Update() {
     Simple2DDiceScene* scene = _scene.get();
     const bool typedBefore = _typedLastFrame;
     _typedLastFrame = Typing();
-    if (!scene || typedBefore) return;
+    if (!scene || typedBefore || _typedLastFrame) return;
     bool checked = false;
     for (const Engine::InputEvent& event : Engine::Input::events()) {
         if (event.type != Engine::InputEventType::KeyDown) continue;

@@ -16,12 +16,6 @@ class Simple2DDiceScene;
 
 class RollKeyboard : public Engine::Component {
 public:
-    // Whether the keys of this frame are free for the screen's shortcuts: no popup open or
-    // closing, no text field focused, the side panel in.
-    static bool KeysFree();
-    // Whether the text field holding the keyboard focus (if any) is being typed in.
-    static bool Typing();
-
     // Editor field.
     Engine::Handle<Simple2DDiceScene> _scene;
 

@@ -37,7 +37,6 @@ struct Filling {
     char* at = nullptr;
     char* end = nullptr;
     uint64_t handedOut = 0;
-    size_t lastChunk = 0;
 };
 thread_local Filling t_filling;
 
@@ -77,14 +76,14 @@ void Destroy(Arena* arena) noexcept {
 // The first one was sized for the whole tree, so later ones are smaller: half
 // the last one down to STEADY_CHUNK; below that, as large as the last one.
 void AddChunk(Filling& filling, size_t bytes) {
-    const size_t size = std::max({bytes, filling.lastChunk / 2, std::min(filling.lastChunk, STEADY_CHUNK)});
+    const size_t last = filling.arena->chunks->size;
+    const size_t size = std::max({bytes, last / 2, std::min(last, STEADY_CHUNK)});
     auto* chunk = static_cast<Chunk*>(Heap(sizeof(Chunk) + size));
     chunk->next = filling.arena->chunks;
     chunk->size = size;
     filling.arena->chunks = chunk;
     filling.at = reinterpret_cast<char*>(chunk + 1);
     filling.end = filling.at + size;
-    filling.lastChunk = size;
 }
 
 }  // namespace
@@ -137,16 +136,13 @@ TreeArena::Scope::Scope(size_t expectedBytes) {
     auto* arena = new (chunk + 1) Arena{{FILLING}, chunk};
     static_assert(sizeof(Arena) % 8 == 0, "blocks after the arena stay aligned");
     char* room = reinterpret_cast<char*>(arena + 1);
-    filling = Filling{arena, room, room + size - sizeof(Arena), 0, size};
+    filling = Filling{arena, room, room + size - sizeof(Arena), 0};
     _opened = true;
 }
 
 void TreeArena::Scope::Seal(Value& root) noexcept {
     if (!_opened) return;
-    const void* block = root.IsList()         ? static_cast<const void*>(root._u.list.data())
-                        : root.IsDictionary() ? root._u.dic.StorageBlock()
-                                              : nullptr;
-    if (block) root._whole = true;  // a scalar or an empty container holds nothing of the arena
+    if (root.StorageBlock()) root._whole = true;  // a scalar or an empty container holds nothing of the arena
 }
 
 TreeArena::Scope::~Scope() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <stdexcept>
@@ -98,7 +97,7 @@ Value& Value::AssignOwned(Value&& other) noexcept {
 
 void Value::Release() noexcept {
     if (_whole) {
-        TreeArena::FreeWhole(_kind == Kind::Array ? static_cast<const void*>(_u.list.data()) : _u.dic.StorageBlock());
+        TreeArena::FreeWhole(StorageBlock());
         _whole = false;
         _kind = Kind::Null;
         _u.i64 = 0;
@@ -214,11 +213,6 @@ Value& Dictionary::ValueAt(size_t i) {
 void Dictionary::Grow(size_t capacity) {
     if (capacity > UINT32_MAX) throw std::length_error("Dictionary: too many entries");
     auto* entries = static_cast<Entry*>(TreeArena::Allocate(capacity * sizeof(Entry)));
-    if (!_entries) {
-        _entries = entries;
-        _capacity = static_cast<uint32_t>(capacity);
-        return;
-    }
     for (uint32_t i = 0; i < _size; ++i) {  // moving an entry cannot throw
         std::construct_at(entries + i, std::move(_entries[i]));
         std::destroy_at(_entries + i);
@@ -243,11 +237,9 @@ void Dictionary::Erase(size_t i) noexcept {
 }
 
 void Dictionary::Destroy() noexcept {
-    std::destroy(_entries, _entries + _size);
-    TreeArena::Free(_entries);
-    _entries = nullptr;
-    _size = _capacity = 0;
-    _slots.reset();
+    Clear();
+    TreeArena::Free(std::exchange(_entries, nullptr));
+    _capacity = 0;
 }
 
 Dictionary::Dictionary(std::initializer_list<Entry> entries) : Dictionary() {

@@ -62,7 +62,6 @@ public:
     friend bool operator==(const Dictionary& a, const Dictionary& b);
 
 private:
-    friend class TreeArena;
     friend class Value;
     const void* StorageBlock() const noexcept { return _entries; }
     static constexpr size_t LINEAR_LIMIT = 8;  // up to this many keys a scan beats hashing
@@ -182,6 +181,10 @@ public:
 private:
     friend class TreeArena;
     void Release() noexcept;
+    // The arena block of a list's or dictionary's storage; null for a scalar or an empty container.
+    const void* StorageBlock() const noexcept {
+        return IsList() ? static_cast<const void*>(_u.list.data()) : IsDictionary() ? _u.dic.StorageBlock() : nullptr;
+    }
     void CopyFrom(const Value& other);
     // Scalars move inline; what owns memory moves in MoveOwned.
     void MoveFrom(Value&& other) noexcept {

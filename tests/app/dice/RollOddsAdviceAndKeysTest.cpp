@@ -1,7 +1,6 @@
 // The roll screen's difficulty, odds line, reroll advice and keys inside the whole app,
 // driven by taps and key codes on the headless backend, with the dice fixed.
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -14,10 +13,10 @@
 #include "app/dice/V5OddsCalculator.h"
 #include "app/dice/V5RerollAdvisor.h"
 #include "engine/services/PlayerPrefs.h"
-#include "engine/services/Random.h"
 #include "engine/ui/InputField.h"
 #include "tests/app/PopupQueries.h"
 #include "tests/app/dice/RollViewAppFixture.h"
+#include "tests/app/dice/ScriptedDice.h"
 #include "vyrui/UIElements/FieldTemplates.h"
 
 namespace NoctavisTools::Testing {
@@ -30,16 +29,7 @@ using Texts = SOUITextLocalizeStringCollection;
 class RollOddsAdviceAndKeysTest : public RollViewAppFixture {
 protected:
     // The next values the dice draw, in order (face minus one); then 1s.
-    void ScriptDice(std::vector<int> values) {
-        _values.assign(values.begin(), values.end());
-        _random.reset();
-        _random = std::make_unique<Engine::ScopedRandomSource>([this](int min, int) {
-            if (_values.empty()) return min;
-            const int value = _values.front();
-            _values.pop_front();
-            return value;
-        });
-    }
+    void ScriptDice(std::vector<int> values) { _dice.Script(std::move(values)); }
     void SetPool(int dice, int hunger) {
         TapSliderAt(Must(FreeRoll()._diceSlider.get()), static_cast<float>(dice));
         TapSliderAt(Must(FreeRoll()._hungerSlider.get()), static_cast<float>(hunger));
@@ -56,17 +46,11 @@ protected:
     void Press(KeyCode key) { backend().PressKey(key); }
     std::string Reading() { return Must(Scene()._resultText.get()).text(); }
     std::string Odds() { return Must(Scene()._oddsText.get()).text(); }
-    std::vector<Simple2DV5NormalDice*> NormalDice() {
-        std::vector<Simple2DV5NormalDice*> dice;
-        for (Simple2DV5Dice* d : Scene().sceneDices())
-            if (auto* normal = dynamic_cast<Simple2DV5NormalDice*>(d)) dice.push_back(normal);
-        return dice;
-    }
+    std::vector<Simple2DV5NormalDice*> NormalDice() { return NormalDiceOf(Scene()); }
     std::vector<Simple2DV5NormalDice*> Selected() { return Scene().GetSelectedDices(); }
 
 private:
-    std::deque<int> _values;
-    std::unique_ptr<Engine::ScopedRandomSource> _random;
+    ScriptedDice _dice;
 };
 
 TEST_F(RollOddsAdviceAndKeysTest, TheReadingFollowsTheDifficultyOfTheShownTab) {

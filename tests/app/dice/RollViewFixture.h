@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,6 +23,7 @@
 #include "engine/services/Storage.h"
 #include "engine/ui/UISystem.h"
 #include "tests/app/PopupQueries.h"
+#include "tests/app/dice/ScriptedDice.h"
 #include "tests/engine/services/TempFolder.h"
 #include "vyrui/Popup/PopupTemplates.h"
 #include "vyrui/Popup/VyrPopupBase.h"
@@ -78,16 +78,7 @@ protected:
     SliderOptionView& sliderView() { return Must(dynamic_cast<SliderOptionView*>(panel().activeView())); }
 
     // The next values the dice draw, in order (0 to 9, face minus one).
-    void ScriptDice(std::vector<int> values) {
-        _values.assign(values.begin(), values.end());
-        _random.reset();  // the old source restores the default generator when it goes
-        _random = std::make_unique<Engine::ScopedRandomSource>([this](int min, int) {
-            if (_values.empty()) return min;
-            const int value = _values.front();
-            _values.pop_front();
-            return value;
-        });
-    }
+    void ScriptDice(std::vector<int> values) { _dice.Script(std::move(values)); }
 
     Engine::Vector2 Centre(const Engine::Element& element) const {
         const Engine::Rect r = element.screenRect();
@@ -114,12 +105,7 @@ protected:
 
     void TapRoll() { Tap(Must(scene->_rollDices)); }
 
-    std::vector<Simple2DV5NormalDice*> NormalDice() const {
-        std::vector<Simple2DV5NormalDice*> dice;
-        for (Simple2DV5Dice* d : scene->sceneDices())
-            if (auto* normal = dynamic_cast<Simple2DV5NormalDice*>(d)) dice.push_back(normal);
-        return dice;
-    }
+    std::vector<Simple2DV5NormalDice*> NormalDice() const { return Testing::NormalDiceOf(*scene); }
 
     std::vector<Simple2DV5Dice::V5DiceType> Kinds() const {
         std::vector<Simple2DV5Dice::V5DiceType> kinds;
@@ -164,8 +150,7 @@ protected:
 private:
     TempFolder _folder;  // made before the store and removed after it
     ApplicationManager _app;
-    std::deque<int> _values;
-    std::unique_ptr<Engine::ScopedRandomSource> _random;
+    Testing::ScriptedDice _dice;
 
 protected:
     Engine::LogCapture log;
