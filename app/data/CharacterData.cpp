@@ -93,7 +93,7 @@ CharacterData CharacterData::FromDicitionary(const VyrSpace::Dictionary& diction
     data.kResonance = {ReadText(dictionary, "kResonanceType"), RecordFields::ReadInt(dictionary, "kResonanceValue", 0)};
     data.favRollDatas = FavRollDataExtentions::FromValue(RecordFields::Find(dictionary, "favRollDatas"));
     // The character's colour and its five dice colours keep their lists in one block.
-    ColorLists lists(6);
+    ColorLists lists(1 + DiceData::COLOR_COUNT);
     const VyrSpace::Value* color = RecordFields::Find(dictionary, "characterColor");
     data.characterColor = color && color->IsDictionary() ? ColorData::FromDicitionary(color->AsDictionary(), &lists)
                                                          : ColorData::GetAppDefault();

@@ -1,6 +1,7 @@
 #pragma once
 // The five dice colours of a character or of the settings, and the clan-dice choice.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@ public:
     ColorData hungerDiceColor;
     ColorData normalSymbolColor;
     ColorData hungerSymbolColor;
+    static constexpr size_t COLOR_COUNT = 5;  // the colours above
     std::optional<std::string> useClanDice;
 
     DiceData() = default;

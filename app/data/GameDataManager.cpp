@@ -187,8 +187,7 @@ void RunOnThreads(unsigned threads, size_t count, const std::function<void(size_
 // the log are those of a one-thread load.
 template <class Record>
 void LoadFolder(const std::string& directory, const char* typeField, const char* dataType, const char* recordType,
-                const std::function<bool(const std::string&)>& isReserved, unsigned threads,
-                OrderedDictionary<std::shared_ptr<Record>, NameKey>& records) {
+                const std::function<bool(const std::string&)>& isReserved, unsigned threads, RecordFiles<Record>& records) {
     if (EnsureDirectory(directory)) Engine::Storage::RemoveTemporaryFiles(directory);
     std::vector<std::string> names;
     for (FolderFile& file : ListFiles(directory)) {
@@ -223,8 +222,7 @@ std::string WithoutExtension(const std::string& fileName) {
 
 // The key of this very record object, or none.
 template <class Record>
-std::optional<std::string> KeyOf(const OrderedDictionary<std::shared_ptr<Record>, NameKey>& records,
-                                 const Record& record) {
+std::optional<std::string> KeyOf(const RecordFiles<Record>& records, const Record& record) {
     for (const auto& [key, stored] : records)
         if (stored.get() == &record) return key.str();
     return std::nullopt;

@@ -24,6 +24,10 @@
 
 namespace NoctavisTools {
 
+// Records by file name; file names run longer than rating keys: most fit a NameKey.
+template <class Record>
+using RecordFiles = OrderedDictionary<std::shared_ptr<Record>, NameKey>;
+
 class GameDataManager {
 public:
     static constexpr const char* CHARACTER_FOLDER = "Characters";
@@ -125,9 +129,6 @@ public:
     bool SaveApplicationData();
 
 private:
-    // Records by file name; file names run longer than rating keys: most fit a NameKey.
-    template <class Record>
-    using RecordFiles = OrderedDictionary<std::shared_ptr<Record>, NameKey>;
     using ThemeEntry = RecordFiles<ThemeData>::Entry;
 
     // The entry of this very theme, else the one named by the file-name rule of its name

@@ -21,7 +21,6 @@ namespace NoctavisTools {
 namespace {
 
 constexpr int32_t MAX_POOL = 50;
-constexpr int32_t MAX_DIFFICULTY = 10;
 constexpr const char* USAGE =
     "Usage: noctavis --roll [--pool N] [--hunger H] [--difficulty D] [--reroll]\n"
     "       noctavis --roll --odds [--pool N] [--hunger H] [--difficulty D]\n"
@@ -77,7 +76,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
         }
         const bool difficulty = arg == "--difficulty";
         const int32_t min = difficulty ? 1 : 0;
-        const int32_t max = difficulty ? MAX_DIFFICULTY : MAX_POOL;
+        const int32_t max = difficulty ? V5OutcomeRules::MAX_DIFFICULTY : MAX_POOL;
         const auto value = i + 1 < args.size() ? ParseNumber(args[i + 1], min, max) : std::nullopt;
         if (!value) {
             err << "noctavis: " << arg << " needs a whole number from " << min << " to " << max << ", got "

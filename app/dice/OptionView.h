@@ -10,6 +10,7 @@
 
 #include "app/dice/OptionPanel.h"
 #include "app/dice/RollScreenMemory.h"
+#include "app/dice/V5OutcomeRules.h"
 #include "engine/core/Handle.h"
 #include "engine/services/Localization.h"
 #include "engine/services/LocalizedText.h"
@@ -20,7 +21,7 @@ namespace NoctavisTools {
 class OptionView : public Engine::Component {
 public:
     using DifficultyCallback = OptionPanel::DifficultyCallback;
-    static constexpr int32_t MAX_DIFFICULTY = 10;
+    static constexpr int32_t MAX_DIFFICULTY = V5OutcomeRules::MAX_DIFFICULTY;
 
     virtual DiceData diceData() const = 0;
     virtual OverridingSprites overridingSprites() const = 0;

@@ -67,6 +67,8 @@ struct V5ReadingPart {
 
 class V5OutcomeRules {
 public:
+    static constexpr int32_t MAX_DIFFICULTY = 10;  // difficulties run from 1 to this
+
     // A difficulty below 1 reads as none.
     static V5Outcome Read(const V5RollCounts& counts, std::optional<int32_t> difficulty);
 

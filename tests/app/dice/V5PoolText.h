@@ -74,7 +74,7 @@ inline Events EventsOf(const V5RollCounts& counts, std::optional<int32_t> diffic
 // The difficulties the app offers, none first.
 inline std::vector<std::optional<int32_t>> Difficulties() {
     std::vector<std::optional<int32_t>> all{std::nullopt};
-    for (int32_t d = 1; d <= 10; ++d) all.push_back(d);
+    for (int32_t d = 1; d <= V5OutcomeRules::MAX_DIFFICULTY; ++d) all.push_back(d);
     return all;
 }
 
