@@ -100,6 +100,22 @@ char* PutUnitEscape(char* out, uint32_t unit) {
     return out + 6;
 }
 
+// Writes the escape of a unit below 0x80 or outside the plain range: \" and \\, the short
+// names of \b \t \n \f \r, else the \u form; returns its end (at most six bytes).
+char* PutEscape(char* out, uint32_t unit) {
+    static constexpr char SHORT[] = {'b', 't', 'n', 0, 'f', 'r'};
+    if (unit == '"' || unit == '\\') {
+        *out++ = '\\';
+        *out++ = static_cast<char>(unit);
+    } else if (unit >= '\b' && unit <= '\r' && unit != '\v') {
+        *out++ = '\\';
+        *out++ = SHORT[unit - '\b'];
+    } else {
+        out = PutUnitEscape(out, unit);
+    }
+    return out;
+}
+
 template <class T>
 T FiniteOrWarn(T value, const char* kind) {
     if (std::isfinite(value)) return value;
@@ -210,16 +226,7 @@ void VyrJson::Serializer::SerializeString(std::string_view text) {
         unsigned char c = *p;
         if (c < 0x80) {
             ++p;
-            static constexpr char SHORT[] = {'b', 't', 'n', 0, 'f', 'r'};
-            if (c == '"' || c == '\\') {
-                *out++ = '\\';
-                *out++ = static_cast<char>(c);
-            } else if (c >= '\b' && c <= '\r' && c != '\v') {
-                *out++ = '\\';
-                *out++ = SHORT[c - '\b'];
-            } else {
-                out = PutUnitEscape(out, c);
-            }
+            out = PutEscape(out, c);
             continue;
         }
         uint32_t cp = 0;
@@ -266,12 +273,8 @@ void VyrJson::Serializer::SerializeOther(const Value& value) {
             SerializeString(std::string_view(&c, 1));
         } else {
             // Written by the unit rule directly: a lone surrogate is a unit too.
-            static constexpr std::string_view NAMED[] = {"\\b", "\\t", "\\n", "", "\\f", "\\r"};
             Put('"');
-            if (unit >= 8 && unit <= 13 && unit != 11)
-                Put(NAMED[unit - 8]);
-            else
-                _at = static_cast<size_t>(PutUnitEscape(Room(6), unit) - _builder.data());
+            _at = static_cast<size_t>(PutEscape(Room(6), unit) - _builder.data());
             Put('"');
         }
         break;
