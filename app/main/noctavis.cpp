@@ -244,12 +244,13 @@ int RunWindow(const AppOptions& options) {
     windowOptions.rememberGeometry = true;
     windowOptions.scale = options.scale;
     windowOptions.timeFirstFrame = options.timeFirstFrame;
-    if (!window.Open(windowOptions)) {
+    // The first screen is built and painted while the window opens.
+    window.StartOpening(windowOptions);
+    BuildApp(world, options);
+    if (!window.Run(world)) {
         std::fprintf(stderr, "noctavis: no window could be opened; try --headless\n");
         return 1;
     }
-    BuildApp(world, options);
-    window.Run(world);
     return ExitCode(0);
 }
 

@@ -7,7 +7,11 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/DisplayScale.h"
@@ -19,6 +23,7 @@
 #include "engine/draw/TextLayout.h"
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
+#include "engine/services/ThreadLocale.h"
 
 namespace Engine {
 
@@ -124,13 +129,100 @@ struct WindowBackend::Impl {
     WindowOptions options;
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;
-    std::vector<uint32_t> staging;  // used when the window surface is not 32-bit ARGB
+    // Frames painted off screen: when the window surface is not 32-bit ARGB, and the
+    // first frame when it is painted while the window opens (staged, at the asked size).
+    std::vector<uint32_t> staging;
+    bool staged = false;
+    int stagedWidth = 0, stagedHeight = 0;
+    bool repaint = false;  // the staged frame did not fit the window that opened
     bool quit = false;
     bool sdlStarted = false;
     Uint64 start = 0;
     float windowScale = 1.f;  // window units per logical unit
     std::string shownTitle;
     long long firstShown = 0;  // microseconds since the epoch, once the first frame is shown (timeFirstFrame)
+
+    // Opening: the size asked for, worked out on the calling thread (Prepare); the rest on
+    // the opener thread, or on the calling one (OpenWindow). Until FinishOpening, only the
+    // opener touches SDL and the fields it writes (window, surface, windowScale, opened,
+    // failure), and the calling thread reads the locale in its own (SDL switches the
+    // process's for a moment).
+    WindowGeometry remembered;
+    int askedWidth = 0, askedHeight = 0;  // logical units
+    float askedScale = 0.f;               // 0: none asked for
+    std::thread opener;
+    std::optional<ThreadLocale> ownLocale;
+    bool opening = false;  // until FinishOpening
+    bool opened = false;
+    std::string failure;  // why it could not open, logged by FinishOpening
+
+    void Prepare(const WindowOptions& asking) {
+        options = asking;
+        // Frames are painted in software: a plain window surface spares loading a GL stack
+        // (on X11 about 90 MB resident and half the start-up time). The environment may override it.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        // The window class is the app id, so desktops match the window to its desktop entry
+        // (StartupWMClass) and icon; a class set in the environment is kept.
+        const std::string id(Application::id());
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
+        remembered = options.rememberGeometry ? WindowGeometry::Remembered() : WindowGeometry{};
+        askedWidth = std::max(1, options.width);
+        askedHeight = std::max(1, options.height);
+        if (!options.sizeGiven && remembered.width && remembered.height) askedWidth = *remembered.width, askedHeight = *remembered.height;
+        askedScale = DisplayScale::Asked(options.scale, true).value_or(0.f);
+        // What the window will show where the desktop does not scale windows (X11): the
+        // screen can be built and laid out before it opens.
+        Screen::Set(static_cast<float>(askedWidth), static_cast<float>(askedHeight), askedScale > 0.f ? askedScale : 1.f);
+        start = SDL_GetPerformanceCounter();
+        opening = true;
+    }
+
+    bool OpenWindow() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            failure = std::string("Window refused : ") + SDL_GetError();
+            return false;
+        }
+        sdlStarted = true;
+        // Made at the size it has where the desktop does not scale windows (X11), so the
+        // system places it at that size; where it does (Wayland), SDL's drawable size shows
+        // it, and the window goes back to the logical size.
+        const auto windowSide = [](int logical, float scale) { return std::max(1, static_cast<int>(std::lround(logical * scale))); };
+        const int madeWidth = windowSide(askedWidth, std::max(askedScale, 1.f)),
+                  madeHeight = windowSide(askedHeight, std::max(askedScale, 1.f));
+        const auto place = remembered.PlaceOn(DisplayBounds(), madeWidth, madeHeight);
+        window = SDL_CreateWindow(options.title.c_str(), place ? place->x : SDL_WINDOWPOS_UNDEFINED,
+                                  place ? place->y : SDL_WINDOWPOS_UNDEFINED, madeWidth, madeHeight,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+        if (!window) {
+            failure = std::string("Window refused : ") + SDL_GetError();
+            return false;
+        }
+        shownTitle = options.title;
+        int pixelWidth = 0, pixelHeight = 0;
+        SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
+        const float displayScale = pixelWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(madeWidth) : 1.f;
+        if (askedScale > 0.f && displayScale > 0.f) windowScale = askedScale / displayScale;
+        if (windowSide(askedWidth, windowScale) != madeWidth || windowSide(askedHeight, windowScale) != madeHeight)
+            SDL_SetWindowSize(window, windowSide(askedWidth, windowScale), windowSide(askedHeight, windowScale));
+        SDL_SetWindowMinimumSize(window, windowSide(MIN_WINDOW_SIDE, windowScale), windowSide(MIN_WINDOW_SIDE, windowScale));
+        SDL_ShowWindow(window);
+        surface = SDL_GetWindowSurface(window);
+        if (!surface) {
+            failure = std::string("Window surface refused : ") + SDL_GetError();
+            return false;
+        }
+        SDL_StartTextInput();
+        return true;
+    }
+
+    // Copies the off-screen frame into the window surface, in its format.
+    void CopyStaging(SDL_Surface* s) {
+        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+        SDL_ConvertPixels(s->w, s->h, SDL_PIXELFORMAT_ARGB8888, staging.data(), s->w * 4, s->format->format, s->pixels,
+                          s->pitch);
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    }
 
     double Now() const {
         return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -230,6 +322,7 @@ struct WindowBackend::Impl {
 WindowBackend::WindowBackend() : _impl(std::make_unique<Impl>()) {}
 
 WindowBackend::~WindowBackend() {
+    if (_impl->opener.joinable()) _impl->opener.join();
     if (_impl->window) {
         Clipboard::SetProvider(nullptr);
         SDL_StopTextInput();
@@ -239,63 +332,42 @@ WindowBackend::~WindowBackend() {
 }
 
 bool WindowBackend::Open(const WindowOptions& options) {
-    _impl->options = options;
-    // Frames are painted in software: a plain window surface spares loading a GL stack
-    // (on X11 about 90 MB resident and half the start-up time). The environment may override it.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    // The window class is the app id, so desktops match the window to its desktop entry
-    // (StartupWMClass) and icon; a class set in the environment is kept.
-    const std::string id(Application::id());
-    SDL_setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
-    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(std::string("Window refused : ") + SDL_GetError());
-        return false;
-    }
-    _impl->sdlStarted = true;
-    const WindowGeometry remembered = options.rememberGeometry ? WindowGeometry::Remembered() : WindowGeometry{};
-    // Only now that the video subsystem (and the X input method) is set up.
+    _impl->Prepare(options);
+    _impl->opened = _impl->OpenWindow();
+    // Only now that the video subsystem (and the X input method) is set up: before any
+    // thread runs, stdio works without locks while X reads its compose tables.
     TextLayout::StartLoadingFonts();
-    int width = std::max(1, options.width), height = std::max(1, options.height);
-    if (!options.sizeGiven && remembered.width && remembered.height) width = *remembered.width, height = *remembered.height;
-    const float asked = DisplayScale::Asked(options.scale, true).value_or(0.f);
-    // Made at the size it has where the desktop does not scale windows (X11), so the
-    // system places it at that size; where it does (Wayland), SDL's drawable size shows
-    // it, and the window goes back to the logical size.
-    const auto windowSide = [](int logical, float scale) { return std::max(1, static_cast<int>(std::lround(logical * scale))); };
-    const int madeWidth = windowSide(width, std::max(asked, 1.f)), madeHeight = windowSide(height, std::max(asked, 1.f));
-    const auto place = remembered.PlaceOn(DisplayBounds(), madeWidth, madeHeight);
-    _impl->window = SDL_CreateWindow(options.title.c_str(), place ? place->x : SDL_WINDOWPOS_UNDEFINED,
-                                     place ? place->y : SDL_WINDOWPOS_UNDEFINED, madeWidth, madeHeight,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-    if (!_impl->window) {
-        Log::Error(std::string("Window refused : ") + SDL_GetError());
-        return false;
+    return FinishOpening();
+}
+
+void WindowBackend::StartOpening(const WindowOptions& options) {
+    Impl& impl = *_impl;
+    impl.Prepare(options);
+    TextLayout::StartLoadingFonts();
+    impl.ownLocale.emplace();
+    try {
+        impl.opener = std::thread([&impl] { impl.opened = impl.OpenWindow(); });
+    } catch (const std::system_error&) {
+        impl.opened = impl.OpenWindow();  // no thread to be had: opened here, at once
     }
-    _impl->shownTitle = options.title;
-    int pixelWidth = 0, pixelHeight = 0;
-    SDL_GetWindowSizeInPixels(_impl->window, &pixelWidth, &pixelHeight);
-    const float displayScale = pixelWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(madeWidth) : 1.f;
-    if (asked > 0.f && displayScale > 0.f) _impl->windowScale = asked / displayScale;
-    if (windowSide(width, _impl->windowScale) != madeWidth || windowSide(height, _impl->windowScale) != madeHeight)
-        SDL_SetWindowSize(_impl->window, windowSide(width, _impl->windowScale), windowSide(height, _impl->windowScale));
-    SDL_SetWindowMinimumSize(_impl->window, windowSide(MIN_WINDOW_SIDE, _impl->windowScale),
-                             windowSide(MIN_WINDOW_SIDE, _impl->windowScale));
-    SDL_ShowWindow(_impl->window);
-    _impl->UpdateScreen();
-    if (!_impl->surface) {
-        Log::Error(std::string("Window surface refused : ") + SDL_GetError());
-        return false;
-    }
-    SDL_StartTextInput();
+}
+
+bool WindowBackend::FinishOpening() {
+    Impl& impl = *_impl;
+    if (!impl.opening) return impl.opened;
+    if (impl.opener.joinable()) impl.opener.join();
+    impl.ownLocale.reset();
+    impl.opening = false;
+    if (!impl.failure.empty()) Log::Error(impl.failure);
+    if (!impl.opened) return false;
+    impl.UpdateScreen();
     Clipboard::SetProvider(std::make_unique<SdlClipboard>());
-    _impl->start = SDL_GetPerformanceCounter();
     return true;
 }
 
-void WindowBackend::Run(World& world) {
-    if (!_impl->window) return;
+bool WindowBackend::Run(World& world) {
     Impl& impl = *_impl;
+    if (!impl.opening && !impl.opened) return false;
     double lastFrame = impl.Now();
     bool first = true;
     int frames = 0;
@@ -311,13 +383,16 @@ void WindowBackend::Run(World& world) {
                 if (got) impl.Handle(event, world);
             }
         }
-        while (SDL_PollEvent(&event)) impl.Handle(event, world);
+        if (!impl.opening)
+            while (SDL_PollEvent(&event)) impl.Handle(event, world);
         if (impl.quit) break;
         // Input that came before the frame interval ended waits for the frame to be due.
         if (!first && impl.Now() - lastFrame < MIN_FRAME_INTERVAL) continue;
         first = false;
         double now = impl.Now();
         world.RunFrame(static_cast<float>(now - lastFrame), now, this);
+        if (!FinishOpening()) return false;  // the first frame painted nothing to wait for it
+        if (std::exchange(impl.repaint, false)) world.RequestRepaint();
         impl.ShowTitle();
         lastFrame = now;
         if (impl.options.timeFirstFrame && impl.firstShown > 0) {
@@ -328,10 +403,18 @@ void WindowBackend::Run(World& world) {
         if (impl.options.maxFrames > 0 && ++frames >= impl.options.maxFrames) break;
     }
     impl.RememberGeometry();
+    return true;
 }
 
 PixelBuffer WindowBackend::BeginPaint() {
     Impl& impl = *_impl;
+    if (impl.opening) {
+        impl.staged = true;
+        impl.stagedWidth = Screen::pixelWidth();
+        impl.stagedHeight = Screen::pixelHeight();
+        impl.staging.resize(static_cast<size_t>(impl.stagedWidth) * static_cast<size_t>(impl.stagedHeight));
+        return {reinterpret_cast<uint8_t*>(impl.staging.data()), impl.stagedWidth, impl.stagedHeight, impl.stagedWidth * 4};
+    }
     impl.surface = SDL_GetWindowSurface(impl.window);
     SDL_Surface* s = impl.surface;
     if (!s) return {};
@@ -345,16 +428,16 @@ PixelBuffer WindowBackend::BeginPaint() {
 
 void WindowBackend::EndPaint() {
     Impl& impl = *_impl;
+    const bool staged = std::exchange(impl.staged, false);
+    if (staged && !FinishOpening()) return;
     SDL_Surface* s = impl.surface;
     if (!s) return;
-    if (DirectFormat(s->format->format)) {
-        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    } else {
-        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-        SDL_ConvertPixels(s->w, s->h, SDL_PIXELFORMAT_ARGB8888, impl.staging.data(), s->w * 4, s->format->format, s->pixels,
-                          s->pitch);
-        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (staged && (s->w != impl.stagedWidth || s->h != impl.stagedHeight)) {
+        impl.repaint = true;  // painted for another size than the window has
+        return;
     }
+    if (staged || !DirectFormat(s->format->format)) impl.CopyStaging(s);
+    else if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     SDL_UpdateWindowSurface(impl.window);
     if (impl.options.timeFirstFrame && impl.firstShown == 0) {
         const auto shown = std::chrono::system_clock::now().time_since_epoch();

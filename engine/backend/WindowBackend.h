@@ -37,10 +37,19 @@ public:
     WindowBackend();
     ~WindowBackend() override;
 
-    // False (logged) when SDL cannot open a window.
+    // Opens the window; false (logged) when SDL cannot open one. Screen has the size asked
+    // for from the start, and the window's own once it is open.
     bool Open(const WindowOptions& options);
-    // Runs frames until the window closes, the world asks to quit or maxFrames ran.
-    void Run(World& world);
+    // Opens it on a thread of its own, so that the caller builds its first screen
+    // meanwhile: Screen has the size asked for at once. The first frame paints off screen
+    // and shows once the window is there (painted again if the window came out another
+    // size). Whether it opened is known at the first frame, or from FinishOpening.
+    void StartOpening(const WindowOptions& options);
+    // Waits for the window that StartOpening opens: false (logged) when there is none.
+    bool FinishOpening();
+    // Runs frames until the window closes, the world asks to quit or maxFrames ran; false
+    // at once, or after the first frame, when the window could not be opened.
+    bool Run(World& world);
 
     PixelBuffer BeginPaint() override;
     void EndPaint() override;

@@ -18,6 +18,7 @@
 #include "engine/draw/SvgLibrary.h"
 #include "engine/services/AssetPath.h"
 #include "engine/services/Log.h"
+#include "engine/services/ThreadLocale.h"
 
 namespace Engine {
 
@@ -193,7 +194,9 @@ private:
         if (--_pending == 0) _changed.notify_all();
     }
 
+    // In a C locale of its own: a parse may run while the window opens (ThreadLocale).
     void Work() {
+        const ThreadLocale cLocale;
         std::unique_lock lock(_mutex);
         while (true) {
             ++_idle;

@@ -11,6 +11,7 @@
 #include "engine/draw/DrawNative.h"
 #include "engine/draw/RichText.h"
 #include "engine/services/Log.h"
+#include "engine/services/ThreadLocale.h"
 
 namespace Engine {
 
@@ -151,12 +152,15 @@ TextContext* builtContext = nullptr;
 
 // Fontconfig reads its whole configuration (dozens of XML files) and every font cache the
 // first time, several milliseconds. The text context is therefore built on a thread
-// started once the window is open (TextLayout::StartLoadingFonts), so that this overlaps
-// building the screen; the first text waits only for what is left. Where no thread can be
-// had, or nothing started it, it is built at first use.
+// started before the window opens (TextLayout::StartLoadingFonts), so that this overlaps
+// opening it and building the screen; the first text waits only for what is left. Where
+// no thread can be had, or nothing started it, it is built at first use. It reads the
+// locale (fontconfig's numbers) in a C locale of its own, as the window may be opening.
 std::future<void>& ContextBeingBuilt() {
-    static std::future<void> building =
-        std::async(std::launch::async | std::launch::deferred, [] { builtContext = new TextContext(); });
+    static std::future<void> building = std::async(std::launch::async | std::launch::deferred, [] {
+        const ThreadLocale cLocale;
+        builtContext = new TextContext();
+    });
     return building;
 }
 
@@ -189,7 +193,13 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 PangoContext* SharedTextContext() { return Shared().context; }
 
-void TextLayout::StartLoadingFonts() { ContextBeingBuilt(); }
+void TextLayout::StartLoadingFonts() {
+    // pango takes its default language from the locale's name once, at the first ask
+    // (every new context asks); the text context's thread must not be the first.
+    PangoLanguage* volatile language = pango_language_get_default();
+    (void)language;
+    ContextBeingBuilt();
+}
 
 struct TextLayout::Native {
     PangoLayout* layout = nullptr;

@@ -59,9 +59,9 @@ public:
     // The installed family a requested one resolves to ("Blankenburg" → the face's own name).
     static std::string ResolveFamily(std::string_view family);
     // Starts loading the fonts on a thread of their own (once; later calls do nothing), so
-    // that the first text waits only for what is left. The backends call it once the
-    // window is open: before any thread runs, stdio works without locks, and the X input
-    // method reads its compose tables with one getc call per byte.
+    // that the first text waits only for what is left, and reads the default language from
+    // the process locale now, while nothing can be switching it. The backends call it
+    // before the window opens (the window backend while it opens on a thread of its own).
     static void StartLoadingFonts();
 
     struct Native;
