@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -150,7 +148,7 @@ struct WindowBackend::Impl {
     WindowGeometry remembered;
     int askedWidth = 0, askedHeight = 0;  // logical units
     float askedScale = 0.f;               // 0: none asked for
-    std::thread opener;
+    SDL_Thread* opener = nullptr;  // an SDL thread: SDL frees what it keeps for the thread when it ends
     std::optional<ThreadLocale> ownLocale;
     bool opening = false;  // until FinishOpening
     bool opened = false;
@@ -214,6 +212,17 @@ struct WindowBackend::Impl {
         }
         SDL_StartTextInput();
         return true;
+    }
+
+    static int RunOpener(void* impl) {
+        auto& self = *static_cast<Impl*>(impl);
+        self.opened = self.OpenWindow();
+        return 0;
+    }
+
+    void JoinOpener() {
+        if (opener) SDL_WaitThread(opener, nullptr);
+        opener = nullptr;
     }
 
     // Copies the off-screen frame into the window surface, in its format.
@@ -322,7 +331,7 @@ struct WindowBackend::Impl {
 WindowBackend::WindowBackend() : _impl(std::make_unique<Impl>()) {}
 
 WindowBackend::~WindowBackend() {
-    if (_impl->opener.joinable()) _impl->opener.join();
+    _impl->JoinOpener();
     if (_impl->window) {
         Clipboard::SetProvider(nullptr);
         SDL_StopTextInput();
@@ -345,17 +354,14 @@ void WindowBackend::StartOpening(const WindowOptions& options) {
     impl.Prepare(options);
     TextLayout::StartLoadingFonts();
     impl.ownLocale.emplace();
-    try {
-        impl.opener = std::thread([&impl] { impl.opened = impl.OpenWindow(); });
-    } catch (const std::system_error&) {
-        impl.opened = impl.OpenWindow();  // no thread to be had: opened here, at once
-    }
+    impl.opener = SDL_CreateThread(Impl::RunOpener, "window opener", &impl);
+    if (!impl.opener) impl.opened = impl.OpenWindow();  // no thread to be had: opened here, at once
 }
 
 bool WindowBackend::FinishOpening() {
     Impl& impl = *_impl;
     if (!impl.opening) return impl.opened;
-    if (impl.opener.joinable()) impl.opener.join();
+    impl.JoinOpener();
     impl.ownLocale.reset();
     impl.opening = false;
     if (!impl.failure.empty()) Log::Error(impl.failure);
