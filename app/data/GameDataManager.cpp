@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <exception>
 #include <mutex>
@@ -159,10 +160,14 @@ unsigned LoadingThreads(unsigned asked, size_t files) {
 }
 
 // Splits [0, count) into one run of neighbours per thread and works each run on its own
-// thread, the first on this one; the first exception any of them threw is thrown here
-// once all are done. A thread that frees what another run built frees it from the heap
-// of the thread that built it, which no other thread is using by then.
+// thread; the first exception any of them threw is thrown here once all are done. With
+// several runs, this thread only waits: what it built would land in the main heap, among
+// everything else the app holds, where freeing it took half as long again as in a
+// worker's (store_bench's teardown: 6.8–7.0 ms for that run against 4–5 ms for the
+// others). A thread that frees what another run built frees it from the heap of the
+// thread that built it, which no other thread is using by then.
 void RunOnThreads(unsigned threads, size_t count, const std::function<void(size_t first, size_t last)>& work) {
+    if (threads <= 1) return work(0, count);
     std::exception_ptr failure;
     std::mutex failureMutex;
     const auto guarded = [&](unsigned run) {
@@ -173,10 +178,9 @@ void RunOnThreads(unsigned threads, size_t count, const std::function<void(size_
             if (!failure) failure = std::current_exception();
         }
     };
-    std::vector<std::thread> others;
-    for (unsigned run = 1; run < threads; ++run) others.emplace_back(guarded, run);
-    guarded(0);
-    for (std::thread& thread : others) thread.join();
+    std::vector<std::thread> runs;
+    for (unsigned run = 0; run < threads; ++run) runs.emplace_back(guarded, run);
+    for (std::thread& thread : runs) thread.join();
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -228,6 +232,19 @@ std::optional<std::string> KeyOf(const RecordFiles<Record>& records, const Recor
     return std::nullopt;
 }
 
+// Freeing a record touches it and the heap blocks it holds, which its load made just
+// before it, on the same thread: they lie in about the few kilobytes below it. Asking for
+// those of the next record while this one is freed spares waiting for memory at each
+// (store_bench: half the teardown's CPU time).
+constexpr uintptr_t RECORD_REACH = 4096;
+constexpr uintptr_t CACHE_LINE = 64;
+
+void PrefetchRecord(const void* record, size_t size) {
+    const auto at = reinterpret_cast<uintptr_t>(record);
+    for (uintptr_t line = at - std::min(at, RECORD_REACH); line < at + size; line += CACHE_LINE)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 }  // namespace
 
 GameDataManager::GameDataManager() : _applicationData(ApplicationData::Default()) {}
@@ -240,7 +257,10 @@ GameDataManager::~GameDataManager() {
     for (auto& [key, record] : _characters) records.emplace_back(std::move(key), std::move(record));
     _characters.Clear();
     RunOnThreads(LoadingThreads(_loadingThreads, records.size()), records.size(), [&](size_t first, size_t last) {
-        for (size_t i = first; i < last; ++i) records[i] = {};
+        for (size_t i = first; i < last; ++i) {
+            if (i + 1 < last) PrefetchRecord(records[i + 1].second.get(), sizeof(CharacterData));
+            records[i] = {};
+        }
     });
 }
 
