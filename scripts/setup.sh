@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config ninja-build
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev rapidjson-dev
-  libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev libicu-dev
+  libsdl2-dev libcairo2-dev libpango1.0-dev librsvg2-dev libfontconfig-dev
   xvfb xauth x11-apps
   util-linux
   fonts-dejavu-core fonts-ebgaramond fonts-blankenburg fonts-noto-core

@@ -1,7 +1,5 @@
 #include "app/characters/CreateCharacterScene.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +21,7 @@
 #include "app/themes/ThemeLocalizedValidateVyrInputField.h"
 #include "engine/core/Element.h"
 #include "engine/services/Log.h"
+#include "engine/services/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LocalizeStringEvent.h"
@@ -68,19 +67,16 @@ GameDataManager* Store() {
 // Decodes UTF-8 and tells whether every character passes; invalid bytes fail.
 template <class Test>
 bool EveryCharacter(std::string_view text, Test test) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    int32_t i = 0;
-    while (i < length) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0 || !test(c)) return false;
+    for (size_t at = 0; at < text.size();) {
+        const Engine::Unicode::CodePoint point = Engine::Unicode::Next(text, at);
+        if (point.value < 0 || !test(point.value)) return false;
+        at += point.size;
     }
     return true;
 }
 
 bool IsBlank(std::string_view text) {
-    return EveryCharacter(text, [](UChar32 c) { return u_isUWhiteSpace(c) != 0; });
+    return EveryCharacter(text, Engine::Unicode::IsWhiteSpace);
 }
 
 // Each damage of a track lies between none and the whole track.
@@ -98,7 +94,9 @@ DamageableStat Bounded(DamageableStat stat) {
 
 bool CreateCharacterScene::ValidSimpleText(std::string_view text) {
     if (IsBlank(text)) return false;
-    return EveryCharacter(text, [](UChar32 c) { return c == ' ' || u_isalpha(c) || u_isdigit(c); });
+    return EveryCharacter(text, [](int32_t c) {
+        return c == ' ' || Engine::Unicode::IsLetter(c) || Engine::Unicode::IsDecimalDigit(c);
+    });
 }
 
 bool CreateCharacterScene::ValidOrEmptySimpleText(std::string_view text) {

@@ -1,18 +1,19 @@
 #include "app/data/PathTools.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <charconv>
 #include <limits>
 #include <unordered_set>
+
+#include "engine/services/Unicode.h"
 
 namespace NoctavisTools {
 
 namespace {
 
+using Engine::Unicode;
+
 struct CodePoint {
-    UChar32 value;
+    int32_t value;
     size_t begin;
     size_t end;
 };
@@ -20,32 +21,21 @@ struct CodePoint {
 // Decodes text into code points; invalid sequences come back with a negative value.
 std::vector<CodePoint> Decode(std::string_view text) {
     std::vector<CodePoint> points;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    const auto length = static_cast<int32_t>(text.size());
-    int32_t i = 0;
-    while (i < length) {
-        const int32_t begin = i;
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        points.push_back({c, static_cast<size_t>(begin), static_cast<size_t>(i)});
+    for (size_t at = 0; at < text.size();) {
+        const Unicode::CodePoint point = Unicode::Next(text, at);
+        points.push_back({point.value, at, at + point.size});
+        at += point.size;
     }
     return points;
 }
 
-bool IsKeptInFileName(UChar32 c) {
-    return c >= 0 && (u_isalnum(c) || u_isUWhiteSpace(c) || c == '-' || c == '_');
-}
-
-// Numbers in the Unicode sense: decimal digits, letter numerals and other numerals.
-bool IsNumeric(UChar32 c) {
-    if (c < 0) return false;
-    const auto type = u_charType(c);
-    return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
+bool IsKeptInFileName(int32_t c) {
+    return c >= 0 && (Unicode::IsLetter(c) || Unicode::IsDecimalDigit(c) || Unicode::IsWhiteSpace(c) || c == '-' || c == '_');
 }
 
 bool IsBlank(std::string_view text) {
     for (const auto& point : Decode(text))
-        if (point.value < 0 || !u_isUWhiteSpace(point.value)) return false;
+        if (point.value < 0 || !Unicode::IsWhiteSpace(point.value)) return false;
     return true;
 }
 
@@ -61,7 +51,7 @@ std::string PathTools::GetFileNameFromString(std::string_view name) {
     for (const auto& point : Decode(name)) {
         if (!IsKeptInFileName(point.value)) continue;
         // A tab or a line break in a file name is invisible in most listings and breaks scripts.
-        if (u_isUWhiteSpace(point.value))
+        if (Unicode::IsWhiteSpace(point.value))
             kept += ' ';
         else
             kept.append(name.substr(point.begin, point.end - point.begin));
@@ -88,7 +78,7 @@ bool PathTools::ExistFileNameInList(const std::vector<std::filesystem::path>& fi
 std::optional<int32_t> PathTools::ExtractIntEndname(std::string_view name) {
     const auto points = Decode(name);
     size_t runBegin = name.size();
-    for (auto it = points.rbegin(); it != points.rend() && IsNumeric(it->value); ++it) runBegin = it->begin;
+    for (auto it = points.rbegin(); it != points.rend() && Unicode::IsNumber(it->value); ++it) runBegin = it->begin;
     const std::string_view run = name.substr(runBegin);
     if (run.empty()) return std::nullopt;
     int32_t value = 0;
