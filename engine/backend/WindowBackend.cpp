@@ -142,9 +142,9 @@ struct WindowBackend::Impl {
 
     // Opening: the size asked for, worked out on the calling thread (Prepare); the rest on
     // the opener thread, or on the calling one (OpenWindow). Until FinishOpening, only the
-    // opener touches SDL and the fields it writes (window, surface, windowScale, opened,
-    // failure), and the calling thread reads the locale in its own (SDL switches the
-    // process's for a moment).
+    // opener touches SDL and the fields it writes (sdlStarted, window, shownTitle,
+    // windowScale, surface, opened, failure), and the calling thread reads the locale in
+    // its own (SDL switches the process's for a moment).
     WindowGeometry remembered;
     int askedWidth = 0, askedHeight = 0;  // logical units
     float askedScale = 0.f;               // 0: none asked for

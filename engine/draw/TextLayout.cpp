@@ -152,10 +152,11 @@ TextContext* builtContext = nullptr;
 
 // Fontconfig reads its whole configuration (dozens of XML files) and every font cache the
 // first time, several milliseconds. The text context is therefore built on a thread
-// started before the window opens (TextLayout::StartLoadingFonts), so that this overlaps
-// opening it and building the screen; the first text waits only for what is left. Where
-// no thread can be had, or nothing started it, it is built at first use. It reads the
-// locale (fontconfig's numbers) in a C locale of its own, as the window may be opening.
+// started by the backend (TextLayout::StartLoadingFonts), so that this overlaps building
+// the screen, and opening the window where that runs meanwhile; the first text waits only
+// for what is left. Where no thread can be had, or nothing started it, it is built at
+// first use. It reads the locale (fontconfig's numbers) in a C locale of its own, as the
+// window may be opening.
 std::future<void>& ContextBeingBuilt() {
     static std::future<void> building = std::async(std::launch::async | std::launch::deferred, [] {
         const ThreadLocale cLocale;

@@ -60,8 +60,9 @@ public:
     static std::string ResolveFamily(std::string_view family);
     // Starts loading the fonts on a thread of their own (once; later calls do nothing), so
     // that the first text waits only for what is left, and reads the default language from
-    // the process locale now, while nothing can be switching it. The backends call it
-    // before the window opens (the window backend while it opens on a thread of its own).
+    // the process locale now, while nothing can be switching it. The backends call it: the
+    // headless one at once, the window backend once its window is open, or before it starts
+    // opening one on a thread of its own.
     static void StartLoadingFonts();
 
     struct Native;
