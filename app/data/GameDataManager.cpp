@@ -162,10 +162,9 @@ unsigned LoadingThreads(unsigned asked, size_t files) {
 // Splits [0, count) into one run of neighbours per thread and works each run on its own
 // thread; the first exception any of them threw is thrown here once all are done. With
 // several runs, this thread only waits: what it built would land in the main heap, among
-// everything else the app holds, where freeing it took half as long again as in a
-// worker's (store_bench's teardown: 6.8–7.0 ms for that run against 4–5 ms for the
-// others). A thread that frees what another run built frees it from the heap of the
-// thread that built it, which no other thread is using by then.
+// everything else the app holds, where freeing it is slower than in a worker's heap, and
+// that run would set the teardown's time. A thread that frees what another run built
+// frees it from the heap of the thread that built it, which no other thread is using by then.
 void RunOnThreads(unsigned threads, size_t count, const std::function<void(size_t first, size_t last)>& work) {
     if (threads <= 1) return work(0, count);
     std::exception_ptr failure;
@@ -249,17 +248,14 @@ void PrefetchRecord(const void* record, size_t size) {
 
 GameDataManager::GameDataManager() : _applicationData(ApplicationData::Default()) {}
 
-// Many records are freed as they were loaded, with their file names: one run of
-// neighbours per thread.
+// Many records are freed as they were loaded, with their file names, where they lie: one
+// run of neighbours per thread.
 GameDataManager::~GameDataManager() {
-    std::vector<std::pair<NameKey, std::shared_ptr<CharacterData>>> records;
-    records.reserve(_characters.size());
-    for (auto& [key, record] : _characters) records.emplace_back(std::move(key), std::move(record));
-    _characters.Clear();
-    RunOnThreads(LoadingThreads(_loadingThreads, records.size()), records.size(), [&](size_t first, size_t last) {
+    const auto records = _characters.begin();
+    RunOnThreads(LoadingThreads(_loadingThreads, _characters.size()), _characters.size(), [&](size_t first, size_t last) {
         for (size_t i = first; i < last; ++i) {
-            if (i + 1 < last) PrefetchRecord(records[i + 1].second.get(), sizeof(CharacterData));
-            records[i] = {};
+            if (i + 1 < last) PrefetchRecord(records[static_cast<std::ptrdiff_t>(i + 1)].second.get(), sizeof(CharacterData));
+            records[static_cast<std::ptrdiff_t>(i)] = {};
         }
     });
 }

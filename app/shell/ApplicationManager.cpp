@@ -113,7 +113,6 @@ void ApplicationManager::CreateStore() {
 }
 
 void ApplicationManager::OpenRollHistory() {
-    rollHistory.reset();
     rollHistory = std::make_unique<RollHistory>(RollHistory::DefaultPath());
 }
 

@@ -17,7 +17,6 @@
 #include "engine/core/Clipboard.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
-#include "engine/draw/Picture.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/services/Application.h"
 #include "engine/services/Log.h"
@@ -107,12 +106,11 @@ constexpr int MIN_WINDOW_SIDE = 240;  // logical units
 
 // X11 takes a title that is not ASCII ("NoctavisTools — Dice roller") only in a UTF-8
 // character set, which the C locale a program starts in lacks: the user's, else C.UTF-8.
-// Done once, at the first such title: the view it names is built, so the text context's
-// thread, which reads the locale, has ended, and the picture parses still running are
-// waited for (setlocale is not safe beside other threads).
+// Done once, at the first such title. setlocale is not safe beside threads that read the
+// process locale: the font-context thread and the picture parses read one of their own
+// (ThreadLocale).
 void UseUtf8CharacterSet() {
     static const bool done = [] {
-        Picture::FinishParsing();
         const char* chosen = std::setlocale(LC_CTYPE, "");
         if (!chosen || std::string_view(chosen) == "C" || std::string_view(chosen) == "POSIX")
             std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -130,7 +128,6 @@ struct WindowBackend::Impl {
     // Frames painted off screen: when the window surface is not 32-bit ARGB, and the
     // first frame when it is painted while the window opens (staged, at the asked size).
     std::vector<uint32_t> staging;
-    bool staged = false;
     int stagedWidth = 0, stagedHeight = 0;
     bool repaint = false;  // the staged frame did not fit the window that opened
     bool quit = false;
@@ -415,7 +412,6 @@ bool WindowBackend::Run(World& world) {
 PixelBuffer WindowBackend::BeginPaint() {
     Impl& impl = *_impl;
     if (impl.opening) {
-        impl.staged = true;
         impl.stagedWidth = Screen::pixelWidth();
         impl.stagedHeight = Screen::pixelHeight();
         impl.staging.resize(static_cast<size_t>(impl.stagedWidth) * static_cast<size_t>(impl.stagedHeight));
@@ -434,7 +430,7 @@ PixelBuffer WindowBackend::BeginPaint() {
 
 void WindowBackend::EndPaint() {
     Impl& impl = *_impl;
-    const bool staged = std::exchange(impl.staged, false);
+    const bool staged = impl.opening;  // BeginPaint painted off screen
     if (staged && !FinishOpening()) return;
     SDL_Surface* s = impl.surface;
     if (!s) return;

@@ -136,7 +136,6 @@ public:
         {
             std::lock_guard lock(_mutex);
             _tasks.push_back(std::move(data));
-            ++_pending;
             if (_workers.size() < WorkerCount() && _idle == 0) StartWorker();
         }
         _changed.notify_one();
@@ -154,13 +153,6 @@ public:
             _tasks.erase(queued);
         }
         Run(*task);
-        Done();
-    }
-
-    // Returns once every task pushed so far has run.
-    void Finish() {
-        std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return _pending == 0; });
     }
 
 private:
@@ -170,7 +162,7 @@ private:
         try {
             _workers.emplace_back([this] { Work(); });
         } catch (const std::system_error&) {
-            // No thread to be had: the task runs when Finish or a wait asks for it.
+            // No thread to be had: the workers there are take the tasks, else they run here.
             if (_workers.empty()) RunAllHere();
         }
     }
@@ -185,13 +177,7 @@ private:
             const std::shared_ptr<Picture::Data> task = std::move(_tasks.front());
             _tasks.pop_front();
             Run(*task);
-            --_pending;
         }
-    }
-
-    void Done() {
-        std::lock_guard lock(_mutex);
-        if (--_pending == 0) _changed.notify_all();
     }
 
     // In a C locale of its own: a parse may run while the window opens (ThreadLocale).
@@ -208,7 +194,6 @@ private:
             lock.unlock();
             Run(*task);
             task.reset();
-            Done();
             lock.lock();
         }
     }
@@ -217,7 +202,6 @@ private:
     std::condition_variable _changed;
     std::deque<std::shared_ptr<Picture::Data>> _tasks;
     std::vector<std::thread> _workers;
-    size_t _pending = 0;  // pushed and not yet run to the end
     size_t _idle = 0;
     bool _stopping = false;
 };
@@ -393,8 +377,6 @@ Picture Picture::Load(std::string_view assetRelativePath) {
     loaded[key] = data;
     return Picture(std::move(data));
 }
-
-void Picture::FinishParsing() { Parses().Finish(); }
 
 bool Picture::IsValid() const { return Ready(_data) != nullptr; }
 

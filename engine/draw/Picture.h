@@ -33,8 +33,6 @@ public:
     // missing or unreadable file logs one error (at each load) and gives none; a file that
     // is no usable SVG logs one error at the first call that waits for its parse.
     static Picture Load(std::string_view assetRelativePath);
-    // Returns once every picture loaded so far is parsed: no parse runs on another thread.
-    static void FinishParsing();
 
     // Waits for the parse: false for none and for a file that is no usable SVG.
     bool IsValid() const;

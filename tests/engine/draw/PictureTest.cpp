@@ -188,7 +188,6 @@ TEST_F(PictureTest, PicturesParsedTogetherMatchPicturesParsedOneByOne) {
     EXPECT_EQ(together.front(), Picture::Load(paths.front()));
     painter.DrawPicture(Picture::Load("pictures/test/white_square.svg"), {0, 0, 40, 40}, {.tint = RED});
     EXPECT_PIXEL(canvas, 20, 20, RED);
-    Picture::FinishParsing();
 }
 
 TEST_F(PictureTest, AnUnusableSvgIsLoggedOncePerReadingOfIt) {
